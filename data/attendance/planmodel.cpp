@@ -148,6 +148,9 @@ PlanModel::PlanModel(QObject *parent) : QSqlQueryModel(parent)
     m_legend.insert(QStringLiteral("error"), {tr("Chyba v plánovaní"), QColor(QStringLiteral("red"))});
     m_legend.insert(QStringLiteral("regstate"), {tr("mimoevidenčný stav"), QColor(Qt::darkMagenta)});
     m_finalized = QPixmap(QStringLiteral(":/images/finalized.png"));
+    m_checked = QPixmap(QStringLiteral(":/images/checked.png"));
+    m_locked = QPixmap(QStringLiteral(":/images/locked.png"));
+    m_blocked = QPixmap(QStringLiteral(":/images/blocked.png"));
 }
 
 void PlanModel::setPeriod(uint from, uint to)
@@ -509,7 +512,8 @@ void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, 
         c.offRegister = q.value(19).toBool();
         if (c.offRegister)
             c.offRegisterText = q.value(20).toString();
-        c.locked = q.value(10).toUInt() != 0;
+        c.lock = uchar(qMin(q.value(10).toUInt(), 255u));
+        c.locked = c.lock != 0;
         c.shift = uchar(c.date > m_today ? q.value(12).toUInt() : q.value(4).toUInt());
         c.flexiEntry = q.value(13).toUInt();
         c.fixedEntry = q.value(14).toUInt();
@@ -671,6 +675,24 @@ QVariant PlanModel::data(const QModelIndex &index, int role) const
     return fixedData(index, role);
 }
 
+QVariant PlanModel::lockPicture(int row) const
+{
+    if (!rowValue(row, PM_COL_LOCKS).toInt() || row >= m_cells.size())
+        return QVariant();
+    // The picture of the month's state, its highest day lock: the checked state's picture for
+    // every lock showed a locked month as checked.
+    uchar state = 0;
+    for (const PlanDayCell &c : m_cells.at(row))
+        state = qMax(state, c.lock);
+    switch (state) {
+    case 1: return m_finalized;
+    case 2: return m_checked;
+    case 3: return m_locked;
+    case 100: return m_blocked;
+    default: return QVariant();
+    }
+}
+
 QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
 {
     const int row = index.row();
@@ -690,7 +712,7 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
         if (role == Qt::ToolTipRole)
             return tr("ID: %1").arg(rowValue(row, PM_COL_PID).toString(), 6, QLatin1Char('0'));
         if (role == Qt::DecorationRole)
-            return rowValue(row, PM_COL_LOCKS).toInt() ? QVariant(m_finalized) : QVariant();
+            return lockPicture(row);
         break;
     case PM_COL_GRP:
         if (role == Qt::ToolTipRole)

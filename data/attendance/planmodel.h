@@ -24,6 +24,7 @@ struct PlanDayCell
     bool negativeDiff = false;
     bool employed = false;
     bool locked = false;
+    uchar lock = 0; // the day's closure state: 1 checked, 2 approved, 3 locked, 100 blocked
     QString code;
     QColor sectionColor;
     bool planError = false;
@@ -161,6 +162,8 @@ private:
     int planningDays(int row) const;
     QVariant rowValue(int row, int column, int role = Qt::DisplayRole) const;
     QVariant fixedData(const QModelIndex &index, int role) const;
+    // The person's picture of the month's closure state; none while no day is locked.
+    QVariant lockPicture(int row) const;
     QVariant fundData(const QModelIndex &index, int role) const;
     QVariant dayData(const QModelIndex &index, int role) const;
     QString personBlock(int row) const;
@@ -198,7 +201,8 @@ private:
     QHash<uint, QString> m_holidayNames;
     QVector<uint> m_days;
     QHash<QString, QPair<QString, QColor>> m_legend;
-    QPixmap m_finalized;
+    // The pictures of the closure states 1 to 3 and 100 (blocked).
+    QPixmap m_finalized, m_checked, m_locked, m_blocked;
     uchar m_firstDayColumn = 28;
     bool m_refreshing = false;
 };

@@ -3361,8 +3361,8 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
         <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
     </message>
     <message>
-        <source>Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je medzi neaktívnymi.</source>
-        <translation>Der Mitarbeiter tritt am %1 ein: Die Liste der aktiven Mitarbeiter zeigt ihn ab diesem Tag, bis dahin steht er bei den inaktiven.</translation>
+        <source>Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Das Arbeitsverhältnis beginnt am %1: Die Liste der aktiven Mitarbeitenden zeigt diesen Eintrag ab diesem Tag, bis dahin steht der Eintrag bei den inaktiven.</translation>
     </message>
     <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>

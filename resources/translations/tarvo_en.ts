@@ -3361,8 +3361,8 @@ Before configuring sections and attributes, assign the required sections to the 
         <translation>Attendance is calculated from %1: working days up to %2 without arrivals will miss their fund (a negative balance).</translation>
     </message>
     <message>
-        <source>Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je medzi neaktívnymi.</source>
-        <translation>The employee starts on %1: the list of active employees shows him from that day; until then he is among the inactive ones.</translation>
+        <source>Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Employment starts on %1: the list of active employees shows this record from that day; until then it is among the inactive ones.</translation>
     </message>
     <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>

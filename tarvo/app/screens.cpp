@@ -7,7 +7,7 @@
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
-#include "mousewheelfilter.h"
+#include "holidaycalendar.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
@@ -21,8 +21,8 @@
 // other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
-    // No combo or spin box of any screen, dialog or filter changes under the wheel unless focused.
-    MouseWheelFilter::installOn(QCoreApplication::instance());
+    // Every date field's calendar marks the public holidays beside the weekends.
+    HolidayCalendarMarks::installOn(QCoreApplication::instance());
     registerPeopleScreens();
     registerAdministratorScreens();
     registerOrganisationScreens();

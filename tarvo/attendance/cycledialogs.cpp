@@ -327,6 +327,9 @@ DialogCycle::DialogCycle(QWidget *parent)
     ui->butAddShift->setMenu(m_shiftsMenu);
     ui->tableDays->setModel(m_days);
     connect(ui->tableDays->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DialogCycle::daySelected);
+    // An added day resets the model, which clears the table's selection: the remembered row goes
+    // too (it stayed, and "Zmazať" removed a row no longer shown selected).
+    connect(m_days, &QAbstractItemModel::modelReset, this, [this] { daySelected(QModelIndex()); });
     connect(ui->editName, &QLineEdit::textEdited, this, &DialogCycle::checkSaveCond);
     connect(ui->editShortcut, &QLineEdit::textEdited, this, &DialogCycle::checkSaveCond);
 }
@@ -399,6 +402,9 @@ void DialogCycle::on_butAddCustom_clicked()
 void DialogCycle::on_butDelItem_clicked()
 {
     m_days->removeItem(m_selectedRow);
+    // The row that becomes current after the removal is not selected: nothing stays picked.
+    ui->tableDays->selectionModel()->clear();
+    daySelected(QModelIndex());
     checkSaveCond();
 }
 

@@ -139,7 +139,10 @@ SumTableView::SumTableView(QWidget *parent) : QTableView(parent), m_footer(new S
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &SumTableView::scrollFooter);
     setViewportMargins(0, 0, 0, 30);
     setAlternatingRowColors(true);
-    setSelectionMode(QAbstractItemView::MultiSelection);
+    // The standard selection: a click replaces it, Ctrl toggles a cell, Shift extends a range.
+    // (Each plain click toggled a cell, so a click added to the days planned next and Shift
+    // selected no range.)
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setGridStyle(Qt::DotLine);
     setSortingEnabled(false);

@@ -62,7 +62,7 @@ private:
     uint m_branch = 0;
     bool m_noCloseAbsence = false;
     bool m_noCloseOverFond = false;
-    QPixmap m_closure, m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
+    QPixmap m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
 };
 
 // Filters the closure list by state and department.

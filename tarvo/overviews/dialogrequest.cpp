@@ -120,6 +120,12 @@ DialogRequest::PersonGroup DialogRequest::personGroup() const
     return g;
 }
 
+void DialogRequest::proposePerson(uint uid)
+{
+    if (const int row = uid ? m_people->rowOfUid(uid) : -1; row >= 0)
+        ui->comboPerson->setCurrentIndex(row);
+}
+
 void DialogRequest::setRequest(const RequestRecord &rec)
 {
     m_rec = rec;

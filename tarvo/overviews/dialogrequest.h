@@ -21,6 +21,8 @@ public:
     ~DialogRequest() override;
 
     void setRequest(const RequestRecord &rec);
+    // A new request's person: the row of `uid` when the list has one; otherwise the first stays.
+    void proposePerson(uint uid);
     RequestRecord request() const { return m_rec; }
     bool fundNoNegative() const { return m_fundNoNegative; }
 

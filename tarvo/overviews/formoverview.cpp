@@ -34,6 +34,8 @@ FormOverview::FormOverview(IKalvetPlugin *kalvetPlugin, QWidget *parent, const Q
 
 FormOverview::~FormOverview()
 {
+    // The tabs go after this form's members: their removal may not reach refreshData.
+    disconnect(ui->tabWidget, nullptr, this, nullptr);
     delete ui;
 }
 
@@ -97,6 +99,9 @@ void FormOverview::init()
     connect(requests, &FormOverviewRequests::sigCalculateFrom, this, &FormOverview::sigCalculateFrom);
     addTab(requests);
     addTab(new FormOverviewEmails(nullptr));
+    // The tab made current takes the filter as it is now (and reloads): a tab switched to kept
+    // the filter of its last time current, December's fund moves under a January filter.
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormOverview::refreshData);
 
     ui->butResetFilter->setEnabled(ui->comboGroup->currentIndex() > 0 || ui->comboPerson->currentIndex() > 0
                                    || ui->comboMonth->currentIndex() != int(m_attenPlusMonths));
@@ -161,6 +166,15 @@ void FormOverview::refreshData()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     tabs.at(i)->setFilter(filter);
     QApplication::restoreOverrideCursor();
+}
+
+void FormOverview::calculationEnded()
+{
+    // The calculation writes the fund moves and balances of the days it calculated (a vacation
+    // written or approved): the funds tab shows them.
+    const int i = ui->tabWidget->currentIndex();
+    if (i >= 0 && i < tabs.size() && qobject_cast<FormOverviewFunds *>(tabs.at(i)))
+        refreshData();
 }
 
 void FormOverview::on_comboMonth_activated(int index)

@@ -42,6 +42,8 @@ public slots:
     void setCustomDate();
 
 public:
+    // A calculation run ended: the funds tab, when current, loads its moves and balances again.
+    void calculationEnded();
     // The month item's text ("MM / yyyy"): that whole month becomes the period.
     void on_comboMonth_activated(const QString &month);
 

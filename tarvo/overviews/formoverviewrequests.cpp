@@ -146,6 +146,9 @@ void FormOverviewRequests::on_butAdd_clicked()
     if (!canWrite())
         return;
     DialogRequest dialog(this);
+    // The person chosen in the filter, not the list's first: a request for someone else was one
+    // click away from being filed.
+    dialog.proposePerson(filter.value(QStringLiteral("person")).toUInt());
     if (!runRequestDialog(&dialog, Flow::Create))
         return;
     const int rid = m_repository->addRequest(dialog.request(), true);

@@ -22,6 +22,10 @@ void registerOverviewScreens()
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormOverview::sigCalculateFrom, host->hostWidget(),
                          [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::calculationActiveChanged, form, [form](bool active) {
+            if (!active)
+                form->calculationEnded();
+        });
         return form;
     });
 }

@@ -544,8 +544,8 @@ void DialogClovek::showBeginNote()
                   "chýbajúci fond (záporné saldo).")
                    .arg(begin.toString(format), m_today.addDays(-1).toString(format));
     else if (changed && begin > m_today)
-        note = tr("Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je "
-                  "medzi neaktívnymi.")
+        note = tr("Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, "
+                  "dovtedy je medzi neaktívnymi.")
                    .arg(begin.toString(format));
     ui->labBeginNote->setVisible(!note.isEmpty());
     ui->labBeginNote->setText(note);

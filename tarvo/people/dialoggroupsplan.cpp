@@ -9,16 +9,20 @@ DialogGroupsPlan::DialogGroupsPlan(uint uid, QWidget *parent) : QDialog(parent),
 {
     ui->setupUi(this);
     {
-        // A new plan starts with the next month: the days of this month already calculated keep
-        // their group unless the month is chosen on purpose.
         const QSignalBlocker block(ui->dateSince);
-        const QDate next = QDate::currentDate().addMonths(1);
-        ui->dateSince->setDate(QDate(next.year(), next.month(), 1));
+        ui->dateSince->setDate(QDate::currentDate());
     }
     m_groups = new ComboModelGroups(this);
     m_groups->setShowAll(false);
     ui->comboGroup->setModel(m_groups);
     m_groups->refresh();
+    // The group the combo box shows is the record's group, also before it is picked: a shown
+    // group that did not count left "Potvrdiť" greyed beside it.
+    connect(ui->comboGroup, &QComboBox::currentIndexChanged, this, [this](int row) {
+        m_record.gid = row < 0 ? 0 : m_groups->gidAt(row);
+        if (property("editState").toString() == QLatin1String("add"))
+            ui->butOK->setEnabled(m_record.isComplete());
+    });
     GroupsPlanRecord r;
     r.uid = uid;
     r.since = GroupsPlanRepo::monthFromDate(ui->dateSince->date());
@@ -36,6 +40,7 @@ void DialogGroupsPlan::setGpr(const GroupsPlanRecord &record)
     if (record.isComplete()) {
         setProperty("editState", QStringLiteral("edit"));
         setWindowTitle(tr("Upraviť plán"));
+        ui->butOK->setEnabled(false);
         const QSignalBlocker block(ui->dateSince);
         if (record.since)
             ui->dateSince->setDate(QDate::fromString(QString::number(record.since), QStringLiteral("yyyyMM")));
@@ -45,6 +50,9 @@ void DialogGroupsPlan::setGpr(const GroupsPlanRecord &record)
     } else {
         setProperty("editState", QStringLiteral("add"));
         setWindowTitle(tr("Pridať plán"));
+        const int row = ui->comboGroup->currentIndex();
+        m_record.gid = row < 0 ? 0 : m_groups->gidAt(row);
+        ui->butOK->setEnabled(m_record.isComplete());
     }
 }
 

@@ -308,7 +308,9 @@ QString ReportDialogs::monthGroupPeopleQuery(uint gid, bool groupsPlan, const QD
     const QString ids = visibleIds(binds);
     QString where = QStringLiteral("WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(ids);
     if (gid != 0) {
-        where += QStringLiteral(" AND p.gid = ?");
+        // The group the list shows: with the plan the month's planned group (filtering by the
+        // person's own group listed people under a group they do not show).
+        where += groupsPlan ? QStringLiteral(" AND g.gid = ?") : QStringLiteral(" AND p.gid = ?");
         binds << gid;
     }
     return QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, p.uid, g.name grp%1 FROM people p %2%3 %4 "

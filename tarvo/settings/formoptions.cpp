@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -55,6 +56,13 @@ QStringList FormOptions::hostedDomains{QStringLiteral(".tarvo.cloud"), QStringLi
 bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched)) {
+        event->ignore();
+        return true;
+    }
+    // A spin box without the focus likewise: the wheel over it while the page scrolled changed
+    // and stored its setting.
+    if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox *>(watched)
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
         event->ignore();
         return true;
     }
@@ -168,6 +176,15 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
     auto *filter = new ComboBoxEventFilter(this);
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->installEventFilter(filter);
+    // The spin boxes too, and no box takes the focus by the wheel (Qt gives it before any filter
+    // asks, and the focused spin box would take the turn).
+    for (QAbstractSpinBox *spin : findChildren<QAbstractSpinBox *>())
+        spin->installEventFilter(filter);
+    for (QWidget *box : findChildren<QWidget *>()) {
+        if ((qobject_cast<QComboBox *>(box) || qobject_cast<QAbstractSpinBox *>(box))
+            && (box->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            box->setFocusPolicy(Qt::StrongFocus);
+    }
     ui->lineMysqlService->setText(dbServiceName);
     ui->lineApacheService->setText(helperServiceName);
     disableMysqlButtons();

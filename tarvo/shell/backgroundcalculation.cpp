@@ -159,7 +159,7 @@ void BackgroundCalculation::calculateAttendance()
         return;
     }
     setRunning(true);
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Prepočítavam dochádzku, prosím čakajte..."));
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Prepočítavam dochádzku, prosím čakajte...")));
     // A busy indicator until the run reports its people.
     if (m_taskbarProgress)
         m_taskbarProgress->resume();
@@ -205,7 +205,7 @@ void BackgroundCalculation::startCalculation(int count)
         qDebug("TarvoWindow::startCalculation(%d)", count);
     if (count > 1)
         setProgressMaximum(count);
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)").arg(count));
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)"), {QString::number(count)}));
     m_recalcTimer.stop();
     if (!m_thinClient)
         emit pauseWatch();
@@ -219,7 +219,7 @@ void BackgroundCalculation::progressCalculation(int n, int count)
         qDebug("TarvoWindow::progressCalculation(%d, %d)", n, count);
     if (count > 1)
         setProgressValue(n);
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Prepočítavam dochádzku (%1/%2), prosím čakajte...").arg(n).arg(count));
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Prepočítavam dochádzku (%1/%2), prosím čakajte..."), {QString::number(n), QString::number(count)}));
 }
 
 void BackgroundCalculation::restartBackgroundTimers()
@@ -236,7 +236,7 @@ void BackgroundCalculation::restartBackgroundTimers()
 void BackgroundCalculation::finishCalculation()
 {
     setRunning(false);
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Dochádzka bola prepočítaná"), 30000);
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Dochádzka bola prepočítaná")), 30000);
     restartBackgroundTimers();
     emit kalvetActiveChanged(false);
     // The refresh step of the automatic refresh: the home screen shows the new figures.
@@ -267,16 +267,15 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
     if (wasRunning)
         emit kalvetActiveChanged(false);
     if (number == 0 && msg.isEmpty()) {
-        emit statusMessage(QString());
+        emit statusMessage(StatusText());
         setProgressVisible(false);
     } else if (number < 0) {
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!"), 0, true);
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!")), 0, true);
     } else {
         // The job client's own text of the failed reply, else the number.
         const QString detail = m_jobClient && !m_jobClient->lastMessage().isEmpty() ? m_jobClient->lastMessage()
                                                                                      : QString::number(number);
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!")
-                              .arg(detail),
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!"), {detail}),
                           0, true);
     }
     if (number != 0 || !msg.isEmpty()) {

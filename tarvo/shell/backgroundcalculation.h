@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statustext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -73,7 +75,7 @@ public Q_SLOTS:
     void setWatchGivenUp();
 
 Q_SIGNALS:
-    void statusMessage(const QString &message, int timeout = 0, bool error = false);
+    void statusMessage(const StatusText &message, int timeout = 0, bool error = false);
     void kalvetActiveChanged(bool active);
     // Every change of the running flag, as it happens (the watch skips while it is set).
     void runningChanged(bool running);

@@ -129,7 +129,7 @@ bool ConnectionWatch::runWatchCheck(int *errorNumber)
     if (m_uiDisabledByWatch) {
         m_uiDisabledByWatch = false;
         emit resumeWork();
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Spojenie s databázou bolo úspešne obnovené"), 10000);
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Spojenie s databázou bolo úspešne obnovené")), 10000);
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (alive == 0 && stopped <= 0)
@@ -156,20 +156,20 @@ void ConnectionWatch::connectionLost(int errorNumber)
     m_watchTimer.stop();
     m_uiDisabledByWatch = true;
     emit suspendWork();
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Chyba spojenia s databázovým serverom [%1]: %2").arg(errorNumber).arg(m_db.lastError().text()));
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Chyba spojenia s databázovým serverom [%1]: %2"), {QString::number(errorNumber), m_db.lastError().text()}));
     // The watch goes on in every case that does not end the program, so a connection that
     // comes back enables the window again.
     if (errorNumber != 0)
         qWarning() << "TarvoWindow::checkGoneAway() - SQL ERROR" << errorNumber << ":" << m_db.lastError().text();
     if (errorNumber == 2003 || errorNumber == 2006 || errorNumber == 2013) {
         qWarning(" TarvoWindow::checkGoneAway() - server not connected!");
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Spojenie s databázovým serverom bolo stratené!"));
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Spojenie s databázovým serverom bolo stratené!")));
         if (UiServices::instance()->message(m_dialogParent, QMessageBox::Warning, QCoreApplication::translate("TarvoWindow", "Tarvo - spojenie s databázou stratené"),
                                             QCoreApplication::translate("TarvoWindow", "Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?"),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes) {
             for (;;) {
-                emit statusMessage(QCoreApplication::translate("TarvoWindow", "Obnovujem spojenie s databázou.."));
+                emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Obnovujem spojenie s databázou..")));
                 if (m_db.isOpen())
                     m_db.close();
                 // Restored only when the watch's own check works on the new connection; it
@@ -180,7 +180,7 @@ void ConnectionWatch::connectionLost(int errorNumber)
                     m_watchTimer.start();
                     return;
                 }
-                emit statusMessage(QCoreApplication::translate("TarvoWindow", "Spojenie s databázou sa nepodarilo obnoviť!"));
+                emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Spojenie s databázou sa nepodarilo obnoviť!")));
                 if (UiServices::instance()->message(m_dialogParent, QMessageBox::Critical, QStringLiteral("Tarvo"),
                                                     QCoreApplication::translate("TarvoWindow", "Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statustext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -38,7 +40,7 @@ public Q_SLOTS:
     void setCalculationRunning(bool running) { m_calcRunning = running; }
 
 Q_SIGNALS:
-    void statusMessage(const QString &message, int timeout = 0, bool error = false);
+    void statusMessage(const StatusText &message, int timeout = 0, bool error = false);
     // The service state read (0 unknown, 1 stopped by hand, 2 and 3 inactive, 4 active) and
     // the time shown with it.
     void serviceStateRead(int state, qint64 time);

@@ -321,9 +321,9 @@ void TarvoWindow::createHelpers()
     m_updates = new UpdateCheck(m_ini, this, this);
     connect(m_watch->timer(), &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
     connect(m_database, &DatabaseStart::statusMessage, this, &TarvoWindow::showStatusMessage);
-    connect(m_calc, &BackgroundCalculation::statusMessage, this, &TarvoWindow::showStatusMessage);
-    connect(m_watch, &ConnectionWatch::statusMessage, this, &TarvoWindow::showStatusMessage);
-    connect(m_updates, &UpdateCheck::statusMessage, this, &TarvoWindow::showStatusMessage);
+    connect(m_calc, &BackgroundCalculation::statusMessage, this, &TarvoWindow::showStatusText);
+    connect(m_watch, &ConnectionWatch::statusMessage, this, &TarvoWindow::showStatusText);
+    connect(m_updates, &UpdateCheck::statusMessage, this, &TarvoWindow::showStatusText);
     connect(m_database, &DatabaseStart::sigMigrateSteps, this, &TarvoWindow::sigMigrateSteps);
     connect(m_database, &DatabaseStart::sigMigrateProgress, this, &TarvoWindow::sigMigrateProgress);
     connect(m_database, &DatabaseStart::databaseMigrationDone, this, &TarvoWindow::databaseMigrationDone);
@@ -444,7 +444,7 @@ void TarvoWindow::checkConfig()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::checkConfig()");
-    showStatusMessage(tr("Overujem konfiguráciu.."));
+    showStatusText(StatusText(QT_TR_NOOP("Overujem konfiguráciu..")));
 
     setNetworkProxy();
     setIsServer();
@@ -454,7 +454,7 @@ void TarvoWindow::checkConfig()
 
     if (!m_database->initSqlDB(false)) {
         qCritical("Tarvo - init SQL database FAILED!");
-        showStatusMessage(tr("Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!"), 0, true);
+        showStatusText(StatusText(QT_TR_NOOP("Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!")), 0, true);
         showFailWidget();
         emit startupDone(false);
         return;
@@ -578,7 +578,7 @@ bool TarvoWindow::doLogin()
     }
     if (!accepted) {
         qWarning("TarvoWindow: login failed!");
-        showStatusMessage(tr("Prihlásenie zlyhalo!"));
+        showStatusText(StatusText(QT_TR_NOOP("Prihlásenie zlyhalo!")));
         return false;
     }
     if (Tarvo::debugLevel() > 1)
@@ -648,7 +648,7 @@ void TarvoWindow::initGUI()
         endProgram();
         return;
     }
-    showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
+    showStatusText(StatusText(QT_TR_NOOP("Prihlásenie úspešné, prihlásený: %1"), {curAdmin.adminDisplayName()}));
     if (!m_emergency) {
         checkOstrelHolidays();
         showDaysOfRestLeft();
@@ -834,10 +834,18 @@ void TarvoWindow::fitMinimumSize()
 
 void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
 {
-    m_lastStatusMessage = message;
-    statusBar()->showMessage(message, timeout);
+    showStatusText(StatusText::plain(message), timeout, error);
+}
+
+void TarvoWindow::showStatusText(const StatusText &message, int timeout, bool error)
+{
+    m_lastStatus = message;
+    m_lastStatusTimeout = timeout;
+    m_lastStatusShown.start();
+    m_lastStatusMessage = message.text();
+    statusBar()->showMessage(m_lastStatusMessage, timeout);
     statusBar()->setStyleSheet(error ? QStringLiteral("QStatusBar{color:red;}") : QString());
-    emit sigStatusMessage(message, error);
+    emit sigStatusMessage(m_lastStatusMessage, error);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -1523,6 +1531,14 @@ void TarvoWindow::changeEvent(QEvent *event)
         retranslate();
         if (m_startupFinished)
             setTitleText(m_titleText);
+        // The message still shown, in the new language for the rest of its time (it kept the
+        // language it was shown in).
+        const qint64 rest = m_lastStatusTimeout > 0 ? m_lastStatusTimeout - m_lastStatusShown.elapsed() : 0;
+        if (m_lastStatus.translatable() && !m_lastStatusMessage.isEmpty()
+            && statusBar()->currentMessage() == m_lastStatusMessage && (m_lastStatusTimeout == 0 || rest > 0)) {
+            m_lastStatusMessage = m_lastStatus.text();
+            statusBar()->showMessage(m_lastStatusMessage, int(rest));
+        }
     }
     QMainWindow::changeEvent(event);
 }

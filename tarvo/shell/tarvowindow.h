@@ -1,6 +1,9 @@
 #pragma once
 
+#include "statustext.h"
+
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
 #include <QMainWindow>
@@ -165,6 +168,8 @@ public:
     static QSize smallestSize();
 public Q_SLOTS:
     void showStatusMessage(const QString &message, int timeout = 0, bool error = false);
+    // A message the window shows again in the language it is switched to while it is shown.
+    void showStatusText(const StatusText &message, int timeout = 0, bool error = false);
     void on_actionQuit_triggered();
     // Re-reads the logged-in administrator's account.
     void reloadAdminAccount();
@@ -344,6 +349,9 @@ private:
     bool m_startupFinished = false;
     GUIStates m_currentGuiState = GuiNone;
     QString m_lastStatusMessage;
+    StatusText m_lastStatus;
+    int m_lastStatusTimeout = 0;
+    QElapsedTimer m_lastStatusShown;
     QString m_companyName;
 
     SplashScreenWidget *m_splash = nullptr;

@@ -91,18 +91,18 @@ int UpdateCheck::check4updates(bool ignoreEnabled)
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::check4updates( ignoreEnabled: %s )", ignoreEnabled ? "true" : "false");
-    emit statusMessage(QCoreApplication::translate("TarvoWindow", "Kontrolujem dostupnosť aktualizácií.."));
+    emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Kontrolujem dostupnosť aktualizácií..")));
     UpdateChecker checker(maintenanceToolName());
     checker.setRepositoryUrl(OnlineUpdate::repositoryUrl());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = checker.checkForUpdates();
     QApplication::restoreOverrideCursor();
     if (result < 0)
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Dostupné aktualizácie sa nepodarilo skontrolovať!"), 30000, true);
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Dostupné aktualizácie sa nepodarilo skontrolovať!")), 30000, true);
     else if (result > 0)
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Našli sa dostupné aktualizácie (%1)").arg(result), 30000);
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Našli sa dostupné aktualizácie (%1)"), {QString::number(result)}), 30000);
     else
-        emit statusMessage(QCoreApplication::translate("TarvoWindow", "Používate aktuálnu verziu programu"), 30000);
+        emit statusMessage(StatusText(QT_TRANSLATE_NOOP("TarvoWindow", "Používate aktuálnu verziu programu")), 30000);
     if (Tarvo::debugLevel())
         qDebug("UpdateChecker - result: %i", result);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statustext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,7 +54,7 @@ public Q_SLOTS:
     void setStartupDone(bool ok);
 
 Q_SIGNALS:
-    void statusMessage(const QString &message, int timeout = 0, bool error = false);
+    void statusMessage(const StatusText &message, int timeout = 0, bool error = false);
     void check4updatesDone(int status);
     void minDbVersionParsed(const QString &version);
     void startupEnded(bool ok);

@@ -364,6 +364,44 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET ok = 1 WHERE uid = 1"));
     }
 
+    // The person's picture is the month's closure state: checked, approved, locked, blocked; none
+    // while no day is locked.
+    void personShowsTheMonthsState_data()
+    {
+        QTest::addColumn<uint>("lock");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("open") << 0u << QString();
+        QTest::newRow("checked") << 1u << QStringLiteral(":/images/finalized.png");
+        QTest::newRow("approved") << 2u << QStringLiteral(":/images/checked.png");
+        QTest::newRow("locked") << 3u << QStringLiteral(":/images/locked.png");
+        QTest::newRow("blocked") << 100u << QStringLiteral(":/images/blocked.png");
+    }
+
+    void personShowsTheMonthsState()
+    {
+        QFETCH(uint, lock);
+        QFETCH(QString, picture);
+        // The closure locks the days up to today; the rest of the month stays open.
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = IF(dom <= 20, ?, 0) WHERE uid = 1", {lock}));
+        const auto restore = qScopeGuard([this] { exec(db, "UPDATE atten SET `lock` = 0 WHERE uid = 1"); });
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        QVERIFY(model.rowCount() > 0);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, PlanModel::PM_COL_UID).data(Qt::EditRole).toUInt() != 1)
+                continue;
+            const QPixmap shown = model.index(row, PlanModel::PM_COL_PERSON).data(Qt::DecorationRole).value<QPixmap>();
+            if (picture.isEmpty()) {
+                QVERIFY(shown.isNull());
+            } else {
+                QVERIFY(!QPixmap(picture).isNull());
+                QCOMPARE(shown.toImage(), QPixmap(picture).toImage());
+            }
+        }
+    }
+
     void fundBalances()
     {
         QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (50, 'Dovolenka', 'XDOV'), (51, 'Náhradné', 'XNV')"));

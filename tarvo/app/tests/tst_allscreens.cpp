@@ -16,6 +16,9 @@
 #include "windowtest.h"
 
 #include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTextCharFormat>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSqlQuery>
@@ -208,6 +211,39 @@ private Q_SLOTS:
         QVERIFY2(tried > 10, qPrintable(QString::number(tried)));
         QCOMPARE(m_ui->messages.size(), 0);
         QCOMPARE(vars(), before);
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+    }
+
+    // A date field's calendar marks the holidays of the month it opens on, beside the weekends.
+    void calendarsMarkHolidays()
+    {
+        QVERIFY(m_window);
+        m_window->setGuiState(GuiOverviews);
+        QWidget *form = m_window->centralWidget();
+        QDateEdit *from = nullptr;
+        QTRY_VERIFY((from = form->findChild<QDateEdit *>(QStringLiteral("dateFrom"))) && from->isVisible());
+        QSqlDatabase db = QSqlDatabase::database();
+        // A day of the month shown with no holiday on it nor on the next day.
+        QDate day(from->date().year(), from->date().month(), 10);
+        const auto free = [&db](const QDate &d) {
+            return TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` IN (?, ?)",
+                                  {QDateTime(d, QTime(0, 0)).toSecsSinceEpoch(),
+                                   QDateTime(d.addDays(1), QTime(0, 0)).toSecsSinceEpoch()}) == 0;
+        };
+        while (!free(day) && day.day() < 20)
+            day = day.addDays(1);
+        QVERIFY(free(day));
+        QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name, withdrawn) VALUES (?, 'Sviatok testu', 0)",
+                             {QDateTime(day, QTime(0, 0)).toSecsSinceEpoch()}));
+        const auto removed = qScopeGuard([&db] { TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Sviatok testu'"); });
+        QTest::mouseClick(from, Qt::LeftButton, Qt::NoModifier, QPoint(from->width() - 6, from->height() / 2));
+        QCalendarWidget *calendar = from->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->dateTextFormat(day).toolTip(), QStringLiteral("Sviatok testu"));
+        QCOMPARE(calendar->dateTextFormat(day).foreground(), calendar->weekdayTextFormat(Qt::Sunday).foreground());
+        QVERIFY(!calendar->dateTextFormat(day.addDays(1)).hasProperty(QTextFormat::ForegroundBrush));
+        calendar->close();
         m_window->setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }

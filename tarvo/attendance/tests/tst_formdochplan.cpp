@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -598,6 +599,49 @@ private slots:
             QVERIFY(ok->isEnabled());
             QCOMPARE(editor.daysModel()->index(1, 1).data().toString(), QStringLiteral("voľno"));
         }
+        {
+            // "Zmazať" removes the day shown selected, and only while one is: a day added after a
+            // click clears the table's selection, and so does a delete.
+            DialogCycle editor;
+            editor.setCycle(group, CycleRecord());
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            auto *days = editor.findChild<QTableView *>(QStringLiteral("tableDays"));
+            auto *del = editor.findChild<QAbstractButton *>(QStringLiteral("butDelItem"));
+            const auto click = [days](int row) {
+                QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  days->visualRect(days->model()->index(row, 1)).center());
+            };
+            const auto selectedRows = [days] {
+                QList<int> rows;
+                for (const QModelIndex &i : days->selectionModel()->selectedRows())
+                    rows << i.row();
+                return rows;
+            };
+            const auto plans = [&editor] {
+                QStringList texts;
+                for (const CycleItemRecord &item : editor.daysModel()->items())
+                    texts << (item.freeDay ? QStringLiteral("free") : QString::number(item.shift.shift));
+                return texts.join(QLatin1Char(','));
+            };
+            editor.on_butAddFreeDay_clicked();
+            QMenu *shifts = editor.findChild<QToolButton *>(QStringLiteral("butAddShift"))->menu();
+            QVERIFY(shifts && !shifts->actions().isEmpty());
+            shifts->actions().first()->trigger();
+            QCOMPARE(plans(), QStringLiteral("free,1"));
+            click(0);
+            QCOMPARE(selectedRows(), QList<int>{0});
+            QVERIFY(del->isEnabled());
+            editor.on_butAddFreeDay_clicked();
+            QCOMPARE(selectedRows(), QList<int>());
+            QVERIFY(!del->isEnabled());
+            click(1);
+            QVERIFY(del->isEnabled());
+            del->click();
+            QCOMPARE(plans(), QStringLiteral("free,free"));
+            QCOMPARE(selectedRows(), QList<int>());
+            QVERIFY(!del->isEnabled());
+        }
         CycleRepository repo;
         CycleRecord cycle;
         cycle.gid = 1;
@@ -1165,6 +1209,61 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         emit frozen->doubleClicked(person);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(clicks.first().at(0).value<QModelIndex>(), person);
+    }
+
+    // The grid selects as lists do, with the mouse: a click replaces the selection, Shift extends
+    // it over the range from the last clicked day, Ctrl adds or takes away one day; a locked day
+    // is never taken. The buttons follow.
+    void clickSelectsLikeAList()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->resize(1280, 800);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTableView *grid = form->tablePlan;
+        const auto cell = [&form](uint uid, int day) {
+            return form->proxyModel->mapFromSource(
+                form->planModel->index(form->planModel->rowOfUid(uid), form->planModel->firstDayColumn() + day - 1));
+        };
+        const auto click = [grid, &cell](uint uid, int day, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+            grid->scrollTo(cell(uid, day));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys, grid->visualRect(cell(uid, day)).center());
+        };
+        // "uid:day" of the selected cells, in the grid's order.
+        const auto selected = [&form, grid] {
+            QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+            std::sort(cells.begin(), cells.end());
+            QStringList out;
+            for (const QModelIndex &i : qAsConst(cells)) {
+                const QModelIndex s = form->proxyModel->mapToSource(i);
+                out << QStringLiteral("%1:%2").arg(form->planModel->dayCell(s).uid).arg(s.column() - form->planModel->firstDayColumn() + 1);
+            }
+            return out.join(QLatin1Char(' '));
+        };
+        auto *free = form->findChild<QWidget *>(QStringLiteral("butPlanFree"));
+        click(1, 4);
+        QCOMPARE(selected(), QStringLiteral("1:4"));
+        click(1, 6);
+        QCOMPARE(selected(), QStringLiteral("1:6"));
+        click(1, 9, Qt::ShiftModifier);
+        QCOMPARE(selected(), QStringLiteral("1:6 1:7 1:8 1:9"));
+        click(2, 2, Qt::ControlModifier);
+        QCOMPARE(selected(), QStringLiteral("2:2 1:6 1:7 1:8 1:9")); // Bartoš (Juh) is listed first
+        click(1, 7, Qt::ControlModifier);
+        QCOMPARE(selected(), QStringLiteral("2:2 1:6 1:8 1:9"));
+        QVERIFY(free->isEnabled());
+        // Over the locked 13th the range takes the days beside it only.
+        click(1, 11);
+        click(1, 15, Qt::ShiftModifier);
+        QCOMPARE(selected(), QStringLiteral("1:11 1:12 1:14 1:15"));
+        click(1, 15, Qt::ControlModifier);
+        click(1, 14, Qt::ControlModifier);
+        click(1, 12, Qt::ControlModifier);
+        click(1, 11, Qt::ControlModifier);
+        QCOMPARE(selected(), QString());
+        QVERIFY(!free->isEnabled());
+        QVERIFY(ui.messages.isEmpty());
     }
 
     // Without days created ahead the newest month says why no later one is offered.

@@ -169,9 +169,11 @@ void TestClosureModel::rows()
         QVERIFY2(standing * 2 >= drawn.width() * drawn.height(),
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(standing).arg(drawn.width() * drawn.height())));
     }
-    // A month locked with days outside the contract shows the padlock of a month locked whole.
-    if (uid == 11 || uid == 13) {
-        const int whole = rowOf(model, uid == 11 ? 12 : 4);
+    // One state, one picture: a month locked with days outside the contract or beyond the limit
+    // shows the padlock of a month locked whole and in order, a checked one its picture.
+    static const QHash<uint, uint> sameAs{{5, 12}, {11, 12}, {13, 4}};
+    if (sameAs.contains(uid)) {
+        const int whole = rowOf(model, sameAs.value(uid));
         QCOMPARE(model.index(r, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage(),
                  model.index(whole, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage());
     }

@@ -33,7 +33,11 @@
 #include <QStandardItemModel>
 #include <QListView>
 #include <QStyleOptionViewItem>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 Q_DECLARE_METATYPE(LastCalcModes)
 
@@ -420,15 +424,56 @@ void TestGroups::shiftEditorWidget()
     check.setModelData(box, e.model(), meal);
     QVERIFY(!e.shift(QStringLiteral("1_0")).calculate_meal_unit);
 
-    // Wheel events reach a combo box only while it has the focus.
-    QComboBox combo;
-    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    // The wheel filter on boxes as the dialog's form has them (strong focus): an unfocused combo or
+    // spin box keeps its value and the turn reaches no parent; a focused one takes it; a box of
+    // another kind is not held.
+    struct Panel : QWidget {
+        int wheels = 0;
+        void wheelEvent(QWheelEvent *e) override { ++wheels; e->accept(); }
+    } panel;
+    auto *combo = new QComboBox(&panel);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    auto *spin = new QSpinBox(&panel);
+    spin->setRange(-10, 10);
+    auto *fraction = new QDoubleSpinBox(&panel);
+    fraction->setRange(-10, 10);
+    auto *layout = new QVBoxLayout(&panel);
+    auto *name = new QLineEdit(&panel); // the field being typed in
+    layout->addWidget(name);
     MouseWheelFilter filter;
-    combo.installEventFilter(&filter);
-    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&combo, &wheel);
-    QCOMPARE(combo.currentIndex(), 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{combo, spin, fraction}) {
+        layout->addWidget(w);
+        w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(&filter);
+    }
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    // A turn of the mouse's wheel (spontaneous, as from the window system: such an event goes on
+    // to the parents while nobody takes it).
+    const auto turn = [](QWidget *w) {
+        QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(w, &wheel);
+    };
+    turn(combo);
+    turn(spin);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(spin->value(), 0);
+    QCOMPARE(panel.wheels, 0);
+    turn(fraction);
+    QCOMPARE(fraction->value(), -1.0);
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    turn(combo);
+    QCOMPARE(combo->currentIndex(), 1);
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    turn(spin);
+    QCOMPARE(spin->value(), -1);
 }
 
 void TestGroups::newGroupStoresDefaults()

@@ -83,14 +83,15 @@ void TestFormOverview::firstOpening()
     QCOMPARE(emails->model()->rowCount(), 1);
     QVERIFY(form.findChild<QToolButton *>("butResetFilter")->isEnabled());
 
-    // Only the current tab gets a change: another tab keeps its filter until it is current at
-    // a change or an F5.
+    // A change reaches the current tab; another tab takes the filter as it is when it is made
+    // current (and F5 loads the current tab again).
     tabWidget->setCurrentIndex(0);
     person->setCurrentIndex(0);
     QCOMPARE(form.tabs.first()->filter.value("person").toInt(), 0);
-    tabWidget->setCurrentIndex(2);
     QCOMPARE(emails->filter.value("person").toInt(), 2);
-    QCOMPARE(emails->model()->rowCount(), 1);
+    tabWidget->setCurrentIndex(2);
+    QCOMPARE(emails->filter.value("person").toInt(), 0);
+    QCOMPARE(emails->model()->rowCount(), 3);
     form.refreshData();
     QCOMPARE(emails->filter.value("person").toInt(), 0);
     QCOMPARE(emails->model()->rowCount(), 3);

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void closeFlows();
     void viewOnlyWritesNothing();
     void createdRequestOutsideTheList();
+    void newRequestForTheFilteredPerson();
     void exportList();
     void approvalChecksFundBeforeAsking();
     void lockedMonthRefusesDecisions_data();
@@ -272,6 +273,39 @@ void TestFormOverviewRequests::createdRequestOutsideTheList()
         QCOMPARE(ui.texts(), QStringList{c.text});
         QCOMPARE(tab.model()->rowCount(), rows + (c.text == created ? 1 : 0));
     }
+}
+
+// A new request is proposed for the person chosen in the filter, not for the list's first; with
+// everyone chosen the first is proposed.
+void TestFormOverviewRequests::newRequestForTheFilteredPerson()
+{
+    RecordingUiServices ui;
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, gid, pid, name, surname, status, lastCalc) VALUES "
+                               "(2, 3, 2, 'Eva', 'Adamová', 1, UNIX_TIMESTAMP())"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins_people (aid, uid, request) VALUES (5, 2, 1)"));
+    const auto restore = qScopeGuard([this] {
+        TestDb::exec(m_db, "DELETE FROM requests WHERE uid = 2 OR `from` = ?",
+                     {QDateTime(QDate(2026, 7, 20), QTime(0, 0)).toSecsSinceEpoch()});
+        TestDb::exec(m_db, "DELETE FROM admins_people WHERE uid = 2");
+        TestDb::exec(m_db, "DELETE FROM people WHERE uid = 2");
+    });
+    FormOverviewRequests tab(nullptr);
+    for (const int person : {1, 0}) {
+        QVariantMap filter = period();
+        filter.insert(QStringLiteral("person"), person);
+        tab.setFilter(filter);
+        QString proposed;
+        onNextDialog<DialogRequest>([&proposed](DialogRequest *d) {
+            proposed = d->findChild<QComboBox *>("comboPerson")->currentText();
+            d->findChild<QDateEdit *>("dateTo")->setDate(QDate(2026, 7, 21));
+            d->findChild<QDateEdit *>("dateFrom")->setDate(QDate(2026, 7, 20));
+        }, person ? "butUlozit" : "butZrusit");
+        tab.findChild<QPushButton *>("butAdd")->click();
+        QVERIFY2(proposed.contains(QString::fromUtf8(person ? "Malý" : "Adamová")), qPrintable(proposed));
+    }
+    QCOMPARE(TestDb::scalar(m_db, "SELECT GROUP_CONCAT(uid) FROM requests WHERE `from` = ?",
+                            {QDateTime(QDate(2026, 7, 20), QTime(0, 0)).toSecsSinceEpoch()}),
+             qint64(1));
 }
 
 // The list as shown goes to an XLS workbook: captions, display texts, every other line shaded.

@@ -2,7 +2,10 @@
 // back, and it holds when the user switches between the tabs.
 #include "currentadmin.h"
 #include "formoverview.h"
+#include "formoverviewfunds.h"
 #include "formoverviewrequests.h"
+#include "fundsmovemodel.h"
+#include "fundsstatusmodel.h"
 #include "overviewscreens.h"
 #include "overviewtabwidget.h"
 #include "processglobals.h"
@@ -29,23 +32,36 @@ class TestOverviewWindow : public QObject
 
 private Q_SLOTS:
     void savedFilterHoldsAcrossTabs();
+    void fundsFollowTheFilterAndTheCalculation();
+
+private:
+    // The data folder's settings for the test database `name` with the overview filter the last
+    // session saved; only the overview screens registered.
+    bool lastSession(const QString &name, const QVariantMap &saved);
 };
 
-void TestOverviewWindow::savedFilterHoldsAcrossTabs()
+bool TestOverviewWindow::lastSession(const QString &name, const QVariantMap &saved)
 {
     WindowTest::useDataDirectory(m_data.path());
-    RecordingUiServices ui;
-    TARVO_TEST_DATABASE(db, "overviewwindow");
-    QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("overviewwindow"))));
-    // What the last session saved: one person and a period over two months.
-    const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
-                            {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
+    if (!WindowTest::writeIni(m_data.path(), TestDb::databaseName(name)))
+        return false;
     {
         QScopedPointer<QSettings> store(Shell::platformSettings());
         store->setValue(QStringLiteral("filters"), QVariantMap{{QStringLiteral("formoverview"), saved}});
     }
     Shell::clearScreens();
     registerOverviewScreens();
+    return true;
+}
+
+void TestOverviewWindow::savedFilterHoldsAcrossTabs()
+{
+    RecordingUiServices ui;
+    TARVO_TEST_DATABASE(db, "overviewwindow");
+    // What the last session saved: one person and a period over two months.
+    const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
+                            {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
+    QVERIFY(lastSession(QStringLiteral("overviewwindow"), saved));
     TarvoWindow window(QStringLiteral("sk"));
     WindowTest::prepare(&window);
     QVERIFY(WindowTest::start(&window));
@@ -102,8 +118,10 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
         QCOMPARE(store->value(QStringLiteral("filters")).toMap().value(QStringLiteral("formoverview")).toMap()
                      .value("person").toInt(), 1);
     }
+    // Another tab made current takes the filter as it is now.
     tabs->setCurrentIndex(0);
-    QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 2);
+    QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
+    QCOMPARE(form->tabs.at(2)->filter.value("person").toInt(), 2);
     form->refreshData();
     QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
 
@@ -131,6 +149,71 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
         QTest::qWait(50);
         form->grab().save(qEnvironmentVariable("OVERVIEW_SCREENSHOT"));
     }
+    window.gotoGuiState(GuiHome);
+    QCoreApplication::processEvents();
+}
+
+// The funds tab shows the period of the filter also when the month changed on another tab, and
+// the moves and balances a calculation wrote (a vacation approved) once the calculation ends.
+void TestOverviewWindow::fundsFollowTheFilterAndTheCalculation()
+{
+    RecordingUiServices ui;
+    TARVO_TEST_DATABASE(db, "overviewfunds");
+    const QVariantMap december{{"person", 1}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
+                               {"dateFrom", "20261201"}, {"dateTo", "20261231"}};
+    QVERIFY(lastSession(QStringLiteral("overviewfunds"), december));
+    TarvoWindow window(QStringLiteral("sk"));
+    WindowTest::prepare(&window);
+    QVERIFY(WindowTest::start(&window));
+    QVERIFY(TestDb::exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 1, 'Ján', 'Malý', 1)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (900, 'Dovolenka', 'XD')"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid, type, info, noNegative) VALUES (1, 2, 900, 0, 1, 1)"));
+    const auto at = [](int y, int m, int d) { return QDate(y, m, d).startOfDay().toSecsSinceEpoch(); };
+    // 20 days for 2027, a half day in December 2026 and a day in January 2027.
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_move (type, day, value, fid, uid) VALUES (1, ?, 2000, 1, 1), "
+                             "(0, ?, -50, 1, 1), (1, ?, 2000, 1, 1), (0, ?, -100, 1, 1)",
+                         {at(2026, 1, 1), at(2026, 12, 22), at(2027, 1, 1), at(2027, 1, 12)}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 1, 202612, 1950), "
+                             "(1, 1, 202701, 3850)"));
+    curAdmin.status = 2;
+    curAdmin.peopleUids = QStringLiteral("1");
+
+    window.gotoGuiState(GuiOverviews);
+    auto *form = qobject_cast<FormOverview *>(window.centralWidget());
+    QVERIFY(form);
+    QTRY_COMPARE(form->tabs.size(), 3);
+    auto *funds = qobject_cast<FormOverviewFunds *>(form->tabs.at(0));
+    QVERIFY(funds);
+    // The days of the moves listed.
+    const auto days = [funds] {
+        QStringList shown;
+        for (int r = 0; r < funds->moveModel()->rowCount(); ++r)
+            shown << QDateTime::fromSecsSinceEpoch(funds->moveModel()->moveAt(r).day).date().toString(Qt::ISODate);
+        shown.sort();
+        return shown;
+    };
+    const auto yearEnd = [funds] {
+        return funds->yearStatus()->rowCount() ? funds->yearStatus()->index(0, FundsStatusModel::ColValue).data().toString()
+                                               : QString();
+    };
+    QCOMPARE(days(), QStringList{"2026-12-22"});
+    // January chosen while the requests tab is shown, then the funds tab again.
+    auto *tabs = form->findChild<QTabWidget *>("tabWidget");
+    tabs->setCurrentIndex(1);
+    form->findChild<QDateEdit *>("dateTo")->setDate(QDate(2027, 1, 31));
+    form->findChild<QDateEdit *>("dateFrom")->setDate(QDate(2027, 1, 1));
+    tabs->setCurrentIndex(0);
+    QCOMPARE(days(), (QStringList{"2027-01-01", "2027-01-12"}));
+    funds->findChild<QDateEdit *>("dateStatus")->setDate(QDate(2027, 1, 15));
+    QCOMPARE(yearEnd(), QStringLiteral("38.5"));
+
+    // A half day approved for 14 January: the calculation writes its move and the balances.
+    emit window.kalvetActiveChanged(true);
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_move (type, day, value, fid, uid) VALUES (0, ?, -50, 1, 1)", {at(2027, 1, 14)}));
+    QVERIFY(TestDb::exec(db, "UPDATE funds_status SET value = 3800 WHERE month = 202701"));
+    emit window.kalvetActiveChanged(false);
+    QCOMPARE(days(), (QStringList{"2027-01-01", "2027-01-12", "2027-01-14"}));
+    QCOMPARE(yearEnd(), QStringLiteral("38"));
     window.gotoGuiState(GuiHome);
     QCoreApplication::processEvents();
 }

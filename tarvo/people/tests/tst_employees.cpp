@@ -12,6 +12,7 @@
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
 #include "peoplescreens.h"
+#include "programlanguage.h"
 #include "programstate.h"
 #include "screenregistry.h"
 #include "schemasetup.h"
@@ -29,6 +30,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -652,24 +654,46 @@ void TestEmployees::groupsPlan()
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
 
-    // The plan dialog: OK only once a group is picked; a person 0 never gets it.
+    // The plan dialog as a person uses it: the group it shows is the plan's group and can be
+    // confirmed at once, from today's month; another month keeps the group, another group is
+    // taken by the keys. A person 0 never gets "Potvrdiť"; an edit gets it once changed.
     {
         DialogGroupsPlan add(1);
+        add.show();
         QCOMPARE(add.windowTitle(), QStringLiteral("Pridať plán"));
-        QVERIFY(!add.form()->butOK->isEnabled());
-        QMetaObject::invokeMethod(&add, "on_comboGroup_activated", Q_ARG(int, 1));
+        QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Nočná")); // rows by name: Nočná, Ranná
         QVERIFY(add.form()->butOK->isEnabled());
-        QCOMPARE(add.gpr().gid, 1u); // rows by name: Nočná, Ranná
-        // A new plan is offered from the next month.
-        QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate().addMonths(1)));
+        QCOMPARE(add.gpr().gid, 2u);
+        QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate()));
+        // (A month inside the year: the month section does not step over a year's end.)
+        add.form()->dateSince->setDate(QDate(2030, 6, 15));
+        add.form()->dateSince->setFocus();
+        add.form()->dateSince->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(add.form()->dateSince, Qt::Key_Up);
+        QCOMPARE(add.gpr().since, 203007u);
+        QCOMPARE(add.gpr().gid, 2u);
+        QVERIFY(add.form()->butOK->isEnabled());
+        QTest::keyClick(add.form()->comboGroup, Qt::Key_Down);
+        QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
+        QCOMPARE(add.gpr().gid, 1u);
+        QVERIFY(add.form()->butOK->isEnabled());
         DialogGroupsPlan nobody(0);
+        QVERIFY(!nobody.form()->butOK->isEnabled());
         QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
         QVERIFY(!nobody.form()->butOK->isEnabled());
         DialogGroupsPlan edit(1);
         edit.setGpr({1, 1, 202403});
+        edit.show();
         QCOMPARE(edit.windowTitle(), QStringLiteral("Upraviť plán"));
         QCOMPARE(edit.form()->dateSince->date(), QDate(2024, 3, 1));
         QCOMPARE(edit.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
+        QVERIFY(!edit.form()->butOK->isEnabled());
+        edit.form()->dateSince->setFocus();
+        edit.form()->dateSince->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(edit.form()->dateSince, Qt::Key_Up);
+        QVERIFY(edit.form()->butOK->isEnabled());
+        QCOMPARE(edit.gpr().gid, 1u);
+        QCOMPARE(edit.gpr().since, 202404u);
     }
     // The dialog's edit moves the row to January: one transaction, months rebuilt from January.
     PeopleRepository people;
@@ -923,8 +947,28 @@ void TestEmployees::newPersonsFirstDay()
     d.form()->datePpOd->setDate(QDate(2027, 1, 18));
     QVERIFY(!d.form()->labBeginNote->isHidden());
     QCOMPARE(d.form()->labBeginNote->text(),
-             QStringLiteral("Zamestnanec nastúpi 18. 1. 2027: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je "
-                            "medzi neaktívnymi."));
+             QStringLiteral("Pracovný pomer začína 18. 1. 2027: zoznam aktívnych zamestnancov ukáže tento záznam od toho "
+                            "dňa, dovtedy je medzi neaktívnymi."));
+    // The same note fits any person, in each language: none of the language's personal pronouns.
+    const struct {
+        const char *language;
+        const char *pronouns;
+    } languages[] = {{"sk", "ho|ju|jeho|jej|on|ona"}, {"en", "him|his|her|he|she"}, {"de", "ihn|ihm|er|sie|seine?"}};
+    for (const auto &l : languages) {
+        const ProgramLanguage shown(QString::fromLatin1(l.language));
+        QVERIFY(shown.loaded());
+        DialogClovek later(&repo);
+        later.setToday(today);
+        later.setPerson(0, true);
+        later.form()->datePpOd->setDate(QDate(2027, 1, 18));
+        const QString note = later.form()->labBeginNote->text();
+        const QString where = QLatin1String(l.language) + QLatin1String(": ") + note;
+        QVERIFY2(note.contains(QLatin1String("2027")) && (note.contains(QStringLiteral("zoznam")) == (qstrcmp(l.language, "sk") == 0)),
+                 qPrintable(where));
+        const QRegularExpression pronoun(QStringLiteral("\\b(%1)\\b").arg(QLatin1String(l.pronouns)),
+                                         QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!pronoun.match(note).hasMatch(), qPrintable(where));
+    }
     d.form()->datePpOd->setDate(today);
     QVERIFY(d.form()->labBeginNote->isHidden());
     QVERIFY(!d.form()->tabWidget->isTabEnabled(2));

@@ -124,6 +124,7 @@ private slots:
     void textSummaryCancelled();
     void customerExportSettings();
     void branchFilterOfTheMonthDialogs();
+    void dailyReportsListThePlannedGroup();
     void remainingKeys();
     void xlsxWhileTheSettingIsNotStored();
 
@@ -707,6 +708,45 @@ void TestReportDialogs::branchFilterOfTheMonthDialogs()
     d.form()->butPrevMonth->click();
     QCOMPARE(column0(d.form()->tableFreePeople->model()), (QStringList{"11", "22"}));
     QVERIFY(TestDb::exec(m_db, "UPDATE people SET `end` = NULL WHERE uid = 2"));
+}
+
+// With the groups plan on, the daily reports list a group's people by the group they show, the
+// one planned for the month, not by the person's own group.
+void TestReportDialogs::dailyReportsListThePlannedGroup()
+{
+    ClosureTestKit::setVars(m_db, {{"groupsPlanEnabled", "1"}});
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO groups_month (uid, month, gid) VALUES (1, 202403, 1), (2, 202403, 2)"));
+    const auto restore = qScopeGuard([this] {
+        TestDb::exec(m_db, "DELETE FROM groups_month");
+        ClosureTestKit::setVars(m_db, {{"groupsPlanEnabled", "0"}});
+    });
+    const std::function<QDialog *()> dialogs[] = {
+        []() { return new DialogDailyAtten(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyAtten2m(nullptr, QDate(2024, 3, 1)); },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<QDialog> d(make());
+        const QString name = QString::fromLatin1(d->metaObject()->className());
+        d->show();
+        auto *group = d->findChild<QComboBox *>(QStringLiteral("comboGroup"));
+        const QAbstractItemModel *people = d->findChild<QTableView *>(QStringLiteral("tableFreePeople"))->model();
+        // "pid group" of the listed people.
+        const auto listed = [people] {
+            QStringList rows;
+            for (int r = 0; r < people->rowCount(); ++r)
+                rows << people->index(r, 0).data().toString() + QLatin1Char(' ') + people->index(r, 3).data().toString();
+            return rows;
+        };
+        QCOMPARE(listed(), (QStringList{"11 G1", "22 G2"}));
+        group->setFocus();
+        for (const char *shown : {"G1", "G2"}) {
+            while (group->currentText() != QLatin1String(shown) && group->currentIndex() < group->count() - 1)
+                QTest::keyClick(group, Qt::Key_Down);
+            QCOMPARE(group->currentText(), QLatin1String(shown));
+            QVERIFY2(listed() == QStringList{QLatin1String(shown == QByteArray("G1") ? "11 G1" : "22 G2")},
+                     qPrintable(name + QStringLiteral(" %1: ").arg(QLatin1String(shown)) + listed().join(QLatin1Char('|'))));
+        }
+    }
 }
 
 void TestReportDialogs::remainingKeys()

@@ -489,6 +489,12 @@ private slots:
         m_window->setKalvetInterval(1);
         m_window->recalcTimer()->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_window->lastStatusMessage(), QStringLiteral("Dochádzka bola prepočítaná"), 60000);
+        // A live switch of the language shows the message in the new language while it stays.
+        for (const auto &[code, shown] : {std::pair{"EN", "Attendance recalculated"}, std::pair{"DE", "Anwesenheit neu berechnet"},
+                                          std::pair{"SK", "Dochádzka bola prepočítaná"}}) {
+            m_window->changeLanguageTo(QLatin1String(code), false);
+            QCOMPARE(m_window->statusBar()->currentMessage(), QString::fromUtf8(shown));
+        }
         // The status text comes before the run's end is handled: wait for that.
         QTRY_VERIFY(active.size() >= 2);
         QCOMPARE(active.first().first().toBool(), true);
