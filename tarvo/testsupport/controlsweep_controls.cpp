@@ -499,10 +499,11 @@ QStringList Sweep::changedTables()
     return changed;
 }
 
-bool Sweep::trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
-                    bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel)
+// The screen as opened (afresh where the database or its filters changed), on the page and
+// with the rows chosen, and the control on it; false when any of them is not there.
+bool Sweep::reach(int state, const Page &page, const Control &control, int mode, QWidget **reached,
+                  QAbstractButton **button, QAction **action, QAbstractItemView **view)
 {
-    *asked = *opened = *offeredNo = *offeredCancel = false;
     bool fresh = false;
     if (checksum() != m_templateSum) {
         restore();
@@ -535,7 +536,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
             return false;
         }
     }
-    QWidget *f = form();
+    QWidget *f = *reached = form();
     if (!showPage(f, page) || !select(f, mode))
         return false;
     if (afresh) {
@@ -545,19 +546,13 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     // Only where a list takes that many rows.
     if (!takes(f, mode))
         return false;
-    QAbstractButton *button = nullptr;
-    QAction *action = nullptr;
-    QAbstractItemView *view = nullptr;
-    if (!locate(f, control, &button, &action, &view))
-        return false;
-    // The lists a mover moves between, and how many rows it should move.
-    const Pair pair = control.kind == Control::Button ? pairOf(f, button, mode) : Pair();
-    // The check marks of the chosen rows before a click on their boxes.
-    QList<QPair<QPersistentModelIndex, QVariant>> checks;
-    if (control.kind == Control::Check)
-        for (const QModelIndex &i : chosenCells(view))
-            checks.append({i, i.data(Qt::CheckStateRole)});
+    return locate(f, control, button, action, view);
+}
 
+// The trigger as the findings name it: the control, its page, the rows, the answer, and the
+// presses inside dialogs.
+QString Sweep::triggerPlace(const Page &page, const Control &control, int mode, Answer answer, bool accept) const
+{
     QString where = QStringLiteral("%1 [%2, %3%4]")
                         .arg(control.label(), page.name,
                              mode == 0 ? QStringLiteral("nothing selected") : mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
@@ -570,8 +565,12 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                           p->answer == Answer::Yes ? QString() : p->answer == Answer::No ? QStringLiteral(", no") : QStringLiteral(", cancel"),
                           p->nestedAccept ? QString() : QStringLiteral(", its dialog cancelled"),
                           p->accept ? QString() : QStringLiteral(" cancelled"));
-    m_where = where;
+    return where;
+}
 
+// What a trigger counts and meets is cleared before it.
+void Sweep::startTrigger(const Control &control, Answer answer, bool accept)
+{
     ++m_counts.triggers;
     m_triggered.insert(m_screen + control.key());
     m_ui->messages.clear();
@@ -580,7 +579,6 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_ui->validFiles = accept;
     m_ui->validImports = m_ui->invalidImports = m_ui->unreadFiles = 0;
     m_ui->validDumps = m_ui->invalidDumps = 0;
-    const int restartsBefore = m_counts.restarts;
     m_ui->imported.clear();
     m_ui->offeredNo = m_ui->offeredCancel = false;
     m_ui->questions = 0;
@@ -593,9 +591,12 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_acceptedDialogs.clear();
     m_lines.clear();
     m_inTrigger = true;
-    // The assignment's list before its dialog adds rows.
-    const QList<QStringList> assignmentBefore = m_plan && m_plan->control.kind == Control::Accept && !m_plan->inventory
-                                                    ? assignmentRows(f, QString()) : QList<QStringList>();
+}
+
+// The press, and the screen settled after it (a recalculation it started run to its end).
+void Sweep::pressAndWait(const Control &control, QAbstractButton *button, QAction *action, QAbstractItemView *view,
+                         int mode, const QString &where)
+{
     QElapsedTimer took;
     took.start();
     press(control, button, action, view, mode);
@@ -621,7 +622,11 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     if (ms > 3000)
         qInfo().noquote() << "slow:" << m_screen << where << ms << "ms";
     closeStrays(m_screen, where);
+}
 
+// The warnings and failures the trigger met, and what it asked and opened.
+void Sweep::reportTrigger(const QString &where, bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel)
+{
     for (const QString &line : qAsConst(m_lines))
         if (!accepted(acceptedLines, m_screen, line))
             finding(m_screen, where, line);
@@ -642,6 +647,158 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_counts.questions += m_ui->questions;
     if (m_plan && !m_plan->inventory && !m_topSeen)
         m_plan->missing = true; // the dialog did not open this time
+}
+
+// A valid import file: it is written and the screen shows it; one that is none: the screen says so
+// and writes nothing.
+void Sweep::checkImports(QWidget *f, const QString &where, bool wrote)
+{
+    const bool refused = m_limited && m_admin.status < 2 && !m_ui->messages.isEmpty();
+    if (m_ui->validImports > 0 && !wrote && !refused)
+        finding(m_screen, where, QStringLiteral("a valid file to import wrote nothing"));
+    if (m_ui->validImports > 0 && wrote) {
+        for (const QString &text : qAsConst(m_ui->imported)) {
+            const auto shows = [&]() {
+                const QMap<QString, QList<QStringList>> rows = snapshot(f);
+                for (const QList<QStringList> &view : rows)
+                    for (const QStringList &row : view)
+                        if (row.join(QLatin1Char('\t')).contains(text))
+                            return true;
+                return false;
+            };
+            if (!waitFor(shows, 3000))
+                finding(m_screen, where, QStringLiteral("the imported \"%1\" is not shown").arg(text));
+        }
+    }
+    if (m_ui->invalidImports > 0 && m_ui->validImports == 0) {
+        if (m_ui->messages.isEmpty())
+            finding(m_screen, where, QStringLiteral("a file to import that is none: no message says so"));
+        if (wrote)
+            finding(m_screen, where, QStringLiteral("a file to import that is none writes: ") + changedTables().join(QStringLiteral(", ")));
+    }
+}
+
+// A restore from the fixture's dump leaves the fixture (and the screen shows what it shows
+// opened afresh); one from a file that is no dump changes nothing.
+void Sweep::checkRestores(const QString &where, Answer answer, bool wrote, bool restored)
+{
+    if (!m_plan && answer == Answer::Yes && m_ui->validDumps > 0 && !restored)
+        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump did not succeed"));
+    if (!m_plan && m_ui->validDumps > 0 && restored && wrote)
+        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump left other data: ")
+                                     + changedTables().join(QStringLiteral(", ")));
+    if (!m_plan && m_ui->invalidDumps > 0 && m_ui->validDumps == 0) {
+        if (wrote)
+            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump changed: ")
+                                         + changedTables().join(QStringLiteral(", ")));
+        if (m_ui->messages.isEmpty())
+            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump: no message says so"));
+    }
+}
+
+// A write: the screen shows what the screen opened afresh shows.
+void Sweep::checkShownAfresh(int state, const Page &page, QWidget *f, const QString &where)
+{
+    const QMap<QString, QList<QStringList>> shown = snapshot(f);
+    // The rows chosen in each list, to choose them again.
+    QList<QPair<QString, QString>> current;
+    for (QAbstractItemView *v : views(f))
+        if (v->currentIndex().isValid())
+            current.append({describe(v, f), v->currentIndex().siblingAtColumn(0).data().toString()});
+    // A screen opened the day before shows the month it showed then: opened afresh today, it
+    // is given the same choices (its months count from today's).
+    const QDate shownOn = m_openedOn;
+    QList<QPair<QString, QString>> choices;
+    for (QComboBox *c : f->findChildren<QComboBox *>())
+        if (c->isVisible())
+            choices.append({describe(c, f), c->currentText()});
+    m_quiet = true;
+    if (open(state) && showPage(form(), page)) {
+        QWidget *again = form();
+        if (shownOn != QDate::currentDate()) {
+            for (const auto &[path, text] : qAsConst(choices))
+                for (QComboBox *c : again->findChildren<QComboBox *>()) {
+                    const int index = c->findText(text);
+                    if (describe(c, again) != path || c->currentText() == text || index < 0)
+                        continue;
+                    c->setCurrentIndex(index);
+                    emit c->activated(index);
+                    emit c->textActivated(text);
+                    settle(3000);
+                }
+        }
+        for (const auto &[path, text] : qAsConst(current)) {
+            for (QAbstractItemView *v : views(again)) {
+                if (describe(v, again) != path)
+                    continue;
+                QAbstractItemModel *m = v->model();
+                for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
+                    if (m->index(r, 0, v->rootIndex()).data().toString() == text) {
+                        v->setCurrentIndex(m->index(r, 0, v->rootIndex()));
+                        break;
+                    }
+                QCoreApplication::processEvents();
+                settle(3000);
+            }
+        }
+        // The differences of each list from the one shown after the write.
+        const auto differences = [&](const QMap<QString, QList<QStringList>> &afresh) {
+            QStringList out;
+            for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
+                if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())
+                    continue;
+                QAbstractItemModel *m = nullptr;
+                for (QAbstractItemView *v : again->findChildren<QAbstractItemView *>())
+                    if (describe(v, again) == it.key())
+                        m = v->model();
+                out += compared(it.key(), shown.value(it.key()), it.value(), m);
+            }
+            return out;
+        };
+        // The lists the screen loads after it is shown, given their time: until no difference
+        // is left but those accepted (a wait for the lists to be the same would run to its end
+        // wherever an accepted difference stays).
+        waitFor([&]() {
+            const QStringList left = differences(snapshot(again));
+            return std::all_of(left.cbegin(), left.cend(), [&](const QString &d) { return findingAccepted(m_screen, where, d); });
+        }, 2000);
+        for (const QString &d : differences(snapshot(again)))
+            finding(m_screen, where, d);
+    }
+    m_quiet = false;
+    m_lines.clear();
+    m_reopen = true;
+}
+
+bool Sweep::trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
+                    bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel)
+{
+    *asked = *opened = *offeredNo = *offeredCancel = false;
+    QWidget *f = nullptr;
+    QAbstractButton *button = nullptr;
+    QAction *action = nullptr;
+    QAbstractItemView *view = nullptr;
+    if (!reach(state, page, control, mode, &f, &button, &action, &view))
+        return false;
+    // The lists a mover moves between, and how many rows it should move.
+    const Pair pair = control.kind == Control::Button ? pairOf(f, button, mode) : Pair();
+    // The check marks of the chosen rows before a click on their boxes.
+    QList<QPair<QPersistentModelIndex, QVariant>> checks;
+    if (control.kind == Control::Check)
+        for (const QModelIndex &i : chosenCells(view))
+            checks.append({i, i.data(Qt::CheckStateRole)});
+
+    const QString where = triggerPlace(page, control, mode, answer, accept);
+    m_where = where;
+    const int restartsBefore = m_counts.restarts;
+
+    startTrigger(control, answer, accept);
+    // The assignment's list before its dialog adds rows.
+    const QList<QStringList> assignmentBefore = m_plan && m_plan->control.kind == Control::Accept && !m_plan->inventory
+                                                    ? assignmentRows(f, QString()) : QList<QStringList>();
+    pressAndWait(control, button, action, view, mode, where);
+
+    reportTrigger(where, asked, opened, offeredNo, offeredCancel);
 
     // An administrator with limited rights writes only what they allow.
     const bool wrote = checksum() != m_templateSum;
@@ -672,120 +829,12 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         if (!missing.isEmpty())
             finding(m_screen, where, missing);
     }
-    // A valid import file: it is written and the screen shows it; one that is none: the screen says so
-    // and writes nothing.
-    if (!m_plan && answer == Answer::Yes) {
-        const bool refused = m_limited && m_admin.status < 2 && !m_ui->messages.isEmpty();
-        if (m_ui->validImports > 0 && !wrote && !refused)
-            finding(m_screen, where, QStringLiteral("a valid file to import wrote nothing"));
-        if (m_ui->validImports > 0 && wrote) {
-            for (const QString &text : qAsConst(m_ui->imported)) {
-                const auto shows = [&]() {
-                    const QMap<QString, QList<QStringList>> rows = snapshot(f);
-                    for (const QList<QStringList> &view : rows)
-                        for (const QStringList &row : view)
-                            if (row.join(QLatin1Char('\t')).contains(text))
-                                return true;
-                    return false;
-                };
-                if (!waitFor(shows, 3000))
-                    finding(m_screen, where, QStringLiteral("the imported \"%1\" is not shown").arg(text));
-            }
-        }
-        if (m_ui->invalidImports > 0 && m_ui->validImports == 0) {
-            if (m_ui->messages.isEmpty())
-                finding(m_screen, where, QStringLiteral("a file to import that is none: no message says so"));
-            if (wrote)
-                finding(m_screen, where, QStringLiteral("a file to import that is none writes: ") + changedTables().join(QStringLiteral(", ")));
-        }
-    }
-    // A restore from the fixture's dump leaves the fixture (and the screen shows what it shows
-    // opened afresh); one from a file that is no dump changes nothing.
+    if (!m_plan && answer == Answer::Yes)
+        checkImports(f, where, wrote);
     const bool restored = m_counts.restarts > restartsBefore;
-    if (!m_plan && answer == Answer::Yes && m_ui->validDumps > 0 && !restored)
-        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump did not succeed"));
-    if (!m_plan && m_ui->validDumps > 0 && restored && wrote)
-        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump left other data: ")
-                                     + changedTables().join(QStringLiteral(", ")));
-    if (!m_plan && m_ui->invalidDumps > 0 && m_ui->validDumps == 0) {
-        if (wrote)
-            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump changed: ")
-                                         + changedTables().join(QStringLiteral(", ")));
-        if (m_ui->messages.isEmpty())
-            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump: no message says so"));
-    }
-    // A write: the screen shows what the screen opened afresh shows.
-    if (wrote || restored) {
-        const QMap<QString, QList<QStringList>> shown = snapshot(f);
-        // The rows chosen in each list, to choose them again.
-        QList<QPair<QString, QString>> current;
-        for (QAbstractItemView *v : views(f))
-            if (v->currentIndex().isValid())
-                current.append({describe(v, f), v->currentIndex().siblingAtColumn(0).data().toString()});
-        // A screen opened the day before shows the month it showed then: opened afresh today, it
-        // is given the same choices (its months count from today's).
-        const QDate shownOn = m_openedOn;
-        QList<QPair<QString, QString>> choices;
-        for (QComboBox *c : f->findChildren<QComboBox *>())
-            if (c->isVisible())
-                choices.append({describe(c, f), c->currentText()});
-        m_quiet = true;
-        if (open(state) && showPage(form(), page)) {
-            QWidget *again = form();
-            if (shownOn != QDate::currentDate()) {
-                for (const auto &[path, text] : qAsConst(choices))
-                    for (QComboBox *c : again->findChildren<QComboBox *>()) {
-                        const int index = c->findText(text);
-                        if (describe(c, again) != path || c->currentText() == text || index < 0)
-                            continue;
-                        c->setCurrentIndex(index);
-                        emit c->activated(index);
-                        emit c->textActivated(text);
-                        settle(3000);
-                    }
-            }
-            for (const auto &[path, text] : qAsConst(current)) {
-                for (QAbstractItemView *v : views(again)) {
-                    if (describe(v, again) != path)
-                        continue;
-                    QAbstractItemModel *m = v->model();
-                    for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
-                        if (m->index(r, 0, v->rootIndex()).data().toString() == text) {
-                            v->setCurrentIndex(m->index(r, 0, v->rootIndex()));
-                            break;
-                        }
-                    QCoreApplication::processEvents();
-                    settle(3000);
-                }
-            }
-            // The differences of each list from the one shown after the write.
-            const auto differences = [&](const QMap<QString, QList<QStringList>> &afresh) {
-                QStringList out;
-                for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
-                    if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())
-                        continue;
-                    QAbstractItemModel *m = nullptr;
-                    for (QAbstractItemView *v : again->findChildren<QAbstractItemView *>())
-                        if (describe(v, again) == it.key())
-                            m = v->model();
-                    out += compared(it.key(), shown.value(it.key()), it.value(), m);
-                }
-                return out;
-            };
-            // The lists the screen loads after it is shown, given their time: until no difference
-            // is left but those accepted (a wait for the lists to be the same would run to its end
-            // wherever an accepted difference stays).
-            waitFor([&]() {
-                const QStringList left = differences(snapshot(again));
-                return std::all_of(left.cbegin(), left.cend(), [&](const QString &d) { return findingAccepted(m_screen, where, d); });
-            }, 2000);
-            for (const QString &d : differences(snapshot(again)))
-                finding(m_screen, where, d);
-        }
-        m_quiet = false;
-        m_lines.clear();
-        m_reopen = true;
-    }
+    checkRestores(where, answer, wrote, restored);
+    if (wrote || restored)
+        checkShownAfresh(state, page, f, where);
     return true;
 }
 
