@@ -227,6 +227,17 @@ private:
     // False when the control or the selection is not there.
     bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
                  bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
+    // The steps of a trigger.
+    bool reach(int state, const Page &page, const Control &control, int mode, QWidget **reached,
+               QAbstractButton **button, QAction **action, QAbstractItemView **view);
+    QString triggerPlace(const Page &page, const Control &control, int mode, Answer answer, bool accept) const;
+    void startTrigger(const Control &control, Answer answer, bool accept);
+    void pressAndWait(const Control &control, QAbstractButton *button, QAction *action, QAbstractItemView *view,
+                      int mode, const QString &where);
+    void reportTrigger(const QString &where, bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
+    void checkImports(QWidget *f, const QString &where, bool wrote);
+    void checkRestores(const QString &where, Answer answer, bool wrote, bool restored);
+    void checkShownAfresh(int state, const Page &page, QWidget *f, const QString &where);
     bool skippedControl(const QString &screen, const Control &c) const;
     bool seed(QSqlDatabase &db, QString *error);
     // Every view's rows, each a list of its cells (every column, the shown text and a check mark).

@@ -450,9 +450,11 @@ void TestSchemaSetup::flagOfAKilledDbinit()
     QProcess *dbinit = startDbinit(name, passwordFile, this);
     QVERIFY(dbinit->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(flagOf(db).startsWith("updateDbInProgress=1 updateDbInProgress.session="), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'ALTER TABLE `groups`%'").toInt(),
-        1, 20000);
+    // (this database's only: other tests migrate theirs at the same time)
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                         "WHERE DB = DATABASE() AND INFO LIKE 'ALTER TABLE `groups`%'")
+                                  .toInt(),
+                              1, 20000);
     QCOMPARE(SchemaSetup::checkUpdateFlag(db), SchemaSetup::UpdateFlag::HeldByRun);
 
     dbinit->kill();

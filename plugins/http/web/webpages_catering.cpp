@@ -258,6 +258,176 @@ bool WebWorker::checkOrderLimits()
     return false;
 }
 
+// The posted items' rows, locked in ascending order, the person's quantities of them and the
+// branches they may be ordered in; false with the failed statement's error in `error`.
+bool WebWorker::loadOrderWishes(QList<OrderWish> &wishes, const QHash<uint, int> &index, const QStringList &ids,
+                                QSqlError &error)
+{
+    const auto failed = [&error](const QSqlQuery &q) {
+        error = q.lastError();
+        return false;
+    };
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT o.orderableID, o.locked, IFNULL(t.informative, 0), IFNULL(o.bid, 0), o.`date`, "
+                             "IFNULL(o.segmentID, 0), IFNULL(t.name, ''), IFNULL(f.name, ''), IF(%1, TRUE, FALSE) "
+                             "FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID = f.foodID "
+                             "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID LEFT JOIN cat_types t ON f.typeID = t.typeID "
+                             "WHERE o.orderableID IN (%2) ORDER BY o.orderableID FOR UPDATE")
+                  .arg(QLatin1String(OrderOpen), ids.join(QLatin1Char(','))));
+    if (!q.exec())
+        return failed(q);
+    while (q.next()) {
+        OrderWish &w = wishes[index.value(q.value(0).toUInt())];
+        w.exists = true;
+        w.published = q.value(1).toInt() > 0;
+        w.informative = q.value(2).toInt() != 0;
+        w.bid = q.value(3).toUInt();
+        w.date = q.value(4).toDate();
+        w.segment = q.value(5).toUInt();
+        w.type = q.value(6).toString();
+        w.name = q.value(7).toString();
+        w.open = q.value(8).toInt() == 1;
+    }
+    // The person's quantities, read once every row is locked.
+    q.prepare(QStringLiteral("SELECT orderableID, SUM(quantity), COUNT(*) FROM cat_orders WHERE uid = :uid AND orderableID IN (%1) "
+                             "GROUP BY orderableID")
+                  .arg(ids.join(QLatin1Char(','))));
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec())
+        return failed(q);
+    while (q.next()) {
+        OrderWish &held = wishes[index.value(q.value(0).toUInt())];
+        held.held = q.value(1).toInt();
+        held.heldRows = q.value(2).toInt();
+    }
+    // The person's branches; an administrator's own as the desktop counts them (0 and 1
+    // manage all).
+    QSet<uint> persons;
+    QSet<uint> managed;
+    const bool unrestricted = !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin();
+    q.prepare(QStringLiteral("SELECT bid, 1 FROM brape WHERE uid = :uid UNION ALL SELECT bid, 2 FROM bradm WHERE aid = :aid"));
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":aid"), unrestricted ? 0 : admin.aid);
+    if (!q.exec())
+        return failed(q);
+    while (q.next())
+        (q.value(1).toInt() == 1 ? persons : managed).insert(q.value(0).toUInt());
+    for (OrderWish &w : wishes) {
+        w.personsBranch = w.bid == 0 || persons.contains(w.bid);
+        w.managedBranch = w.bid == 0 || unrestricted || managed.contains(w.bid);
+    }
+    return true;
+}
+
+// Every item is checked; the post is written whole or not at all.
+void WebWorker::checkOrderWishes(const QList<OrderWish> &wishes, QStringList &refusals)
+{
+    for (const OrderWish &w : qAsConst(wishes)) {
+        const QString name = Web::esc(w.name);
+        if (!w.exists) {
+            refusals << t("Jedlo č. %1 nie je v ponuke!").arg(w.id);
+            continue;
+        }
+        if (!w.valid) {
+            refusals << t("Neplatné množstvo jedla %1!").arg(name);
+            continue;
+        }
+        // What the person holds may always stay as it is.
+        if (w.quantity == w.held)
+            continue;
+        if (!w.published)
+            refusals << t("Jedlo <i>%1</i> nie je v zverejnenej ponuke!").arg(name);
+        else if (!w.personsBranch || !w.managedBranch)
+            refusals << t("Jedlo <i>%1</i> nie je v ponuke strediska zamestnanca!").arg(name);
+        else if (w.informative)
+            refusals << t("Jedlo <i>%1</i> je len informatívne, nedá sa objednať!").arg(name);
+        else if (!w.open && !session.isAdmin)
+            refusals << t("Jedlo <i>%1</i> nebolo uložené: čas na jeho objednanie už uplynul!").arg(name);
+        else if (orderLimit > 0 && w.quantity > qMax(1, w.held))
+            refusals << t("Jedlo <i>%1</i> možno objednať najviac v počte 1!").arg(name);
+    }
+}
+
+// The order limit setting: 1 allows one item of a food type in a segment, above 1 one a day.
+// False with the failed statement's error in `error`.
+bool WebWorker::checkOneOfAType(const QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error)
+{
+    const auto failed = [&error](const QSqlQuery &q) {
+        error = q.lastError();
+        return false;
+    };
+    QSet<QString> dates;
+    for (const OrderWish &w : qAsConst(wishes))
+        if (w.exists && w.quantity > w.held && w.held == 0)
+            dates.insert(w.date.toString(Qt::ISODate));
+    if (!dates.isEmpty()) {
+        // The person's items of those days as they stand, then as the post leaves them.
+        QStringList days;
+        for (const QString &d : qAsConst(dates))
+            days << QStringLiteral("'%1'").arg(d);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT r.orderableID, r.quantity, IFNULL(o.bid, 0), o.`date`, IFNULL(o.segmentID, 0), IFNULL(t.name, '') "
+                                 "FROM cat_orders r JOIN cat_orderables o ON o.orderableID = r.orderableID "
+                                 "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_types t ON f.typeID = t.typeID "
+                                 "WHERE r.uid = :uid AND r.quantity > 0 AND o.`date` IN (%1)")
+                      .arg(days.join(QLatin1Char(','))));
+        q.bindValue(QStringLiteral(":uid"), personUid);
+        if (!q.exec())
+            return failed(q);
+        const auto group = [this](uint bid, const QDate &date, uint segment, const QString &type) {
+            return QStringLiteral("%1|%2|%3|%4").arg(bid).arg(date.toString(Qt::ISODate)).arg(orderLimit > 1 ? 0 : segment).arg(type);
+        };
+        QHash<uint, QString> ordered; // item -> its group, every item with a quantity after the post
+        while (q.next())
+            ordered.insert(q.value(0).toUInt(), group(q.value(2).toUInt(), q.value(3).toDate(), q.value(4).toUInt(), q.value(5).toString()));
+        for (const OrderWish &w : qAsConst(wishes)) {
+            if (w.quantity > 0)
+                ordered.insert(w.id, group(w.bid, w.date, w.segment, w.type));
+            else
+                ordered.remove(w.id);
+        }
+        for (const OrderWish &w : qAsConst(wishes)) {
+            if (!(w.quantity > 0 && w.held == 0))
+                continue;
+            const QString mine = ordered.value(w.id);
+            for (auto it = ordered.constBegin(); it != ordered.constEnd(); ++it) {
+                if (it.key() != w.id && it.value() == mine) {
+                    refusals << t("Jedlo <i>%1</i> nemôže byť objednané: jedlo typu %2 je už objednané!")
+                                    .arg(Web::esc(w.name), Web::esc(w.type));
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The items' limits, counted with their rows locked; false when one cannot be checked.
+bool WebWorker::checkOrderWishLimits(const QList<OrderWish> &wishes, QStringList &refusals)
+{
+    for (const OrderWish &w : qAsConst(wishes)) {
+        if (!refusals.isEmpty())
+            break;
+        // A cancellation or a lowered quantity is never refused: it only gives back what the
+        // person holds, also when the item's limit was lowered below the orders.
+        if (w.quantity <= w.held)
+            continue;
+        int remaining = 0;
+        uint limit = 0;
+        if (!checkOrderableLimit(w.id, personUid, w.quantity, remaining, limit))
+            return false;
+        if (limit != 0 && remaining < 0) {
+            const int orderable = qMax(0, w.quantity + remaining);
+            if (orderable < 1)
+                refusals << t("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(Web::esc(w.name));
+            else
+                refusals << t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
+                                .arg(Web::esc(w.name), QString::number(orderable));
+        }
+    }
+    return true;
+}
+
 int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error)
 {
     const auto fail = [this, &error](const QSqlError &e, int outcome) {
@@ -299,147 +469,19 @@ int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals,
         ids << QString::number(wishes.at(i).id);
     }
     if (!ids.isEmpty()) {
-        q.prepare(QStringLiteral("SELECT o.orderableID, o.locked, IFNULL(t.informative, 0), IFNULL(o.bid, 0), o.`date`, "
-                                 "IFNULL(o.segmentID, 0), IFNULL(t.name, ''), IFNULL(f.name, ''), IF(%1, TRUE, FALSE) "
-                                 "FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID = f.foodID "
-                                 "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID LEFT JOIN cat_types t ON f.typeID = t.typeID "
-                                 "WHERE o.orderableID IN (%2) ORDER BY o.orderableID FOR UPDATE")
-                      .arg(QLatin1String(OrderOpen), ids.join(QLatin1Char(','))));
-        if (!q.exec())
-            return fail(q.lastError(), OrderLimitCheckFailed);
-        while (q.next()) {
-            OrderWish &w = wishes[index.value(q.value(0).toUInt())];
-            w.exists = true;
-            w.published = q.value(1).toInt() > 0;
-            w.informative = q.value(2).toInt() != 0;
-            w.bid = q.value(3).toUInt();
-            w.date = q.value(4).toDate();
-            w.segment = q.value(5).toUInt();
-            w.type = q.value(6).toString();
-            w.name = q.value(7).toString();
-            w.open = q.value(8).toInt() == 1;
-        }
-        // The person's quantities, read once every row is locked.
-        q.prepare(QStringLiteral("SELECT orderableID, SUM(quantity), COUNT(*) FROM cat_orders WHERE uid = :uid AND orderableID IN (%1) "
-                                 "GROUP BY orderableID")
-                      .arg(ids.join(QLatin1Char(','))));
-        q.bindValue(QStringLiteral(":uid"), personUid);
-        if (!q.exec())
-            return fail(q.lastError(), OrderLimitCheckFailed);
-        while (q.next()) {
-            OrderWish &held = wishes[index.value(q.value(0).toUInt())];
-            held.held = q.value(1).toInt();
-            held.heldRows = q.value(2).toInt();
-        }
-        // The person's branches; an administrator's own as the desktop counts them (0 and 1
-        // manage all).
-        QSet<uint> persons;
-        QSet<uint> managed;
-        const bool unrestricted = !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin();
-        q.prepare(QStringLiteral("SELECT bid, 1 FROM brape WHERE uid = :uid UNION ALL SELECT bid, 2 FROM bradm WHERE aid = :aid"));
-        q.bindValue(QStringLiteral(":uid"), personUid);
-        q.bindValue(QStringLiteral(":aid"), unrestricted ? 0 : admin.aid);
-        if (!q.exec())
-            return fail(q.lastError(), OrderLimitCheckFailed);
-        while (q.next())
-            (q.value(1).toInt() == 1 ? persons : managed).insert(q.value(0).toUInt());
-        for (OrderWish &w : wishes) {
-            w.personsBranch = w.bid == 0 || persons.contains(w.bid);
-            w.managedBranch = w.bid == 0 || unrestricted || managed.contains(w.bid);
-        }
+        QSqlError failed;
+        if (!loadOrderWishes(wishes, index, ids, failed))
+            return fail(failed, OrderLimitCheckFailed);
     }
-    // Every item is checked; the post is written whole or not at all.
-    for (const OrderWish &w : qAsConst(wishes)) {
-        const QString name = Web::esc(w.name);
-        if (!w.exists) {
-            refusals << t("Jedlo č. %1 nie je v ponuke!").arg(w.id);
-            continue;
-        }
-        if (!w.valid) {
-            refusals << t("Neplatné množstvo jedla %1!").arg(name);
-            continue;
-        }
-        // What the person holds may always stay as it is.
-        if (w.quantity == w.held)
-            continue;
-        if (!w.published)
-            refusals << t("Jedlo <i>%1</i> nie je v zverejnenej ponuke!").arg(name);
-        else if (!w.personsBranch || !w.managedBranch)
-            refusals << t("Jedlo <i>%1</i> nie je v ponuke strediska zamestnanca!").arg(name);
-        else if (w.informative)
-            refusals << t("Jedlo <i>%1</i> je len informatívne, nedá sa objednať!").arg(name);
-        else if (!w.open && !session.isAdmin)
-            refusals << t("Jedlo <i>%1</i> nebolo uložené: čas na jeho objednanie už uplynul!").arg(name);
-        else if (orderLimit > 0 && w.quantity > qMax(1, w.held))
-            refusals << t("Jedlo <i>%1</i> možno objednať najviac v počte 1!").arg(name);
-    }
-    // The order limit setting: 1 allows one item of a food type in a segment, above 1 one a day.
+    checkOrderWishes(wishes, refusals);
     if (orderLimit > 0 && refusals.isEmpty()) {
-        QSet<QString> dates;
-        for (const OrderWish &w : qAsConst(wishes))
-            if (w.exists && w.quantity > w.held && w.held == 0)
-                dates.insert(w.date.toString(Qt::ISODate));
-        if (!dates.isEmpty()) {
-            // The person's items of those days as they stand, then as the post leaves them.
-            QStringList days;
-            for (const QString &d : qAsConst(dates))
-                days << QStringLiteral("'%1'").arg(d);
-            q.prepare(QStringLiteral("SELECT r.orderableID, r.quantity, IFNULL(o.bid, 0), o.`date`, IFNULL(o.segmentID, 0), IFNULL(t.name, '') "
-                                     "FROM cat_orders r JOIN cat_orderables o ON o.orderableID = r.orderableID "
-                                     "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_types t ON f.typeID = t.typeID "
-                                     "WHERE r.uid = :uid AND r.quantity > 0 AND o.`date` IN (%1)")
-                          .arg(days.join(QLatin1Char(','))));
-            q.bindValue(QStringLiteral(":uid"), personUid);
-            if (!q.exec())
-                return fail(q.lastError(), OrderLimitCheckFailed);
-            const auto group = [this](uint bid, const QDate &date, uint segment, const QString &type) {
-                return QStringLiteral("%1|%2|%3|%4").arg(bid).arg(date.toString(Qt::ISODate)).arg(orderLimit > 1 ? 0 : segment).arg(type);
-            };
-            QHash<uint, QString> ordered; // item -> its group, every item with a quantity after the post
-            while (q.next())
-                ordered.insert(q.value(0).toUInt(), group(q.value(2).toUInt(), q.value(3).toDate(), q.value(4).toUInt(), q.value(5).toString()));
-            for (const OrderWish &w : qAsConst(wishes)) {
-                if (w.quantity > 0)
-                    ordered.insert(w.id, group(w.bid, w.date, w.segment, w.type));
-                else
-                    ordered.remove(w.id);
-            }
-            for (const OrderWish &w : qAsConst(wishes)) {
-                if (!(w.quantity > 0 && w.held == 0))
-                    continue;
-                const QString mine = ordered.value(w.id);
-                for (auto it = ordered.constBegin(); it != ordered.constEnd(); ++it) {
-                    if (it.key() != w.id && it.value() == mine) {
-                        refusals << t("Jedlo <i>%1</i> nemôže byť objednané: jedlo typu %2 je už objednané!")
-                                        .arg(Web::esc(w.name), Web::esc(w.type));
-                        break;
-                    }
-                }
-            }
-        }
+        QSqlError failed;
+        if (!checkOneOfAType(wishes, refusals, failed))
+            return fail(failed, OrderLimitCheckFailed);
     }
-    // The items' limits, counted with their rows locked.
-    for (const OrderWish &w : qAsConst(wishes)) {
-        if (!refusals.isEmpty())
-            break;
-        // A cancellation or a lowered quantity is never refused: it only gives back what the
-        // person holds, also when the item's limit was lowered below the orders.
-        if (w.quantity <= w.held)
-            continue;
-        int remaining = 0;
-        uint limit = 0;
-        if (!checkOrderableLimit(w.id, personUid, w.quantity, remaining, limit)) {
-            db.rollback();
-            return OrderLimitCheckFailed;
-        }
-        if (limit != 0 && remaining < 0) {
-            const int orderable = qMax(0, w.quantity + remaining);
-            if (orderable < 1)
-                refusals << t("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(Web::esc(w.name));
-            else
-                refusals << t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
-                                .arg(Web::esc(w.name), QString::number(orderable));
-        }
+    if (!checkOrderWishLimits(wishes, refusals)) {
+        db.rollback();
+        return OrderLimitCheckFailed;
     }
     if (!refusals.isEmpty()) {
         db.rollback();

@@ -422,6 +422,13 @@ protected:
     bool checkOrderLimits();
     // OrderWritten, or a refusal (reasons in `refusals`) or failure; rolled back unless written.
     int dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error);
+    // Its steps: the items' rows locked and read, each item checked, the one-of-a-type rule and
+    // the items' limits (false: a statement failed, `error` says why).
+    bool loadOrderWishes(QList<OrderWish> &wishes, const QHash<uint, int> &index, const QStringList &ids,
+                         QSqlError &error);
+    void checkOrderWishes(const QList<OrderWish> &wishes, QStringList &refusals);
+    bool checkOneOfAType(const QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error);
+    bool checkOrderWishLimits(const QList<OrderWish> &wishes, QStringList &refusals);
     // The item's limit and what remains of it after the others' orders and `quantity`; false
     // when it cannot be checked. Runs in the write's transaction, the item's row locked.
     bool checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QVariantHash>
 #include <QVector>
 
@@ -31,6 +32,24 @@ protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.TALOMA"); }
 
 private:
+    // One line of the file: a person's code, its day and hours.
+    struct Record
+    {
+        QString kod;
+        QDate date;
+        double dur = 0;
+    };
+
+    // The steps of runExport.
+    bool openOutput(const QVariantHash &in, QVariantHash &out, QString *path);
+    QHash<uint, double> readMonthWork(const QList<uint> &admitted, uint monthKey);
+    void readInterruptions(const QList<uint> &admitted, const QVariantHash &inters,
+                           QMap<uint, QVector<Record>> &interruptions);
+    void readDayItems(const QList<uint> &admitted, uint monthKey, const QVariantHash &items,
+                      const QHash<uint, double> &monthWork, QMap<uint, QVector<Record>> &computed);
+    int writeRecords(const QString &path, QMap<uint, QVector<Record>> &interruptions,
+                     QMap<uint, QVector<Record>> &computed, QVariantHash &out);
+
     uint m_begin = 0;
     uint m_end = 0;
     QDate m_date;
