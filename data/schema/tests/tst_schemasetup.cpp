@@ -368,7 +368,9 @@ void TestSchemaSetup::updateFlagWhileWaitingForTheLock()
     waiting.start();
     // The flag is the lock holder's: one that waits for the lock sets it only once it has it.
     const auto waitsForTheLock = [&db]() {
-        return scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'SELECT GET_LOCK(%'")
+        // Another test's migration may wait on its own database's lock meanwhile.
+        return scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                          "WHERE DB = DATABASE() AND INFO LIKE 'SELECT GET_LOCK(%'")
             .toInt();
     };
     QTRY_COMPARE_WITH_TIMEOUT(waitsForTheLock(), 1, 20000);
