@@ -1,6 +1,7 @@
 #include "pamexportframe.h"
 
 #include "pamoutputfile.h"
+#include "payrollpeople.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
 
@@ -473,17 +474,22 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
                            .arg(query.lastError().nativeErrorCode()));
         return false;
     }
+    const qint64 today = PayrollPeople::todayStart();
     while (query.next()) {
         const uint uid = query.value(0).toUInt();
         const QString number = query.value(1).toString();
-        if (!query.value(2).toBool()) {
+        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        // A month still running is not closed: the month record counts the days to come as
+        // closed, and exported they would go as absences.
+        if (!query.value(2).toBool() && !PayrollPeople::hasDaysToCome(begin, end, beginDay, endDay, today)) {
             selectedUids << uid;
             exportNumbers.insert(uid, number);
             continue;
         }
-        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        if (!end.isNull() && end.toLongLong() < qint64(beginDay))
-            continue; // employment ended before the period
+        // Employed on no day of the period (ended before it, or begun after it; the latter was
+        // named as unclosed): neither exported nor named.
+        if (PayrollPeople::outsidePeriod(begin, end, beginDay, endDay))
+            continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(beginDay)
             && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(endDay)))
             continue; // registry state over the whole period

@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "payrollpeople.h"
 #include "premiumdays.h"
 #include "standbytime.h"
 #include "tarvodbsettings.h"
@@ -123,17 +124,20 @@ bool Taloma::checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query,
                        .arg(query.lastError().nativeErrorCode()));
         return false;
     }
+    const qint64 today = PayrollPeople::todayStart();
     while (query.next()) {
         const uint uid = query.value(0).toUInt();
         const QString pamPid = query.value(1).toString();
-        if (!query.value(2).toBool()) {
+        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        // A month still running is not closed (its days to come would go as absences).
+        if (!query.value(2).toBool() && !PayrollPeople::hasDaysToCome(begin, end, m_begin, m_end, today)) {
             m_admitted << uid;
             m_pamPid.insert(uid, pamPid);
             continue;
         }
-        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        if (!end.isNull() && end.toLongLong() < qint64(m_begin))
-            continue; // left before the period
+        // Employed on no day of the period (begun after it too): neither exported nor named.
+        if (PayrollPeople::outsidePeriod(begin, end, m_begin, m_end))
+            continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(m_begin) && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(m_end)))
             continue; // registry state over the whole period
         m_skipped << pamPid;

@@ -14,6 +14,7 @@
 #include "spin/spinexport.h"
 #include "ulvet/ulvetexport.h"
 #include "globalsettings.h"
+#include "payrollpeople.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
 #include "klemta/klemtaexport.h"
@@ -200,9 +201,9 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
         parts.removeFirst();
     allPids = parts.join(QLatin1Char(','));
 
-    // People with unclosed days before today.
+    // People with unclosed days before today, and those with days still to come.
     noClosHuman.clear();
-    const qint64 todayStart = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 todayStart = PayrollPeople::todayStart();
     QStringList ids;
     const QList<uint> pids = numericIds(allPids);
     if (!allPids.isEmpty() && !pids.isEmpty()) {
@@ -220,6 +221,19 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
                 ids << query.value(1).toString().rightJustified(4, QLatin1Char('0'));
             }
         } else {
+            qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() ERROR:" << query.lastError().text();
+        }
+        // A month still running is not closed for whoever is employed on its days to come:
+        // exported, those days would go as absences and shortfalls.
+        if (endD > todayStart
+            && exec(QStringLiteral("SELECT uid, pid, begin, end FROM people WHERE pid IN (%1)").arg(idPlaceholders(pids.size())),
+                    binds.mid(2))) {
+            while (query.next())
+                if (PayrollPeople::hasDaysToCome(query.value(2), query.value(3), beginD, endD, todayStart)) {
+                    noClosHuman << query.value(0).toInt();
+                    ids << query.value(1).toString().rightJustified(4, QLatin1Char('0'));
+                }
+        } else if (endD > todayStart) {
             qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() ERROR:" << query.lastError().text();
         }
     }

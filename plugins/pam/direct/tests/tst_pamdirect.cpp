@@ -77,6 +77,7 @@ private Q_SLOTS:
     void sickLeaveAcrossYearEnd();
     void holidayWorkOnce();
     void negativeBalanceByDay();
+    void runningMonthExportsNobody();
 
 private:
     QSqlDatabase m_db;
@@ -502,6 +503,31 @@ void TstPamDirect::negativeBalanceByDay()
     QCOMPARE(got, 2);
     QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("AM202403-ID7.csv"))),
              QByteArray("A17,1015,04.03.2024,0.50\r\nA17,1015,05.03.2024,0.50\r\n"));
+}
+
+// Taloma on the month running now: its record counts the days to come closed, yet nobody
+// employed on them is exported (they would go as absences); the month before goes as before.
+void TstPamDirect::runningMonthExportsNobody()
+{
+    const QDate today = QDate::currentDate();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QString folder = m_dir.filePath(QStringLiteral("running"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto runFor = [&](const QDate &month) {
+        if (!exec(m_db, "REPLACE INTO atten_month (uid, month, days, oks, checks) VALUES (1, ?, 28, 28, 0)",
+                  {month.year() * 100 + month.month()}))
+            return -1;
+        QVariantHash in = input(m_month, QStringLiteral("Taloma"), folder, QStringLiteral("1"));
+        in.insert(QStringLiteral("beginDay"), uint(month.startOfDay().toSecsSinceEpoch()));
+        in.insert(QStringLiteral("endDay"), uint(month.addMonths(1).startOfDay().toSecsSinceEpoch()));
+        in.insert(QStringLiteral("month"), month.year() * 100 + month.month());
+        QVariantHash out;
+        loadPlugin(QStringLiteral("Taloma"))->makeExport(in, &out);
+        exec(m_db, "DELETE FROM atten_month WHERE uid = 1 AND month = ?", {month.year() * 100 + month.month()});
+        return out.value(QStringLiteral("peopleCount")).toInt();
+    };
+    QCOMPARE(runFor(thisMonth), 0);
+    QCOMPARE(runFor(thisMonth.addMonths(-1)), 1);
 }
 
 QTEST_MAIN(TstPamDirect)

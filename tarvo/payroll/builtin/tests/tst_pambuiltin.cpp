@@ -1,6 +1,7 @@
 // The built-in payroll exports on the shared fixture month (calculated and closed on the
 // database): the driver's messages, each target's file against a golden file written by hand
 // and read back by an independent reader, the writers' outcomes and the shared operations.
+#include "builtinwriter.h"
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "interrows.h"
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void writerOutcomes_data();
     void writerOutcomes();
     void sameFileTwice();
+    void runningMonthLeavesPeopleOut();
+    void krotelWithoutLinesEmptiesItsFile();
     void moneyStopsWithoutAbsences();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
@@ -460,6 +463,46 @@ void TstPamBuiltin::writerOutcomes()
     QCOMPARE(ui.messages.last().text, message);
     QCOMPARE(ui.messages.last().title, QStringLiteral("Tarvo PaM Export Taloma"));
     QCOMPARE(QString::fromLatin1(readAll(dir.filePath(name))), fileText == QLatin1String("<old>") ? QStringLiteral("old\r\n") : fileText);
+}
+
+// The month running now: its days to come are not closed (exported, they would go as absences
+// and shortfalls), so whoever is employed on them is named and left out; one begun after the
+// month is neither.
+void TstPamBuiltin::runningMonthLeavesPeopleOut()
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, surname, name, begin) VALUES (3101, 3101, 'Neskorý', 'X', ?)",
+                 {first.addMonths(1).startOfDay().toSecsSinceEpoch()}));
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Taloma"), QStringLiteral("101,3101"), dir.path(), StdInters, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    x.runAllActiveExports(int(first.startOfDay().toSecsSinceEpoch()), int(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
+    QVERIFY(exec(m_db, "DELETE FROM people WHERE uid = 3101"));
+    QCOMPARE(ui.texts(), (QStringList{QStringLiteral("Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! \nPočet "
+                                                     "ľudí vynechaných z exportu = 1 \n(ID:  0101)"),
+                                      BuiltinWriter::emptyListText()}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// Krotel's file has one name every month: a run without lines leaves it empty, so that last
+// month's file does not pass for this one's (the warning says why).
+void TstPamBuiltin::krotelWithoutLinesEmptiesItsFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("oddox.txt"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    storeTarget(QStringLiteral("Krotel"), QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.last().text, BuiltinWriter::emptyListText());
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(readAll(file), QByteArray());
 }
 
 // Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
