@@ -3,7 +3,8 @@
 #include "pamtextexport.h"
 
 // Payroll export plug-in "Dorvex": one line of 28 ";"-separated fields per person, the hours of
-// eleven fixed payroll codes in their own columns, in Windows-1250.
+// eleven fixed payroll codes in their own columns (any other code set in a column after them),
+// in Windows-1250.
 class Dorvex : public PamTextExport
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
 
     // The codes with a column of their own, in the order of their columns.
     static const QStringList &fixedCodes();
+    // The codes set for an interruption type or item that have no column of their own, sorted.
+    QStringList extraCodes() const;
     // Hours of one of the seven items over the staged month, from the staging database.
     double getItemSummary(QSqlQuery query, int type, int uid);
 
@@ -28,7 +31,8 @@ protected:
     QString runName() const override { return QStringLiteral("DORVEX"); }
     QString fileNamePattern() const override { return QStringLiteral("tarvo%1%2-ID%3.csv"); }
     bool monthFirst() const override { return true; }
-    int exportWidth() const override { return 28; }
+    // The 28 fields and a column for each code of extraCodes().
+    int exportWidth() const override;
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;

@@ -221,6 +221,7 @@ void TstPamCsv::outcomes_data()
     QTest::newRow("Dorvex semicolon in a name") << "Dorvex" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
     QTest::newRow("Reroz comma in a code") << "Reroz" << "code" << -1 << "'3,80'" << "" << true;
     QTest::newRow("Dorvex two interruptions under one code add up") << "Dorvex" << "samecode" << 1 << "" << "" << false;
+    QTest::newRow("Dorvex a code without a column of its own") << "Dorvex" << "extracode" << 1 << "" << "" << false;
     QTest::newRow("Ulvet two codes on one day both shown") << "Ulvet" << "twocodes" << 7 << "" << "" << false;
 }
 
@@ -263,6 +264,10 @@ void TstPamCsv::outcomes()
         // Šťastný's doctor's visit and his vacation under one code: 4 + 40 hours.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
         inters.insert(QStringLiteral("3"), QStringLiteral("DM284"));
+    } else if (kind == QLatin1String("extracode")) {
+        // Ďurčová's 64 hours of sick leave under DM290, which has no column of the 28.
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("2"));
+        inters.insert(QStringLiteral("15"), QStringLiteral("DM290"));
     } else if (kind == QLatin1String("twocodes")) {
         // A paragraph hour on the doctor's day.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
@@ -323,6 +328,15 @@ void TstPamCsv::outcomes()
         const QStringList cells = pythonRead(QStringLiteral("readbook.py"), {path});
         QVERIFY2(cells.contains(QStringLiteral("1,9,OPP1 4, PAR 1,-")), qPrintable(cells.join(QLatin1Char('\n'))));
         QCOMPARE(out.value(QStringLiteral("doneString")).toString(), QString());
+    }
+    if (kind == QLatin1String("extracode")) {
+        // The code gets a column after the 28 fields: the sick leave is in the file.
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QVERIFY2(lines.value(0).endsWith(";Noc_DM232;;;DM290\r"), lines.value(0).constData());
+        const QList<QByteArray> fields = lines.value(1).trimmed().split(';');
+        QCOMPARE(fields.size(), 29);
+        QCOMPARE(fields.value(2), QByteArray("102"));
+        QCOMPARE(fields.value(28), QByteArray("64.00"));
     }
     if (kind == QLatin1String("samecode")) {
         const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {QStringLiteral("dorvex"), path});
