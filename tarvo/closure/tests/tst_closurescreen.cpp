@@ -751,6 +751,21 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - ") + work), qPrintable(workbookText(sumBook)));
     QVERIFY2(inSource(workbookText(sumBook)).isEmpty(), qPrintable(inSource(workbookText(sumBook)).join('|')));
 
+    // Each output menu marks the output its prints take: the cards' (printer, PDF) with the
+    // workbook chosen last, and the summary's (the workbook alone) with the PDF chosen.
+    const auto marked = [](QToolButton *button, const QList<QAction *> &outputs) {
+        QMenu *menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        const bool shown = QTest::qWaitFor([menu] { return menu->isVisible(); });
+        const bool any = std::any_of(outputs.cbegin(), outputs.cend(), [](QAction *a) { return a->isChecked(); });
+        menu->hide();
+        return shown && any;
+    };
+    ui->actionExportToXLS->setChecked(true);
+    QVERIFY(marked(ui->butPrint, {ui->actionPrintToPrinter, ui->actionPrintToPDF}));
+    ui->actionPrintToPDF->setChecked(true);
+    QVERIFY(marked(ui->butSumRepMN, {ui->actionExportToXLS}));
+
     // The cards: the leave fund's balance in days; the legend gives standby the code its day
     // rows show.
     exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
@@ -763,6 +778,9 @@ void TestClosureScreen::printsInEachLanguage()
     ui->butPrint->click();
     QVERIFY2(QFileInfo::exists(cards), qPrintable(rec.texts().join('|')));
     keep(cards);
+    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), tr("FormDochUzavierka", "DochadzkoveKarty_%1").arg(month) + ".pdf");
+    QVERIFY2(language == QLatin1String("sk") || !rec.saveStartPaths.last().contains(QLatin1String("Dochadzkove")),
+             qPrintable(rec.saveStartPaths.last()));
     const QString standby = QStringLiteral("%1 = %2").arg(tr("AttendanceSqlModel", "POH"), tr("DBHelper", "Pohotovosť"));
     QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
     const QString card = ClosureTestKit::pdfText(cards);
