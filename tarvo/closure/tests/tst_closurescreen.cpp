@@ -13,6 +13,7 @@
 #include "dialogplacement.h"
 #include "dialogsumint.h"
 #include "dialogsumrepmn.h"
+#include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
 #include "programstate.h"
 #include "schemasetup.h"
@@ -148,6 +149,7 @@ private slots:
     void everyCommandInGerman();
     void printsInEachLanguage_data();
     void printsInEachLanguage();
+    void overviewPrintMenuInEnglish();
 
 private:
     void fixture();
@@ -801,6 +803,22 @@ void TestClosureScreen::printsInEachLanguage()
     }
     ui->actionPrintToPDF->setChecked(true);
     host.window.close();
+}
+
+// The monthly overview's print menu, whose cards the closure prints too, in English: its entries
+// without doubled blanks ("overtime  limit").
+void TestClosureScreen::overviewPrintMenuInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("tarvo_en"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&english);
+    const auto untranslate = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    FormDochMesPrehlad overview(nullptr, nullptr, nullptr, {});
+    auto *limit = overview.findChild<QAction *>(QStringLiteral("actionNoOvertime"));
+    QVERIFY(limit);
+    QCOMPARE(limit->text(), QStringLiteral("overtime limit"));
+    for (const QAction *a : overview.findChildren<QAction *>())
+        QVERIFY2(!a->text().trimmed().contains(QLatin1String("  ")), qPrintable(a->objectName() + ": " + a->text()));
 }
 
 QTEST_MAIN(TestClosureScreen)
