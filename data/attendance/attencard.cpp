@@ -321,8 +321,6 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             d.insert(QStringLiteral("vouchers"), text(C::ColVouchers));
             d.insert(QStringLiteral("inters"), text(C::ColInters));
         }
-        // A holiday's day prints in bold, as the overview shows it.
-        d.insert(QStringLiteral("holiday"), rows->attenValue(r, QStringLiteral("hid")).toUInt() ? 1 : 0);
         const int lock = rows->index(r, C::ColLock).data(Qt::EditRole).toInt();
         if (rows->attenValue(r, QStringLiteral("day")).toLongLong() < today)
             asOfToday = f >= 0 ? fake->getAttenValue(f, QStringLiteral("saldo")).toLongLong()
@@ -602,7 +600,7 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
     if (page >= dayLists.size() || recNo < 0 || recNo >= dayLists.at(page).size())
         return;
     const QVariantMap &d = dayLists.at(page).at(recNo);
-    static const QStringList dayNames{"day", "freeDay", "holiday", "entry", "leave", "total", "work", "shift",
+    static const QStringList dayNames{"day", "freeDay", "entry", "leave", "total", "work", "shift",
                                       "night", "vouchers", "lunch", "diff", "saldo"};
     if (dayNames.contains(name))
         value = d.value(name);

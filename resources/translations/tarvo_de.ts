@@ -14143,10 +14143,6 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
         <translation>VE</translation>
     </message>
     <message>
-        <source>DochadzkoveKarty_%1</source>
-        <translation>Anwesenheitskarten_%1</translation>
-    </message>
-    <message>
         <source>StravneJednotky_%1</source>
         <translation>Verpflegungseinheiten_%1</translation>
     </message>

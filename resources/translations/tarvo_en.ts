@@ -14143,10 +14143,6 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
         <translation>meal units</translation>
     </message>
     <message>
-        <source>DochadzkoveKarty_%1</source>
-        <translation>AttendanceCards_%1</translation>
-    </message>
-    <message>
         <source>StravneJednotky_%1</source>
         <translation>MealUnits_%1</translation>
     </message>

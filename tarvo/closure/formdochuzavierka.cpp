@@ -1164,11 +1164,8 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     m_printToPdf = ui->actionPrintToPDF->isChecked();
     QString pdf;
     if (m_printToPdf) {
-        // Named in the program's language with the month, as the closure's other prints.
-        const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
         pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavy do súboru"),
-                                                      tr("DochadzkoveKarty_%1").arg(month) + QStringLiteral(".pdf"),
-                                                      tr("PDF (*.pdf);;Všetky súbory (*)"));
+                                                      QStringLiteral("attencard.pdf"), tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty())
             return finish();
     }

@@ -1149,7 +1149,7 @@ void TestClosureForm::attendanceCards()
 // last month; her days before today are days off without values (the 1st a holiday), those from
 // today on working days not worked yet, which the month's saldo counts as missed. The card's
 // saldo and carried saldo are the one as of today, as the monthly overview shows it (its line of
-// the last day before today, on the 1st the saldo carried in); the holiday's line is marked.
+// the last day before today, on the 1st the saldo carried in).
 void TestClosureForm::runningMonthCardAsTheOverview()
 {
     const QDate today = QDate::currentDate();
@@ -1191,8 +1191,6 @@ void TestClosureForm::runningMonthCardAsTheOverview()
     };
     QCOMPARE(value("carriedSaldo"), asOfToday);
     QCOMPARE(value("mf_saldo"), asOfToday);
-    QCOMPARE(card.dayLists.first().first().value("holiday").toInt(), 1);
-    QCOMPARE(card.dayLists.first().last().value("holiday").toInt(), 0);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Saldo:\\s+%1").arg(asOfToday)))
                  && text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+%1").arg(asOfToday)))

@@ -780,9 +780,7 @@ void TestClosureScreen::printsInEachLanguage()
     ui->butPrint->click();
     QVERIFY2(QFileInfo::exists(cards), qPrintable(rec.texts().join('|')));
     keep(cards);
-    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), tr("FormDochUzavierka", "DochadzkoveKarty_%1").arg(month) + ".pdf");
-    QVERIFY2(language == QLatin1String("sk") || !rec.saveStartPaths.last().contains(QLatin1String("Dochadzkove")),
-             qPrintable(rec.saveStartPaths.last()));
+    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), QStringLiteral("attencard.pdf"));
     const QString standby = QStringLiteral("%1 = %2").arg(tr("AttendanceSqlModel", "POH"), tr("DBHelper", "Pohotovosť"));
     QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
     const QString card = ClosureTestKit::pdfText(cards);
