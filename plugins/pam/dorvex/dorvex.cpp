@@ -63,30 +63,6 @@ const QStringList &Dorvex::fixedCodes()
     return codes;
 }
 
-QStringList Dorvex::extraCodes() const
-{
-    // Codes of the staged interruption types (2 to 999) and of the items.
-    QStringList codes;
-    const auto add = [&codes](const QString &code) {
-        if (!code.isEmpty() && !fixedCodes().contains(code) && !codes.contains(code))
-            codes << code;
-    };
-    for (auto it = inters.cbegin(); it != inters.cend(); ++it) {
-        const int iid = it.key().toInt();
-        if (iid > 1 && iid < 1000)
-            add(it.value().toString());
-    }
-    for (int type = 0; type <= 6; ++type)
-        add(items.value(type).toString());
-    codes.sort();
-    return codes;
-}
-
-int Dorvex::exportWidth() const
-{
-    return 28 + int(extraCodes().size());
-}
-
 double Dorvex::getItemSummary(QSqlQuery, int type, int uid)
 {
     struct Item
@@ -172,11 +148,25 @@ void Dorvex::buildRecords(const QVariantHash &, uint uid)
     static const int columns[] = {5, 6, 8, 11, 12, 17, 18, 19, 23, 24, 25};
     for (int i = 0; i < fixedCodes().size(); ++i)
         fields[columns[i]] = hoursField(byCode.value(fixedCodes().at(i)));
-    // A code without a column of its own gets one after the 28 fields: its hours were left out
-    // of the file (a sick leave set to DM290 missing) while the run said it succeeded.
-    for (const QString &code : extraCodes())
-        fields << hoursField(byCode.value(code));
     store(fields);
+
+    // Hours under a code without a field reach the file nowhere; the run names them (a sick
+    // leave set to DM290 was missing while the run said it succeeded).
+    QStringList unfiled;
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
+        if (!fixedCodes().contains(it.key()))
+            unfiled << QStringLiteral("%1 %2 h").arg(it.key(), fixed2(it.value()));
+    if (!unfiled.isEmpty())
+        m_unfiled << QStringLiteral("%1: %2").arg(currentPerson(), unfiled.join(QStringLiteral(", ")));
+}
+
+bool Dorvex::writeContent(QByteArray &content, int &count, QStringList &notes, QString &error)
+{
+    if (!PamTextExport::writeContent(content, count, notes, error))
+        return false;
+    if (!m_unfiled.isEmpty())
+        notes << tr("Hodiny kódov, pre ktoré súbor nemá pole, neboli exportované: %1.").arg(m_unfiled.join(QStringLiteral("; ")));
+    return true;
 }
 
 QString Dorvex::readBackSql() const
@@ -186,17 +176,14 @@ QString Dorvex::readBackSql() const
 
 QString Dorvex::headerLine() const
 {
-    QString header = QStringLiteral(";;Os.c;Meno;Odprac;D_DM281;P_DM284;;NV_DM294;;;A_DM295;P-S_DM289;;;;;Sv.nahrada_DM283;"
-                                    "Sv.odpr_DM242;Nadcas_DM247;;;;So_DM234;Ne_DM235;Noc_DM232;;");
-    for (const QString &code : extraCodes())
-        header += QLatin1Char(';') + code;
-    return header;
+    return QStringLiteral(";;Os.c;Meno;Odprac;D_DM281;P_DM284;;NV_DM294;;;A_DM295;P-S_DM289;;;;;Sv.nahrada_DM283;"
+                          "Sv.odpr_DM242;Nadcas_DM247;;;;So_DM234;Ne_DM235;Noc_DM232;;");
 }
 
 QString Dorvex::lineOf(const QSqlQuery &row) const
 {
     QStringList fields;
-    for (int i = 1; i <= exportWidth(); ++i)
+    for (int i = 1; i <= 28; ++i)
         fields << row.value(i).toString();
     return fields.join(QLatin1Char(';'));
 }

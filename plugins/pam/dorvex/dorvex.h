@@ -3,8 +3,7 @@
 #include "pamtextexport.h"
 
 // Payroll export plug-in "Dorvex": one line of 28 ";"-separated fields per person, the hours of
-// eleven fixed payroll codes in their own columns (any other code set in a column after them),
-// in Windows-1250.
+// eleven fixed payroll codes in their own columns, in Windows-1250.
 class Dorvex : public PamTextExport
 {
     Q_OBJECT
@@ -21,8 +20,6 @@ public:
 
     // The codes with a column of their own, in the order of their columns.
     static const QStringList &fixedCodes();
-    // The codes set for an interruption type or item that have no column of their own, sorted.
-    QStringList extraCodes() const;
     // Hours of one of the seven items over the staged month, from the staging database.
     double getItemSummary(QSqlQuery query, int type, int uid);
 
@@ -31,11 +28,13 @@ protected:
     QString runName() const override { return QStringLiteral("DORVEX"); }
     QString fileNamePattern() const override { return QStringLiteral("tarvo%1%2-ID%3.csv"); }
     bool monthFirst() const override { return true; }
-    // The 28 fields and a column for each code of extraCodes().
-    int exportWidth() const override;
+    int exportWidth() const override { return 28; }
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
+    void startRecords() override { m_unfiled.clear(); }
     void buildRecords(const QVariantHash &in, uint uid) override;
+    // The file, and a note naming the hours filed under codes without a field.
+    bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;
     QString headerLine() const override;
@@ -43,4 +42,8 @@ protected:
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
     bool writesFileWithoutLines() const override { return true; }
+
+private:
+    // "Name (ID): DM290 64.00 h" of each person with hours under a code without a field.
+    QStringList m_unfiled;
 };

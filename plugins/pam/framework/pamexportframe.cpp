@@ -1,7 +1,7 @@
 #include "pamexportframe.h"
 
 #include "pamoutputfile.h"
-#include "payrollpeople.h"
+#include "payrollperiod.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
 
@@ -474,21 +474,18 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
                            .arg(query.lastError().nativeErrorCode()));
         return false;
     }
-    const qint64 today = PayrollPeople::todayStart();
     while (query.next()) {
         const uint uid = query.value(0).toUInt();
         const QString number = query.value(1).toString();
-        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        // A month still running is not closed: the month record counts the days to come as
-        // closed, and exported they would go as absences.
-        if (!query.value(2).toBool() && !PayrollPeople::hasDaysToCome(begin, end, beginDay, endDay, today)) {
+        if (!query.value(2).toBool()) {
             selectedUids << uid;
             exportNumbers.insert(uid, number);
             continue;
         }
+        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
         // Employed on no day of the period (ended before it, or begun after it; the latter was
         // named as unclosed): neither exported nor named.
-        if (PayrollPeople::outsidePeriod(begin, end, beginDay, endDay))
+        if (PayrollPeriod::outsidePeriod(begin, end, beginDay, endDay))
             continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(beginDay)
             && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(endDay)))
@@ -529,6 +526,7 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
     // The staging rows of one run go in as one unit of work (fast, and all or nothing).
     QSqlDatabase target = testMode ? ldbOut : ldb;
     const bool inTransaction = target.isOpen() && target.transaction();
+    startRecords();
     for (int i = 0; i < selectedUids.size(); ++i) {
         if (progress) {
             progress->setValue(i);

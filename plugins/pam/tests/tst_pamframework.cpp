@@ -176,10 +176,11 @@ void TstPamFramework::fixtureMonth()
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM export"), qint64(result));
 }
 
-// Who is exported, named or passed over in a month that has ended and in the month running now
-// (its days from today on not worked yet, though the month record counts them closed): the
-// running month exports nobody employed on its days to come and names them; a person employed
-// on no day of the period (begun after it, or ended before it) is not named.
+// Who is exported, named or passed over in a month that has ended and in the month running now,
+// and what the running month stages: its closed records export everybody employed in it, none
+// named for the days to come, and no day from today on is staged (its fund without work went as
+// an absence). A person employed on no day of the period (begun after it, or ended before it) is
+// not named.
 void TstPamFramework::runningMonthAndEmployment()
 {
     const QDate today = QDate::currentDate();
@@ -207,6 +208,18 @@ void TstPamFramework::runningMonthAndEmployment()
             QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, days, oks, checks) VALUES (?, ?, 28, 28, 0)",
                          {p.uid, key(month)}));
     }
+    // 31's month as calculated: worked days before today, the days from today on with their
+    // fund and no work (-8 h each), a vacation planned on the month's last day.
+    int worked = 0;
+    for (QDate d = thisMonth; d < thisMonth.addMonths(1); d = d.addDays(1)) {
+        const bool past = d < today;
+        worked += past ? 1 : 0;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff) VALUES (31, ?, ?, ?, ?, 1, 28800, ?, ?)",
+                     {midnight(d), key(thisMonth), d.day(), d.dayOfWeek(), past ? 28800 : 0, past ? 0 : -28800}));
+    }
+    const QDate last = thisMonth.addMonths(1).addDays(-1);
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (31, 3, ?, 28800, 0)",
+                 {QDateTime(last, QTime(8, 0)).toSecsSinceEpoch()}));
     const auto run = [this, &key, &midnight](const QDate &month, FrameUnderTest &f) {
         QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("31,32,33,34,35"));
         in.insert(QStringLiteral("beginDay"), uint(midnight(month)));
@@ -219,12 +232,17 @@ void TstPamFramework::runningMonthAndEmployment()
     FrameUnderTest ended, running;
     run(lastMonth, ended);
     run(thisMonth, running);
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 31") && exec(m_db, "DELETE FROM atten_data WHERE uid = 31"));
     for (uint uid : {31u, 32u, 33u, 34u, 35u})
         QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = ?", {uid}) && exec(m_db, "DELETE FROM people WHERE uid = ?", {uid}));
     QCOMPARE(ended.selected(), (QVector<uint>{31, 33}));
     QCOMPARE(ended.skipped(), QStringList());
-    QCOMPARE(running.selected(), QVector<uint>());
-    QCOMPARE(running.skipped(), (QStringList{QStringLiteral("931"), QStringLiteral("932"), QStringLiteral("933")}));
+    QCOMPARE(running.selected(), (QVector<uint>{31, 32, 33}));
+    QCOMPARE(running.skipped(), QStringList());
+    QSqlDatabase l = running.stagingDatabase();
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE uid = 31"), qint64(worked));
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE diff < 0 OR datum >= ?", {midnight(today)}), qint64(0));
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten_data WHERE uid = 31"), qint64(0));
 }
 
 void TstPamFramework::fixtureItems()

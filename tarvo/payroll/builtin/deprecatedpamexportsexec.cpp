@@ -14,7 +14,7 @@
 #include "spin/spinexport.h"
 #include "ulvet/ulvetexport.h"
 #include "globalsettings.h"
-#include "payrollpeople.h"
+#include "payrollperiod.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
 #include "klemta/klemtaexport.h"
@@ -154,7 +154,10 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
 
     const QString title = tr("Tarvo PaM Export");
     beginD = begin;
-    endD = end;
+    // A month still running is read up to yesterday: its days to come are not worked out yet
+    // (their fund without work went as absences and their balance as shortfalls).
+    periodEnd = end;
+    endD = int(PayrollPeriod::readEnd(begin, end));
     advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toBool();
     pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
     ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
@@ -201,9 +204,9 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
         parts.removeFirst();
     allPids = parts.join(QLatin1Char(','));
 
-    // People with unclosed days before today, and those with days still to come.
+    // People with unclosed days before today.
     noClosHuman.clear();
-    const qint64 todayStart = PayrollPeople::todayStart();
+    const qint64 todayStart = PayrollPeriod::todayStart();
     QStringList ids;
     const QList<uint> pids = numericIds(allPids);
     if (!allPids.isEmpty() && !pids.isEmpty()) {
@@ -221,19 +224,6 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
                 ids << query.value(1).toString().rightJustified(4, QLatin1Char('0'));
             }
         } else {
-            qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() ERROR:" << query.lastError().text();
-        }
-        // A month still running is not closed for whoever is employed on its days to come:
-        // exported, those days would go as absences and shortfalls.
-        if (endD > todayStart
-            && exec(QStringLiteral("SELECT uid, pid, begin, end FROM people WHERE pid IN (%1)").arg(idPlaceholders(pids.size())),
-                    binds.mid(2))) {
-            while (query.next())
-                if (PayrollPeople::hasDaysToCome(query.value(2), query.value(3), beginD, endD, todayStart)) {
-                    noClosHuman << query.value(0).toInt();
-                    ids << query.value(1).toString().rightJustified(4, QLatin1Char('0'));
-                }
-        } else if (endD > todayStart) {
             qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() ERROR:" << query.lastError().text();
         }
     }
