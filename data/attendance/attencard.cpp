@@ -278,6 +278,15 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     // final whatever its date and prints its figures.
     const qint64 today = currentDayStart();
     bool daysToCome = false;
+    // The saldo as of today: the last day's before today, or on the month's first day the one
+    // carried in. (The month record's current saldo skips days off without values, and the
+    // month's saldo counts every day to come as missed: a carried -0:20 printed 00:00 and a
+    // saldo of -142:50.)
+    qint64 asOfToday = 0;
+    if (n > 0) {
+        const auto raw = [rows, first](const char *name) { return rows->attenValue(first, QLatin1String(name)).toLongLong(); };
+        asOfToday = raw("saldo") + raw("saldo_p") + raw("saldo_c") + raw("wta") - raw("diff");
+    }
     QList<QVariantMap> days;
     days.reserve(n);
     for (int r = first; r < first + n; ++r) {
@@ -313,7 +322,10 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             d.insert(QStringLiteral("inters"), text(C::ColInters));
         }
         const int lock = rows->index(r, C::ColLock).data(Qt::EditRole).toInt();
-        if (rows->attenValue(r, QStringLiteral("day")).toLongLong() >= today && lock < LockedDay) {
+        if (rows->attenValue(r, QStringLiteral("day")).toLongLong() < today)
+            asOfToday = f >= 0 ? fake->getAttenValue(f, QStringLiteral("saldo")).toLongLong()
+                               : rows->attenValue(r, QStringLiteral("saldo")).toLongLong();
+        else if (lock < LockedDay) {
             daysToCome = true;
             d.insert(QStringLiteral("diff"), QString());
             d.insert(QStringLiteral("saldo"), QString());
@@ -347,8 +359,11 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     s.insert(QStringLiteral("wtaPre"), T(v("wtaTotal") - v("wta")));
     if (account)
         s.insert(QStringLiteral("wtaNow"), T(*account));
-    if (daysToCome)
-        s.insert(QStringLiteral("carriedSaldo"), T(v("curSaldo")));
+    if (daysToCome) {
+        // Both the month's saldo and the one carried: the days to come are not missed yet.
+        s.insert(QStringLiteral("carriedSaldo"), T(asOfToday));
+        s.insert(QStringLiteral("lastSaldo"), T(asOfToday));
+    }
     sumsList << s;
 }
 

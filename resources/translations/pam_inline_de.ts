@@ -443,6 +443,10 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
         <source>meno</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Hodiny kódov, pre ktoré súbor nemá pole, neboli exportované: %1.</source>
+        <translation>Stunden von Codes, für die die Datei kein Feld hat, wurden nicht exportiert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Ketlo</name>

@@ -443,6 +443,10 @@ Make sure it is not open in another program.</translation>
         <source>meno</source>
         <translation>name</translation>
     </message>
+    <message>
+        <source>Hodiny kódov, pre ktoré súbor nemá pole, neboli exportované: %1.</source>
+        <translation>Hours of codes the file has no field for were not exported: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Ketlo</name>

@@ -2507,6 +2507,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
 <context>
     <name>DialogAttenDBDovrak</name>
     <message>
+        <source>Nastavenia sa nepodarilo uložiť do databázy!</source>
+        <translation>Die Einstellungen konnten nicht in der Datenbank gespeichert werden!</translation>
+    </message>
+    <message>
         <source>Export pre mzdy</source>
         <translation>Export für die Lohnabrechnung</translation>
     </message>
@@ -2568,7 +2572,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>Nárok na " Príspevok na dopravu" a" Kvartálnu odmenu za dochádzku":</source>
-        <translation>Anspruch auf den " Fahrtkostenzuschuss" und die" Quartalsprämie für Anwesenheit":</translation>
+        <translation>Anspruch auf den „Fahrtkostenzuschuss“ und die „Quartalsprämie für Anwesenheit“:</translation>
     </message>
     <message>
         <source>Zaradenie:</source>
@@ -2608,7 +2612,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>Minimálny  čas [h:mm]:</source>
-        <translation>Mindestzeit  [h:mm]:</translation>
+        <translation>Mindestzeit [h:mm]:</translation>
     </message>
     <message>
         <source>h:mm</source>

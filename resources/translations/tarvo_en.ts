@@ -2507,6 +2507,10 @@ Check that the file is not in use by another application.</translation>
 <context>
     <name>DialogAttenDBDovrak</name>
     <message>
+        <source>Nastavenia sa nepodarilo uložiť do databázy!</source>
+        <translation>The settings could not be saved to the database!</translation>
+    </message>
+    <message>
         <source>Export pre mzdy</source>
         <translation>Payroll export</translation>
     </message>
@@ -2568,7 +2572,7 @@ Check that the file is not in use by another application.</translation>
     </message>
     <message>
         <source>Nárok na " Príspevok na dopravu" a" Kvartálnu odmenu za dochádzku":</source>
-        <translation>Claim to the " Transport allowance" and the" Quarterly attendance bonus":</translation>
+        <translation>Claim to the "Transport allowance" and the "Quarterly attendance bonus":</translation>
     </message>
     <message>
         <source>Zaradenie:</source>
@@ -2608,7 +2612,7 @@ Check that the file is not in use by another application.</translation>
     </message>
     <message>
         <source>Minimálny  čas [h:mm]:</source>
-        <translation>Minimum  time [h:mm]:</translation>
+        <translation>Minimum time [h:mm]:</translation>
     </message>
     <message>
         <source>h:mm</source>
@@ -11477,7 +11481,7 @@ background-color: transparent;
     </message>
     <message>
         <source>limit  nadčasov</source>
-        <translation>overtime  limit</translation>
+        <translation>overtime limit</translation>
     </message>
     <message>
         <source>limit nadčasov</source>

@@ -125,6 +125,7 @@ struct AttenSheet::PersonMonth {
     QHash<int, double> fund, refFund;
     QSet<int> employed; // days of the employment (the month record counts no others)
     QSet<int> fundHolidays; // holidays on the group's working days
+    QSet<int> toCome;       // days from today on: not worked out yet, never an absence
 };
 
 int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd)
@@ -194,7 +195,7 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
     // where the group counts holidays there into the fund), without work; as the month counts it.
     q.prepare(QStringLiteral("SELECT a.dom, a.work, a.inters, a.fond, a.saldo, a.diff, a.saldo_p, a.dow, a.expFund, a.ok, "
                              "a.hid > 0 AND (a.freeDay OR (a.flags & 1 AND a.fond = 0)) AND NOT IFNULL(g.noHolidays, 0) "
-                             "AND ((IFNULL(g.days, 96) & (1 << (a.dow - 1))) = 0 OR IFNULL(g.hwFund, 0)) fundHoliday "
+                             "AND ((IFNULL(g.days, 96) & (1 << (a.dow - 1))) = 0 OR IFNULL(g.hwFund, 0)) fundHoliday, a.date "
                              "FROM atten a LEFT JOIN people p ON p.uid = a.uid LEFT JOIN groups_month gm ON gm.uid = a.uid "
                              "AND gm.month = a.month LEFT JOIN `groups` g ON g.gid = IFNULL(gm.gid, p.gid) "
                              "WHERE a.uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
@@ -202,6 +203,7 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
     q.addBindValue(run.monthBegin);
     q.addBindValue(run.monthEnd);
     q.exec();
+    const qint64 today = currentDayStart();
     while (q.next()) {
         const int dom = q.value(0).toInt();
         pm.work.insert(dom, q.value(1).toLongLong());
@@ -212,6 +214,8 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
             pm.employed.insert(dom);
         if (q.value(10).toBool())
             pm.fundHolidays.insert(dom);
+        if (q.value(11).toLongLong() >= today)
+            pm.toCome.insert(dom);
     }
     logError(q);
     return pm;
@@ -299,7 +303,8 @@ void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
             ++holidaysMissed;
             holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
         }
-        const bool absent = qint64(pm.fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty();
+        // A day to come is not missed yet: its fund without work marks no absence.
+        const bool absent = qint64(pm.fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty() && !pm.toCome.contains(d);
         const QString key = QStringLiteral("d%1").arg(d);
         if (o.workOnly) {
             const double v = std::floor(double(w) / 3600.0 * 100.0 + 0.5) / 100.0;

@@ -334,6 +334,12 @@ void FormDochUzavierka::init()
     notes->addAction(ui->actionPrintNote);
     ui->actionPrintInters->setChecked(true);
     ui->butPrint->setMenu(printMenu);
+    // The cards print to the printer or a PDF: with the workbook chosen (the summary's menu
+    // chooses it) the menu marked neither, and the cards went to the printer unmarked.
+    connect(printMenu, &QMenu::aboutToShow, this, [this]() {
+        if (ui->actionExportToXLS->isChecked())
+            ui->actionPrintToPrinter->setChecked(true);
+    });
     for (QToolButton *b : {ui->butAttSheet, ui->butSumInt, ui->butVouchers}) {
         auto *m = new QMenu(this);
         m->addActions({ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionExportToXLS});
@@ -343,6 +349,7 @@ void FormDochUzavierka::init()
     sumMenu->addAction(ui->actionExportToXLS);
     ui->actionExportToXLS->setChecked(true);
     ui->butSumRepMN->setMenu(sumMenu);
+    connect(sumMenu, &QMenu::aboutToShow, ui->actionExportToXLS, [this]() { ui->actionExportToXLS->setChecked(true); });
     stage("output menus");
 
     colorsModel = new QStandardItemModel(this);
@@ -1693,6 +1700,16 @@ void FormDochUzavierka::specialReportWageClaimsBranchly()
     if (fileName.isEmpty())
         return;
     const QList<uint> uids = uidsOf(rows);
+    // Each person written becomes the selected one (`currentRow`, `currentUid`), the last stays.
+    // The row is the person's list row: their place among the branch's people would name another
+    // person of the list at the next refresh or card.
+    QHash<uint, int> listRows;
+    for (int i = 0; i < rows.size(); ++i)
+        listRows.insert(uids.at(i), rows.at(i).row());
+    const WageClaimsByBranch::PersonStep select = [this, &listRows](int, uint uid) {
+        currentRow = listRows.value(uid, currentRow);
+        currentUid = uid;
+    };
     std::unique_ptr<QProgressDialog> progress;
     int result;
     {
@@ -1710,7 +1727,8 @@ void FormDochUzavierka::specialReportWageClaimsBranchly()
                 QCoreApplication::processEvents();
                 progress->setValue(branch);
                 return !progress->wasCanceled();
-            });
+            },
+            nullptr, select);
         if (progress)
             progress->setValue(progress->maximum());
     }

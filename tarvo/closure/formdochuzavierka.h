@@ -51,7 +51,10 @@ public:
     int monthKey() const { return m_monthKey; }
     uint monthStart() const { return m_monthBegin; }
     uint monthEnd() const { return m_monthEnd; }
+    // The selected person: the current list row and its uid (the wage-claims run leaves them
+    // at the last person written).
     int selectedRow() const { return currentRow; }
+    uint selectedUid() const { return currentUid; }
     uchar closureRightLevel() const { return closureLevel; }
     ClosureSqlModel *listModel() const { return closureModel; }
     const QList<QAction *> &specialReports() const { return specialReportActions; }

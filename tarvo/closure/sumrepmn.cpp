@@ -908,10 +908,11 @@ namespace {
 class BranchClaimsWriter
 {
 public:
-    BranchClaimsWriter(const QDate &monthDate, const SumRepMN::Progress &progress)
+    BranchClaimsWriter(const QDate &monthDate, const SumRepMN::Progress &progress, const WageClaimsByBranch::PersonStep &person)
         : month(monthDate.year(), monthDate.month(), 1), monthKey(month.year() * 100 + month.month()),
           monthBegin(month.startOfDay().toSecsSinceEpoch()), monthEnd(month.addMonths(1).startOfDay().toSecsSinceEpoch()),
-          days(month.daysInMonth()), monthText(month.toString(QStringLiteral("MM/yyyy"))), progress(progress)
+          days(month.daysInMonth()), monthText(month.toString(QStringLiteral("MM/yyyy"))), progress(progress),
+          personStep(person)
     {
     }
 
@@ -965,6 +966,7 @@ private:
     const int days;
     const QString monthText;
     const SumRepMN::Progress &progress;
+    const WageClaimsByBranch::PersonStep &personStep;
     sheets::Book *book = nullptr;
     sheets::Font *fontData = nullptr;
     sheets::Format *fmtTitle = nullptr, *fmtTitleRight = nullptr, *fmtCell = nullptr, *fmtCellLeft = nullptr,
@@ -1051,9 +1053,11 @@ private:
         return list;
     }
 
-    // The status line and the person's number and name at the start of a row.
+    // The selected person, the status line and the person's number and name at the start of a row.
     void personStart(sheets::Sheet *target, int r, int j) const
     {
+        if (personStep)
+            personStep(j, people.at(j).uid);
         if (progress)
             progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
                          .arg(j + 1)
@@ -1124,6 +1128,9 @@ private:
                 const qint64 work = q.value(0).toLongLong();
                 const qint64 holiday = q.value(3).toLongLong();
                 const qint64 night = q.value(2).toLongLong();
+                // Taken as an integer as a number converts to one: to the nearest, halves away from
+                // zero (20.5 gives 21, as the voucher print counts them). The stored DECIMAL arrives
+                // as text, which converted directly would give 0.
                 const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
                 time(sheet, r, days + 2, work);
                 time(sheet, r, days + 3, holiday);
@@ -1239,7 +1246,8 @@ private:
 } // namespace
 
 int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
-                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error,
+                              const PersonStep &person)
 {
-    return BranchClaimsWriter(monthDate, progress).write(fileName, uids, useXlsx, step, error);
+    return BranchClaimsWriter(monthDate, progress, person).write(fileName, uids, useXlsx, step, error);
 }

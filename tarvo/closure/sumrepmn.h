@@ -66,10 +66,14 @@ QString defaultFileName(const QDate &month, bool useXlsx);
 // Called before each branch with its index and the number of branches; false ends the run and
 // the sheets made so far are saved.
 using BranchStep = std::function<bool(int branch, int branches)>;
+// Called as each person's row is written, with the person's index among the branch's people
+// and uid (the form keeps the last one as its selected person).
+using PersonStep = std::function<void(int index, uint uid)>;
 
 // The number of branches written; -1 when no chosen person has a branch (no file), -2 when the
 // workbook could not be saved (with `error`).
 int write(const QString &fileName, const QList<uint> &uids, const QDate &month, bool useXlsx,
-          const SumRepMN::Progress &progress = {}, const BranchStep &step = {}, QString *error = nullptr);
+          const SumRepMN::Progress &progress = {}, const BranchStep &step = {}, QString *error = nullptr,
+          const PersonStep &person = {});
 
 } // namespace WageClaimsByBranch

@@ -19,6 +19,24 @@ namespace {
 const QStringList Letters{"E", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U"};
 const QString BonusSeparator = QStringLiteral(" | ");
 
+// The view's chosen row: its current row where that is selected, else its first selected row,
+// -1 when nothing is selected (Ctrl+Space clears the selection and leaves the current row).
+int chosenRow(const QAbstractItemView *view)
+{
+    const QItemSelectionModel *selection = view->selectionModel();
+    if (!selection || !selection->hasSelection())
+        return -1;
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid() && selection->isSelected(current))
+        return current.row();
+    const QModelIndexList rows = selection->selectedIndexes();
+    int first = -1;
+    for (const QModelIndex &i : rows)
+        if (first < 0 || i.row() < first)
+            first = i.row();
+    return first;
+}
+
 } // namespace
 
 DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDialog(parent), ui(new Ui::DialogAttenDBDovrak)
@@ -211,15 +229,15 @@ void DialogAttenDBDovrak::on_butSelExportDir_clicked()
 
 void DialogAttenDBDovrak::on_butFwd_clicked()
 {
-    const QModelIndex current = ui->tableAll->currentIndex();
-    qDebug("All row: %d", current.row());
-    qDebug("Sel row: %d", ui->tableSel->currentIndex().row());
-    if (current.isValid() && current.row() < interList.size()) {
-        const auto item = interList.at(current.row());
-        if (ui->tableSel->selectionModel() && ui->tableSel->selectionModel()->hasSelection()) {
-            const int row = ui->tableSel->currentIndex().row();
-            if (row >= 0)
-                appendSelRow(row, item.first, item.second);
+    // The selected rows, not the current ones: a row deselected (Ctrl+Space) was moved anyway.
+    const int all = chosenRow(ui->tableAll);
+    const int sel = chosenRow(ui->tableSel);
+    qDebug("All row: %d", all);
+    qDebug("Sel row: %d", sel);
+    if (all >= 0 && all < interList.size()) {
+        const auto item = interList.at(all);
+        if (sel >= 0) {
+            appendSelRow(sel, item.first, item.second);
             if (selIntersModel->rowCount() == 12)
                 ui->butFwd->setEnabled(false);
         } else if (selIntersModel->rowCount() > 11) {
@@ -237,7 +255,7 @@ void DialogAttenDBDovrak::on_butFwd_clicked()
 
 void DialogAttenDBDovrak::on_butBack_clicked()
 {
-    const int row = ui->tableSel->currentIndex().row();
+    const int row = chosenRow(ui->tableSel);
     if (Tarvo::debugLevel())
         qDebug("remove row: %d", row);
     if (row >= 0)
@@ -290,11 +308,11 @@ void DialogAttenDBDovrak::on_tableSel_doubleClicked(const QModelIndex &index)
 
 void DialogAttenDBDovrak::on_butFwdBonusDec_clicked()
 {
-    const QModelIndex current = ui->tableAll->currentIndex();
-    qDebug("All row: %d", current.row());
-    qDebug("Sel row: %d", ui->tableSel->currentIndex().row());
-    if (current.isValid() && current.row() < interList.size()) {
-        bonusDecShortcuts << interList.at(current.row()).first;
+    const int all = chosenRow(ui->tableAll);
+    qDebug("All row: %d", all);
+    qDebug("Sel row: %d", chosenRow(ui->tableSel));
+    if (all >= 0 && all < interList.size()) {
+        bonusDecShortcuts << interList.at(all).first;
         bonusDecShortcuts.removeDuplicates();
         refreshBonusDecInters();
     }
@@ -356,7 +374,11 @@ bool DialogAttenDBDovrak::saveSettings()
     settingsMap.insert(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), ui->editMinTime->time().toString(QStringLiteral("H:mm")));
     settingsMap.insert(QStringLiteral("attenDBDovrak.claimToBonusAbsMinPercent"), ui->spinMinQuart->value());
     settingsMap.insert(QStringLiteral("attenDBDovrak.sumCest"), ui->spinSumaEur->value());
-    GlobalSettings::variableSetMultiple(settingsMap);
+    // A failed write is said and keeps the button: it was disabled as if the settings were saved.
+    if (!GlobalSettings::variableSetMultiple(settingsMap)) {
+        UiServices::critical(this, windowTitle(), tr("Nastavenia sa nepodarilo uložiť do databázy!"));
+        return false;
+    }
     ui->butSaveOnly->setEnabled(false);
     refreshGlobalLists();
     departIndex = ui->comboDepart->currentIndex();

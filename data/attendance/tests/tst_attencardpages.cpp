@@ -303,8 +303,8 @@ private slots:
     }
 
     // The running month: the days from today on print no difference or saldo (the plan would
-    // count them as absences), and the saldo carried is the one as of today, the overview's
-    // "current" saldo; the month's saldo stays the projected month end.
+    // count them as absences), and both the saldo carried and the month's saldo are the one as of
+    // today (the last day's before today), not the projected month end.
     void runningMonth()
     {
         const QDate today = QDate::currentDate();
@@ -337,7 +337,7 @@ private slots:
             return v.toString();
         };
         QCOMPARE(value("carriedSaldo"), secsToTimeString(-3600 * (today.day() - 1), 2, false));
-        QCOMPARE(value("mf_saldo"), secsToTimeString(-3600 * first.daysInMonth(), 2, false));
+        QCOMPARE(value("mf_saldo"), secsToTimeString(-3600 * (today.day() - 1), 2, false));
         // So the printed card.
         {
             AttenCard printed(&owner);
@@ -353,7 +353,7 @@ private slots:
                                                           .arg(secsToTimeString(-3600 * (today.day() - 1), 2, false)))),
                      qPrintable(text));
             const QString lastDay = secsToTimeString(-3600 * first.daysInMonth(), 2, false);
-            QCOMPARE(text.count(lastDay), 1); // the month's saldo only, no day line's
+            QCOMPARE(text.count(lastDay), 0); // neither a day line's nor the month's
         }
         // A past month keeps its last day's saldo.
         card.clear();

@@ -149,6 +149,24 @@ void Dorvex::buildRecords(const QVariantHash &, uint uid)
     for (int i = 0; i < fixedCodes().size(); ++i)
         fields[columns[i]] = hoursField(byCode.value(fixedCodes().at(i)));
     store(fields);
+
+    // Hours under a code without a field reach the file nowhere; the run names them (a sick
+    // leave set to DM290 was missing while the run said it succeeded).
+    QStringList unfiled;
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
+        if (!fixedCodes().contains(it.key()))
+            unfiled << QStringLiteral("%1 %2 h").arg(it.key(), fixed2(it.value()));
+    if (!unfiled.isEmpty())
+        m_unfiled << QStringLiteral("%1: %2").arg(currentPerson(), unfiled.join(QStringLiteral(", ")));
+}
+
+bool Dorvex::writeContent(QByteArray &content, int &count, QStringList &notes, QString &error)
+{
+    if (!PamTextExport::writeContent(content, count, notes, error))
+        return false;
+    if (!m_unfiled.isEmpty())
+        notes << tr("Hodiny kódov, pre ktoré súbor nemá pole, neboli exportované: %1.").arg(m_unfiled.join(QStringLiteral("; ")));
+    return true;
 }
 
 QString Dorvex::readBackSql() const

@@ -31,7 +31,10 @@ protected:
     int exportWidth() const override { return 28; }
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
+    void startRecords() override { m_unfiled.clear(); }
     void buildRecords(const QVariantHash &in, uint uid) override;
+    // The file, and a note naming the hours filed under codes without a field.
+    bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;
     QString headerLine() const override;
@@ -39,4 +42,8 @@ protected:
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
     bool writesFileWithoutLines() const override { return true; }
+
+private:
+    // "Name (ID): DM290 64.00 h" of each person with hours under a code without a field.
+    QStringList m_unfiled;
 };

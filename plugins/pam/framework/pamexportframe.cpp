@@ -1,6 +1,7 @@
 #include "pamexportframe.h"
 
 #include "pamoutputfile.h"
+#include "payrollperiod.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
 
@@ -481,9 +482,11 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
             exportNumbers.insert(uid, number);
             continue;
         }
-        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        if (!end.isNull() && end.toLongLong() < qint64(beginDay))
-            continue; // employment ended before the period
+        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        // Employed on no day of the period (ended before it, or begun after it; the latter was
+        // named as unclosed): neither exported nor named.
+        if (PayrollPeriod::outsidePeriod(begin, end, beginDay, endDay))
+            continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(beginDay)
             && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(endDay)))
             continue; // registry state over the whole period
@@ -523,6 +526,7 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
     // The staging rows of one run go in as one unit of work (fast, and all or nothing).
     QSqlDatabase target = testMode ? ldbOut : ldb;
     const bool inTransaction = target.isOpen() && target.transaction();
+    startRecords();
     for (int i = 0; i < selectedUids.size(); ++i) {
         if (progress) {
             progress->setValue(i);

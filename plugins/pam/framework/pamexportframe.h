@@ -118,6 +118,8 @@ protected:
     virtual QString ostrelType() const = 0;
     // Record writers of one person (after the frame set pid and exportNumber).
     virtual void exportPerson(const QVariantHash &in, uint uid) = 0;
+    // Called before the first person of a run's record loop.
+    virtual void startRecords() {}
     // Writes the files from the export table; the run's result.
     virtual int createFiles(const QVariantHash &in, QVariantHash &out) = 0;
     // The field separator of the format's files; codes and payroll ids holding it are refused.
@@ -197,6 +199,9 @@ public:
     bool allPeople = false;
     uint beginDay = 0;
     uint endDay = 0;
+    // End of the period's days that are staged: endDay, or today's midnight in a month still
+    // running (its days to come are no absence and no shortfall).
+    qint64 readEnd() const;
     uint month = 0;
     QVariantHash inters;
     QVariantList items;

@@ -22,10 +22,10 @@ QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &co
     QMap<qint64, StandbyDay> out;
     if (hours)
         hours->clear();
-    // The run's period, or the export month where the days were staged without one.
+    // The run's staged days, or the export month where the days were staged without a period.
     const QDate first(exportDate.year(), exportDate.month(), 1);
     const qint64 from = beginDay > 0 ? qint64(beginDay) : first.startOfDay().toSecsSinceEpoch();
-    const qint64 to = endDay > 0 ? qint64(endDay) : first.addMonths(1).startOfDay().toSecsSinceEpoch();
+    const qint64 to = endDay > 0 ? readEnd() : first.addMonths(1).startOfDay().toSecsSinceEpoch();
     // A staging database prepared before the day before and the work records were staged has
     // only the period's days.
     const QStringList tables = ldb.tables();

@@ -3,6 +3,7 @@
 
 #include "pamexportframe.h"
 #include "heldholidays.h"
+#include "payrollperiod.h"
 #include "premiumdays.h"
 #include "standbytime.h"
 
@@ -143,6 +144,11 @@ struct PamExportFrame::StagingLoad
     }
 };
 
+qint64 PamExportFrame::readEnd() const
+{
+    return PayrollPeriod::readEnd(beginDay, endDay);
+}
+
 void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
 {
     StagingLoad s;
@@ -162,14 +168,15 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     stagePeople(s);
     stageHolidays(s);
     stageSettings(s, in);
-    // Interruption records of the period [beginDay, endDay).
+    // Interruption records and days of the period [beginDay, readEnd()): in a month still
+    // running the days to come stay out (their fund without work went as absences).
     stageInterruptions(s, "latten_data",
                        QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                                       "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")
                            .arg(s.inList, s.variant.lockColumns ? QStringLiteral(", ad.lock") : QString(),
                                 s.variant.workRecords ? QString() : QStringLiteral(" AND iid > 1")),
-                       {beginDay, endDay}, {}, true);
-    stageDays(s, "latten", beginDay, endDay);
+                       {beginDay, readEnd()}, {}, true);
+    stageDays(s, "latten", beginDay, readEnd());
     stageStandby(s);
     // Spans of the export month.
     spansCalc(lquery, false);
@@ -429,7 +436,7 @@ void PamExportFrame::stageStandby(StagingLoad &s)
     QList<StandbyRow> rows;
     QList<StandbyWork> work;
     QString error;
-    if (!loadStandby(s.c, uids, dayBefore, endDay, &rows, &work, &error)) {
+    if (!loadStandby(s.c, uids, dayBefore, readEnd(), &rows, &work, &error)) {
         qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (the work records of the standby)") << error;
         return;
     }

@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "payrollperiod.h"
 #include "premiumdays.h"
 #include "standbytime.h"
 #include "tarvodbsettings.h"
@@ -131,9 +132,10 @@ bool Taloma::checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query,
             m_pamPid.insert(uid, pamPid);
             continue;
         }
-        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        if (!end.isNull() && end.toLongLong() < qint64(m_begin))
-            continue; // left before the period
+        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        // Employed on no day of the period (begun after it too): neither exported nor named.
+        if (PayrollPeriod::outsidePeriod(begin, end, m_begin, m_end))
+            continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(m_begin) && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(m_end)))
             continue; // registry state over the whole period
         m_skipped << pamPid;
@@ -201,7 +203,7 @@ void Taloma::readInterruptions(const QList<uint> &admitted, const QVariantHash &
     QHash<uint, QSet<qint64>> workDays;
     q.prepare(QStringLiteral("SELECT uid, date FROM atten WHERE date >= ? AND date < ? AND work > 0 AND uid IN (%1)").arg(inList));
     q.addBindValue(m_begin);
-    q.addBindValue(m_end);
+    q.addBindValue(m_readEnd);
     bindIds(q, admitted);
     if (!q.exec())
         logFailure(q);
@@ -212,7 +214,7 @@ void Taloma::readInterruptions(const QList<uint> &admitted, const QVariantHash &
                              "AND del = 0 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
                   .arg(inList));
     q.addBindValue(m_begin);
-    q.addBindValue(m_end);
+    q.addBindValue(m_readEnd);
     bindIds(q, admitted);
     if (!q.exec())
         logFailure(q);
@@ -235,10 +237,12 @@ void Taloma::readDayItems(const QList<uint> &admitted, uint monthKey, const QVar
     const QString inList = idPlaceholders(admitted.size());
     QSqlQuery q(central());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid IN (%1) ORDER BY a.uid, a.date")
+    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid IN (%1) AND a.date < ? "
+                             "ORDER BY a.uid, a.date")
                   .arg(inList));
     q.addBindValue(monthKey);
     bindIds(q, admitted);
+    q.addBindValue(m_readEnd);
     if (!q.exec())
         logFailure(q);
     const QSqlRecord r = q.record();
@@ -250,7 +254,7 @@ void Taloma::readDayItems(const QList<uint> &admitted, uint monthKey, const QVar
               cShift = r.indexOf(QStringLiteral("shift"));
     // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
     PremiumDays::Days premium;
-    if (!PremiumDays::read(central(), admitted, m_begin, m_end, premium))
+    if (!PremiumDays::read(central(), admitted, m_begin, m_readEnd, premium))
         qWarning() << "Taloma: the hours of the days by calendar day could not be read";
     // Standby by calendar day: a night's standby on the days it falls on.
     QList<quint32> uids;
@@ -258,7 +262,7 @@ void Taloma::readDayItems(const QList<uint> &admitted, uint monthKey, const QVar
         uids << quint32(uid);
     StandbyDays standby;
     QString standbyError;
-    if (!standbyByCalendarDay(central(), uids, m_begin, m_end, &standby, &standbyError, StandbyValidDays))
+    if (!standbyByCalendarDay(central(), uids, m_begin, m_readEnd, &standby, &standbyError, StandbyValidDays))
         qWarning() << "Taloma: the standby by calendar day could not be read:" << standbyError;
     QSet<QPair<quint32, qint64>> standbyWritten;
     QSet<uint> monthWorkWritten;
@@ -352,6 +356,9 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
         qDebug() << "Taloma::runExport()";
     m_begin = in.value(QStringLiteral("beginDay")).toUInt();
     m_end = in.value(QStringLiteral("endDay")).toUInt();
+    // A month still running is read up to yesterday: a day to come is not worked out yet (its
+    // fund without work went as an absence).
+    m_readEnd = PayrollPeriod::readEnd(m_begin, m_end);
     m_date = QDateTime::fromSecsSinceEpoch(m_begin).date();
     const uint monthKey = uint(m_date.year() * 100 + m_date.month());
     m_advancedOvertime =

@@ -52,6 +52,7 @@ private:
 
     uint m_begin = 0;
     uint m_end = 0;
+    qint64 m_readEnd = 0; // end of the days read: m_end, or today's midnight in a month still running
     QDate m_date;
     bool m_advancedOvertime = false;
     QVector<uint> m_admitted;

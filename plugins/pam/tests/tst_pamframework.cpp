@@ -84,6 +84,7 @@ class TstPamFramework : public QObject
 private Q_SLOTS:
     void initTestCase();
     void fixtureMonth();
+    void runningMonthAndEmployment();
     void fixtureItems();
     void periodBorders();
     void frameRefusals();
@@ -173,6 +174,75 @@ void TstPamFramework::fixtureMonth()
     QVERIFY(none.selected().isEmpty());
     // Each object keeps its own staging database: the later runs took nothing of the first.
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM export"), qint64(result));
+}
+
+// Who is exported, named or passed over in a month that has ended and in the month running now,
+// and what the running month stages: its closed records export everybody employed in it, none
+// named for the days to come, and no day from today on is staged (its fund without work went as
+// an absence). A person employed on no day of the period (begun after it, or ended before it) is
+// not named.
+void TstPamFramework::runningMonthAndEmployment()
+{
+    const QDate today = QDate::currentDate();
+    const QDate thisMonth(today.year(), today.month(), 1), lastMonth = thisMonth.addMonths(-1);
+    const auto midnight = [](const QDate &d) { return d.startOfDay().toSecsSinceEpoch(); };
+    const auto key = [](const QDate &d) { return d.year() * 100 + d.month(); };
+    // 31 since 2020; 32 from the 1st of this month (not employed last month); 33 employed to
+    // today; 34 begins next month; 35 ended before last month. The months of their employment
+    // have closed records.
+    const struct
+    {
+        uint uid;
+        qint64 begin;
+        QVariant end;
+        QList<QDate> months;
+    } people[] = {{31, midnight(QDate(2020, 1, 1)), QVariant(), {lastMonth, thisMonth}},
+                  {32, midnight(thisMonth), QVariant(), {thisMonth}},
+                  {33, midnight(QDate(2020, 1, 1)), midnight(today), {lastMonth, thisMonth}},
+                  {34, midnight(thisMonth.addMonths(1)), QVariant(), {}},
+                  {35, midnight(QDate(2020, 1, 1)), midnight(lastMonth.addDays(-1)), {}}};
+    for (const auto &p : people) {
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin, end) VALUES (?, ?, 'Meno', 'Beh', 1, ?, ?)",
+                     {p.uid, 900 + p.uid, p.begin, p.end}));
+        for (const QDate &month : p.months)
+            QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, days, oks, checks) VALUES (?, ?, 28, 28, 0)",
+                         {p.uid, key(month)}));
+    }
+    // 31's month as calculated: worked days before today, the days from today on with their
+    // fund and no work (-8 h each), a vacation planned on the month's last day.
+    int worked = 0;
+    for (QDate d = thisMonth; d < thisMonth.addMonths(1); d = d.addDays(1)) {
+        const bool past = d < today;
+        worked += past ? 1 : 0;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff) VALUES (31, ?, ?, ?, ?, 1, 28800, ?, ?)",
+                     {midnight(d), key(thisMonth), d.day(), d.dayOfWeek(), past ? 28800 : 0, past ? 0 : -28800}));
+    }
+    const QDate last = thisMonth.addMonths(1).addDays(-1);
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (31, 3, ?, 28800, 0)",
+                 {QDateTime(last, QTime(8, 0)).toSecsSinceEpoch()}));
+    const auto run = [this, &key, &midnight](const QDate &month, FrameUnderTest &f) {
+        QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("31,32,33,34,35"));
+        in.insert(QStringLiteral("beginDay"), uint(midnight(month)));
+        in.insert(QStringLiteral("endDay"), uint(midnight(month.addMonths(1))));
+        in.insert(QStringLiteral("month"), key(month));
+        QVariantHash out;
+        f.makeExport(in, &out);
+        QVERIFY2(!out.contains(QStringLiteral("errorString")), qPrintable(out.value(QStringLiteral("errorString")).toString()));
+    };
+    FrameUnderTest ended, running;
+    run(lastMonth, ended);
+    run(thisMonth, running);
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 31") && exec(m_db, "DELETE FROM atten_data WHERE uid = 31"));
+    for (uint uid : {31u, 32u, 33u, 34u, 35u})
+        QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = ?", {uid}) && exec(m_db, "DELETE FROM people WHERE uid = ?", {uid}));
+    QCOMPARE(ended.selected(), (QVector<uint>{31, 33}));
+    QCOMPARE(ended.skipped(), QStringList());
+    QCOMPARE(running.selected(), (QVector<uint>{31, 32, 33}));
+    QCOMPARE(running.skipped(), QStringList());
+    QSqlDatabase l = running.stagingDatabase();
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE uid = 31"), qint64(worked));
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE diff < 0 OR datum >= ?", {midnight(today)}), qint64(0));
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten_data WHERE uid = 31"), qint64(0));
 }
 
 void TstPamFramework::fixtureItems()

@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "payrollperiod.h"
 #include "premiumdays.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
@@ -110,6 +111,9 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     VesslaRun run;
     run.begin = in.value(QStringLiteral("beginDay")).toUInt();
     run.end = in.value(QStringLiteral("endDay")).toUInt();
+    // A month still running is read up to yesterday: its days to come are not worked out yet
+    // (their balance went as the month's).
+    run.readEnd = PayrollPeriod::readEnd(run.begin, run.end);
     run.date = QDateTime::fromSecsSinceEpoch(run.begin).date();
     run.monthKey = uint(run.date.year() * 100 + run.date.month());
     const QString stamp = QStringLiteral("%1%2_ID-%3")
@@ -236,12 +240,14 @@ void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const Q
 {
     // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
     PremiumDays::Days premium;
-    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.readEnd, premium))
         qWarning() << "Vessla: the hours of the days by calendar day could not be read";
     QMap<int, qint64> holidayWork; // by day of the month
-    q.prepare(QStringLiteral("SELECT dom, work, date FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
+    q.prepare(QStringLiteral("SELECT dom, work, date FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ? "
+                             "AND a.date < ?"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
+    q.addBindValue(run.readEnd);
     if (!q.exec())
         qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
     QSet<int> fromDayBefore; // holidays without work of their own, worked by a night begun the day before
@@ -255,7 +261,7 @@ void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const Q
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
     q.addBindValue(run.begin);
-    q.addBindValue(run.end);
+    q.addBindValue(run.readEnd);
     q.addBindValue(uid);
     q.exec();
     // The holiday's work is the day's: one line for the day, however many work records it has.
@@ -297,11 +303,12 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
     const QStringList &itemCodes = run.itemCodes;
     const bool advancedOvertime = run.advancedOvertime;
     PremiumDays::Days premium;
-    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.readEnd, premium))
         qWarning() << "Vessla: the hours of the days by calendar day could not be read";
-    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
+    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? AND a.date < ? ORDER BY a.uid, a.date"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
+    q.addBindValue(run.readEnd);
     if (!q.exec())
         qCritical().noquote() << "Vessla::runExport() - SQL ERROR :::" << q.lastError().text();
     QMap<QString, double> totals;
@@ -355,7 +362,10 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
 void Vessla::addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &sickFile) const
 {
     const qint64 windowBegin = run.date.addDays(-1).startOfDay().toSecsSinceEpoch();
-    const qint64 windowEnd = QDateTime::fromSecsSinceEpoch(run.end).date().addDays(1).startOfDay().toSecsSinceEpoch();
+    // The day after the period tells a run goes on; a month still running ends its window today.
+    const qint64 windowEnd = run.readEnd < qint64(run.end)
+                                 ? run.readEnd
+                                 : QDateTime::fromSecsSinceEpoch(run.end).date().addDays(1).startOfDay().toSecsSinceEpoch();
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
     q.addBindValue(windowBegin);

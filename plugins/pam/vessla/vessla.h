@@ -41,6 +41,7 @@ private:
     struct VesslaRun {
         uint begin = 0;
         uint end = 0;
+        qint64 readEnd = 0; // end of the days read: `end`, or today's midnight in a month still running
         QDate date;
         uint monthKey = 0;
         bool advancedOvertime = false;

@@ -62,6 +62,7 @@ private slots:
     void emptyList();
     void shorterMonth();
     void nightShiftsOnTheirDay();
+    void daysToComeAreNoAbsence();
     void decimalsFollowTheLocale_data();
     void decimalsFollowTheLocale();
     void printAndWorkbooks();
@@ -313,6 +314,34 @@ void TestClosureAttSheet::nightShiftsOnTheirDay()
     QCOMPARE(rec.value("d30").toString(), QStringLiteral("07:30 O 00:30 "));
     QCOMPARE(rec.value("int8").toString(), QStringLiteral("8.00"));
     QCOMPARE(rec.value("notWorkD").toString(), QStringLiteral("9.00"));
+}
+
+// The month running now: a working day before today without work or interruption is an absence
+// ("A", its fund in the absence column), a day from today on is not, whatever it holds.
+void TestClosureAttSheet::daysToComeAreNoAbsence()
+{
+    setVars(m_db, {{"AttenSheetShowA", "1"}});
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (4, 10, 1, 'Beží', 'Mesiac', 1)"));
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    const int monthKey = first.year() * 100 + first.month();
+    int missed = 0;
+    for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff) "
+                           "VALUES (4, ?, ?, ?, ?, 1, 28800, 0, -28800)",
+                     {d.startOfDay().toSecsSinceEpoch(), monthKey, d.day(), d.dayOfWeek()}));
+        missed += d < today ? 1 : 0;
+    }
+    AttenSheet sheet;
+    QCOMPARE(sheet.load({{4, "Mesiac Beží", "Denná", 0, "00:00"}}, uint(first.startOfDay().toSecsSinceEpoch()),
+                        uint(first.addMonths(1).startOfDay().toSecsSinceEpoch())),
+             1);
+    const QVariantMap rec = sheet.pages().first().first();
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 4") && exec(m_db, "DELETE FROM people WHERE uid = 4"));
+    for (QDate d = first; d < first.addMonths(1); d = d.addDays(1))
+        QVERIFY2(rec.value(QStringLiteral("d%1").arg(d.day())).toString() == (d < today ? QStringLiteral("A") : QString()),
+                 qPrintable(d.toString(Qt::ISODate)));
+    QCOMPARE(rec.value("int8").toString(), QString::number(missed * 8.0, 'f', 2));
 }
 
 // Decimal hours in the program's locale, in the print's texts and the workbook's text cells;

@@ -1,4 +1,5 @@
 #include "attencard.h"
+#include "attendancesqlmodel.h"
 #include "branchgroupfilterwidget.h"
 #include "builtinexports.h"
 #include "builtinpayrollroute.h"
@@ -8,6 +9,7 @@
 #include "fakeatten.h"
 #include "currentadmin.h"
 #include "dialogattsheet.h"
+#include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
 #include "funds/attenmonthcalculator.h"
 #include "plugin/ikalvetplugin.h"
@@ -98,6 +100,7 @@ private slots:
     void voucherRounding();
     void vouchers();
     void attendanceCards();
+    void runningMonthCardAsTheOverview();
     void cardPreviewReportsLostCard();
     void filterRowFits_data();
     void filterRowFits();
@@ -1140,6 +1143,72 @@ void TestClosureForm::attendanceCards()
     form->form()->butPrint->click();
     QVERIFY(ui.messages.isEmpty());
     QCOMPARE(pause.size(), 6);
+}
+
+// This month's card, printed from the closure while the month runs: Anna carries -0:20 from
+// last month; her days before today are days off without values (the 1st a holiday), those from
+// today on working days not worked yet, which the month's saldo counts as missed. The card's
+// saldo and carried saldo are the one as of today, as the monthly overview shows it (its line of
+// the last day before today, on the 1st the saldo carried in).
+void TestClosureForm::runningMonthCardAsTheOverview()
+{
+    const QDate today = QDate::currentDate();
+    const QDate first = ThisMonth;
+    QVERIFY(exec(m_db, "INSERT IGNORE INTO holidays (date, name) VALUES (?, 'Sviatok testu')", {midnight(first)}));
+    const QString hid = scalarText(qPrintable(QStringLiteral("SELECT hid FROM holidays WHERE date = %1").arg(midnight(first))));
+    qint64 saldo = -1200;
+    for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
+        const int fond = d < today ? 0 : 28800;
+        saldo -= fond;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, diff, saldo, freeDay, hid) "
+                           "VALUES (1, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
+                     {midnight(d), key(first), d.day(), d.dayOfWeek(), fond, -fond, saldo, d < today ? 1 : 0,
+                      d == first ? QVariant(hid.toInt()) : QVariant()}));
+    }
+    // The month record as the calculation stores it: no current saldo (no day with values
+    // before today), the saldo of the month's last day.
+    QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, gid, status, days, locks, oks, checks, saldo, curSaldo, fond, diff) "
+                       "VALUES (1, ?, 1, 0, ?, 0, ?, 0, ?, 0, ?, ?)",
+                 {key(first), first.daysInMonth(), first.daysInMonth(), saldo, -saldo - 1200, saldo + 1200}));
+    const QString asOfToday = QStringLiteral("-00:20"), monthEnd = secsToTimeString(saldo, 2, false);
+
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 0}}));
+    QCOMPARE(form->form()->comboMonth->currentText(), first.toString(QStringLiteral("MM / yyyy")));
+    RecordingUiServices ui;
+    selectUids(*form, {1});
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("running.pdf");
+    ui.fileAnswers << pdf;
+    form->form()->butPrint->setEnabled(true);
+    form->form()->butPrint->click();
+    QVERIFY2(QFile::exists(pdf), qPrintable(ui.texts().join('|')));
+    ClosureTestKit::keepPrint(pdf);
+    const AttenCard &card = form->attenCard();
+    const auto value = [&card](const char *name) {
+        QVariant v;
+        card.value(0, QLatin1String(name), v, 0);
+        return v.toString();
+    };
+    QCOMPARE(value("carriedSaldo"), asOfToday);
+    QCOMPARE(value("mf_saldo"), asOfToday);
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Saldo:\\s+%1").arg(asOfToday)))
+                 && text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+%1").arg(asOfToday)))
+                 && !text.contains(monthEnd),
+             qPrintable(text));
+
+    // The monthly overview of the same month.
+    FormDochMesPrehlad overview(nullptr, nullptr, nullptr,
+                                {{QStringLiteral("person"), 1u}, {QStringLiteral("month"), first.toString(QStringLiteral("MM / yyyy"))}});
+    overview.init();
+    const QAbstractItemModel *days = overview.findChild<QTableView *>(QStringLiteral("tableDoch"))->model();
+    const QAbstractItemModel *saldos = overview.findChild<QTableView *>(QStringLiteral("tableSaldo"))->model();
+    QCOMPARE(days->rowCount(), first.daysInMonth());
+    const QString shown = today == first ? saldos->index(0, 0).data().toString()
+                                         : days->index(today.day() - 2, AttendanceSqlModel::ColSaldo).data().toString();
+    QCOMPARE(secsToTimeString(timeStringToSecs(shown.trimmed()), 2, false), value("carriedSaldo"));
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE month = ?", {key(first)}));
+    QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE month = ?", {key(first)}));
 }
 
 // The preview of the cards reads each card back from its temporary file; a card that does not

@@ -13,6 +13,7 @@
 #include "dialogplacement.h"
 #include "dialogsumint.h"
 #include "dialogsumrepmn.h"
+#include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
 #include "programstate.h"
 #include "schemasetup.h"
@@ -148,6 +149,7 @@ private slots:
     void everyCommandInGerman();
     void printsInEachLanguage_data();
     void printsInEachLanguage();
+    void overviewPrintMenuInEnglish();
 
 private:
     void fixture();
@@ -751,6 +753,21 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - ") + work), qPrintable(workbookText(sumBook)));
     QVERIFY2(inSource(workbookText(sumBook)).isEmpty(), qPrintable(inSource(workbookText(sumBook)).join('|')));
 
+    // Each output menu marks the output its prints take: the cards' (printer, PDF) with the
+    // workbook chosen last, and the summary's (the workbook alone) with the PDF chosen.
+    const auto marked = [](QToolButton *button, const QList<QAction *> &outputs) {
+        QMenu *menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        const bool shown = QTest::qWaitFor([menu] { return menu->isVisible(); });
+        const bool any = std::any_of(outputs.cbegin(), outputs.cend(), [](QAction *a) { return a->isChecked(); });
+        menu->hide();
+        return shown && any;
+    };
+    ui->actionExportToXLS->setChecked(true);
+    QVERIFY(marked(ui->butPrint, {ui->actionPrintToPrinter, ui->actionPrintToPDF}));
+    ui->actionPrintToPDF->setChecked(true);
+    QVERIFY(marked(ui->butSumRepMN, {ui->actionExportToXLS}));
+
     // The cards: the leave fund's balance in days; the legend gives standby the code its day
     // rows show.
     exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
@@ -763,6 +780,7 @@ void TestClosureScreen::printsInEachLanguage()
     ui->butPrint->click();
     QVERIFY2(QFileInfo::exists(cards), qPrintable(rec.texts().join('|')));
     keep(cards);
+    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), QStringLiteral("attencard.pdf"));
     const QString standby = QStringLiteral("%1 = %2").arg(tr("AttendanceSqlModel", "POH"), tr("DBHelper", "Pohotovosť"));
     QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
     const QString card = ClosureTestKit::pdfText(cards);
@@ -783,6 +801,22 @@ void TestClosureScreen::printsInEachLanguage()
     }
     ui->actionPrintToPDF->setChecked(true);
     host.window.close();
+}
+
+// The monthly overview's print menu, whose cards the closure prints too, in English: its entries
+// without doubled blanks ("overtime  limit").
+void TestClosureScreen::overviewPrintMenuInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("tarvo_en"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&english);
+    const auto untranslate = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    FormDochMesPrehlad overview(nullptr, nullptr, nullptr, {});
+    auto *limit = overview.findChild<QAction *>(QStringLiteral("actionNoOvertime"));
+    QVERIFY(limit);
+    QCOMPARE(limit->text(), QStringLiteral("overtime limit"));
+    for (const QAction *a : overview.findChildren<QAction *>())
+        QVERIFY2(!a->text().trimmed().contains(QLatin1String("  ")), qPrintable(a->objectName() + ": " + a->text()));
 }
 
 QTEST_MAIN(TestClosureScreen)

@@ -549,6 +549,13 @@ void TestClosureSumRepMN::wageClaimsFromTheMenu()
 
     ui.clear();
     table->selectAll();
+    const auto rowOf = [table](uint uid) {
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            if (table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt() == uid)
+                return r;
+        return -1;
+    };
+    table->selectionModel()->setCurrentIndex(table->model()->index(rowOf(4), 0), QItemSelectionModel::NoUpdate);
     QSignalSpy status(form.get(), &FormDochUzavierka::showStatusMessage);
     const QString file = m_out.filePath("menu.xls");
     ui.fileAnswers << file;
@@ -556,6 +563,10 @@ void TestClosureSumRepMN::wageClaimsFromTheMenu()
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));
     QCOMPARE(workbookSheets(file).size(), 6); // three branches, two sheets each
+    // Each person written became the selected one: the last is Adamová of Žilina, the last
+    // branch, on her own list row.
+    QCOMPARE(form->selectedUid(), 1u);
+    QCOMPARE(form->selectedRow(), rowOf(1));
 }
 
 QTEST_MAIN(TestClosureSumRepMN)

@@ -14,6 +14,7 @@
 #include "spin/spinexport.h"
 #include "ulvet/ulvetexport.h"
 #include "globalsettings.h"
+#include "payrollperiod.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
 #include "klemta/klemtaexport.h"
@@ -153,7 +154,10 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
 
     const QString title = tr("Tarvo PaM Export");
     beginD = begin;
-    endD = end;
+    // A month still running is read up to yesterday: its days to come are not worked out yet
+    // (their fund without work went as absences and their balance as shortfalls).
+    periodEnd = end;
+    endD = int(PayrollPeriod::readEnd(begin, end));
     advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toBool();
     pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
     ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
@@ -202,7 +206,7 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
 
     // People with unclosed days before today.
     noClosHuman.clear();
-    const qint64 todayStart = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 todayStart = PayrollPeriod::todayStart();
     QStringList ids;
     const QList<uint> pids = numericIds(allPids);
     if (!allPids.isEmpty() && !pids.isEmpty()) {

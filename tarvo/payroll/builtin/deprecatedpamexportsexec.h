@@ -44,7 +44,10 @@ public:
     QString companyName;
     QDate periodDate;
     int beginD = 0;
+    // End of the days the writers read: the period's end, or today's midnight in a month still
+    // running (`periodEnd` keeps the period's end).
     int endD = 0;
+    int periodEnd = 0;
     QMap<QString, QVariant> itemCodes;
     QString sqlText;
     QSqlQuery query;

@@ -176,7 +176,10 @@ QPair<qint64, qint64> scannedDays(int startDay, const QDate &dat, const LocalDay
 QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTime dat, uint uid, uint iid)
 {
     const LocalDays days;
-    const auto [spanStart, spanEnd] = scannedDays(startDay, dat.date(), days);
+    auto [spanStart, spanEnd] = scannedDays(startDay, dat.date(), days);
+    // The days of a month still running are read up to yesterday, as the period's.
+    if (spanStart < std::max(endD, periodEnd) && spanEnd > endD)
+        spanEnd = std::max<qint64>(spanStart, endD);
 
     // Holidays of the scanned days; the next month's first day is not one of them.
     QList<int> holidays;

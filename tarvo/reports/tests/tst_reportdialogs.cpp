@@ -123,6 +123,7 @@ private slots:
     void monthlyChosenTypesReorderedByDrag();
     void textSummaryCancelled();
     void customerExportSettings();
+    void customerExportAsAPersonUsesIt();
     void branchFilterOfTheMonthDialogs();
     void dailyReportsListThePlannedGroup();
     void remainingKeys();
@@ -666,6 +667,55 @@ void TestReportDialogs::customerExportSettings()
     QCOMPARE(again.form()->editReportPath->text(), m_dir.filePath("export.xlsx"));
     const QJsonObject s = firstSheet(m_dir.filePath("export.xlsx"));
     QCOMPARE(text(s, 7, 4), QStringLiteral("211"));
+}
+
+// The customer export's lists as a person uses them: a row deselected with Ctrl+Space is moved
+// by neither arrow (its current row stays), a row selected is; a save the database refuses is
+// said and keeps "Uložiť" enabled.
+void TestReportDialogs::customerExportAsAPersonUsesIt()
+{
+    RecordingUiServices ui;
+    DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *f = d.form();
+    const auto click = [](QAbstractItemView *view, int row) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+    };
+    // One of the twelve columns removed: room for another.
+    click(f->tableSel, 11);
+    f->butBack->click();
+    QCOMPARE(f->tableSel->model()->rowCount(), 11);
+    QVERIFY(f->butFwd->isEnabled());
+    f->tableSel->clearSelection();
+    const QString bonus = f->editIntersBonusDec->text();
+    click(f->tableAll, 1);
+    QVERIFY(f->tableAll->selectionModel()->isRowSelected(1, QModelIndex()));
+    QTest::keyClick(f->tableAll, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(!f->tableAll->selectionModel()->hasSelection());
+    QCOMPARE(f->tableAll->currentIndex().row(), 1);
+    f->butFwd->click();
+    f->butFwdBonusDec->click();
+    QCOMPARE(f->tableSel->model()->rowCount(), 11);
+    QCOMPARE(f->editIntersBonusDec->text(), bonus);
+    QTest::keyClick(f->tableAll, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(f->tableAll->selectionModel()->isRowSelected(1, QModelIndex()));
+    f->butFwd->click();
+    f->butFwdBonusDec->click();
+    const QString shortcut = f->tableAll->model()->index(1, 0).data().toString();
+    QCOMPARE(f->tableSel->model()->rowCount(), 12);
+    QCOMPARE(f->tableSel->model()->index(11, 0).data().toString(), shortcut);
+    QVERIFY(f->editIntersBonusDec->text().endsWith(shortcut));
+
+    QVERIFY(f->butSaveOnly->isEnabled());
+    QVERIFY(TestDb::exec(m_db, "RENAME TABLE vars TO vars_away"));
+    f->butSaveOnly->click();
+    QVERIFY(TestDb::exec(m_db, "RENAME TABLE vars_away TO vars"));
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nastavenia sa nepodarilo uložiť do databázy!")});
+    QVERIFY(f->butSaveOnly->isEnabled());
+    f->butSaveOnly->click();
+    QVERIFY(!f->butSaveOnly->isEnabled());
+    QCOMPARE(ui.messages.size(), 1);
 }
 
 // The monthly attendance and the customer export keep their branch under their own keys and

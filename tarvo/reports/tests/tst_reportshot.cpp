@@ -11,6 +11,7 @@
 #include "dialogtxtsumar.h"
 #include "dialogplacement.h"
 #include "reporttestkit.h"
+#include "ui_dialogattendbdovrak.h"
 #include "ui_dialogmonthlyatten.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
@@ -37,6 +40,8 @@ class TestReportShot : public QObject
 private slots:
     void monthlyAttendanceInEnglish();
     void chosenTypesDragged();
+    void payrollWorkbookFits_data();
+    void payrollWorkbookFits();
 };
 
 void TestReportShot::monthlyAttendanceInEnglish()
@@ -148,6 +153,81 @@ void TestReportShot::chosenTypesDragged()
     for (int r = 0; r < view->model()->rowCount(); ++r)
         shown << view->model()->index(r, 0).data().toString();
     QCOMPARE(shown, QStringList({types[1], types[2], types[0]}));
+}
+
+void TestReportShot::payrollWorkbookFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("screen");
+    for (const char *language : {"en", "de"}) {
+        QTest::newRow(QByteArray(language) + " 1280x800") << language << QSize(1280, 800);
+        QTest::newRow(QByteArray(language) + " 960x600") << language << QSize(960, 600);
+    }
+}
+
+// The payroll workbook dialog on a screen of 1280 x 800 and of 960 x 600 (its frame taken off):
+// it fits, Cancel, Save and Export stay in view whole, and the file field (with everything
+// else) scrolls into view; its texts are written cleanly in each language.
+void TestReportShot::payrollWorkbookFits()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, screen);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QSize frame = d.frameGeometry().size() - d.size();
+    const QSize room = screen - frame;
+    d.resize(d.size().boundedTo(room));
+    QTRY_VERIFY(d.width() <= room.width() && d.height() <= room.height());
+    // Its texts without doubled blanks inside and with each quotation mark next to its word.
+    QStringList texts;
+    for (const QLabel *l : d.findChildren<QLabel *>())
+        texts << l->text();
+    for (const QGroupBox *g : d.findChildren<QGroupBox *>())
+        texts << g->title();
+    for (const QAbstractButton *b : d.findChildren<QAbstractButton *>())
+        texts << b->text();
+    for (const QString &text : std::as_const(texts)) {
+        const QString t = text.trimmed();
+        QVERIFY2(!t.contains(QRegularExpression(QStringLiteral("\\S  +\\S"))), qPrintable(t));
+        int quote = 0;
+        for (int i = 0; i < t.size(); ++i) {
+            if (t.at(i) != QLatin1Char('"'))
+                continue;
+            const bool opening = quote++ % 2 == 0;
+            const QChar beside = opening ? (i + 1 < t.size() ? t.at(i + 1) : QChar()) : (i > 0 ? t.at(i - 1) : QChar());
+            QVERIFY2(!beside.isSpace(), qPrintable(t));
+        }
+    }
+    auto *f = d.form();
+    for (QWidget *w : std::initializer_list<QWidget *>{f->butCancel, f->butSaveOnly, f->butSave}) {
+        const QRect at(w->mapTo(&d, QPoint(0, 0)), w->size());
+        QVERIFY2(w->isVisible() && d.rect().contains(at),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7").arg(w->objectName()).arg(at.x()).arg(at.y())
+                                .arg(at.width()).arg(at.height()).arg(d.width()).arg(d.height())));
+    }
+    auto *scroll = d.findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    // The scroll bars that reach it are shown (they take their room from the view).
+    QTRY_VERIFY(scroll->horizontalScrollBar()->maximum() == 0 || scroll->viewport()->height() < scroll->height());
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() == 0 || scroll->viewport()->width() < scroll->width());
+    QRect field;
+    const auto inView = [&] {
+        // Scrolled to the end each way, as the field lies at the bottom right.
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        field = QRect(f->editReportPath->mapTo(scroll->viewport(), QPoint(0, 0)), f->editReportPath->size());
+        return scroll->viewport()->rect().contains(field);
+    };
+    QTRY_VERIFY2(inView(), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(field.x()).arg(field.y()).arg(field.width())
+                                          .arg(field.height()).arg(scroll->viewport()->width()).arg(scroll->viewport()->height())));
+    const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        d.grab().save(QStringLiteral("%1/payroll-workbook-%2-%3x%4.png").arg(dir, language).arg(screen.width()).arg(screen.height()));
 }
 
 QTEST_MAIN(TestReportShot)

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void sickLeaveAcrossYearEnd();
     void holidayWorkOnce();
     void negativeBalanceByDay();
+    void runningMonthWithoutDaysToCome();
 
 private:
     QSqlDatabase m_db;
@@ -502,6 +503,55 @@ void TstPamDirect::negativeBalanceByDay()
     QCOMPARE(got, 2);
     QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("AM202403-ID7.csv"))),
              QByteArray("A17,1015,04.03.2024,0.50\r\nA17,1015,05.03.2024,0.50\r\n"));
+}
+
+// The month running now through Taloma and Vessla: Šťastný's month record counts its days closed,
+// his days from today on have their fund and no work, and a vacation is planned on the last day.
+// He is exported, and no day from today on reaches a file: no absence (Taloma's 1015) for the
+// days to come, no vacation line.
+void TstPamDirect::runningMonthWithoutDaysToCome()
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1), last = first.addMonths(1).addDays(-1);
+    const int monthKey = first.year() * 100 + first.month();
+    QVERIFY(exec(m_db, "REPLACE INTO atten_month (uid, month, days, oks, checks) VALUES (1, ?, ?, ?, 0)",
+                 {monthKey, first.daysInMonth(), first.daysInMonth()}));
+    qint64 saldo = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const bool past = d < today;
+        saldo -= past ? 0 : 28800;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff, saldo) "
+                           "VALUES (1, ?, ?, ?, ?, 1, 28800, ?, ?, ?)",
+                     {d.startOfDay().toSecsSinceEpoch(), monthKey, d.day(), d.dayOfWeek(), past ? 28800 : 0,
+                      past ? 0 : -28800, saldo}));
+    }
+    const qint64 vacation = QDateTime(last, QTime(8, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 28800, 0)", {vacation}));
+    QStringList daysToCome;
+    for (QDate d = today; d <= last; d = d.addDays(1))
+        daysToCome << d.toString(QStringLiteral("dd.MM.yyyy"));
+    for (const QString &plugin : {QStringLiteral("Taloma"), QStringLiteral("Vessla")}) {
+        const QString folder = m_dir.filePath(QStringLiteral("running-") + plugin);
+        QVERIFY(QDir().mkpath(folder));
+        QVariantHash in = input(m_month, plugin, folder, QStringLiteral("1"));
+        in.insert(QStringLiteral("beginDay"), uint(first.startOfDay().toSecsSinceEpoch()));
+        in.insert(QStringLiteral("endDay"), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
+        in.insert(QStringLiteral("month"), monthKey);
+        QVariantHash out;
+        loadPlugin(plugin)->makeExport(in, &out);
+        QVERIFY2(!out.contains(QStringLiteral("errorString")), qPrintable(out.value(QStringLiteral("errorString")).toString()));
+        if (plugin == QLatin1String("Taloma"))
+            QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 1);
+        QString files;
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            files += QString::fromLatin1(readAll(QDir(folder).filePath(name)));
+        QVERIFY2(!files.contains(QStringLiteral(",1015,")), qPrintable(plugin + QLatin1Char('\n') + files));
+        for (const QString &day : daysToCome)
+            QVERIFY2(!files.contains(day), qPrintable(plugin + QLatin1Char(' ') + day + QLatin1Char('\n') + files));
+    }
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 1 AND month = ?", {monthKey}));
+    QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE uid = 1 AND `from` = ?", {vacation}));
+    QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = 1 AND month = ?", {monthKey}));
 }
 
 QTEST_MAIN(TstPamDirect)

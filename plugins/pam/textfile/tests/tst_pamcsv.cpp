@@ -221,6 +221,8 @@ void TstPamCsv::outcomes_data()
     QTest::newRow("Dorvex semicolon in a name") << "Dorvex" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
     QTest::newRow("Reroz comma in a code") << "Reroz" << "code" << -1 << "'3,80'" << "" << true;
     QTest::newRow("Dorvex two interruptions under one code add up") << "Dorvex" << "samecode" << 1 << "" << "" << false;
+    QTest::newRow("Dorvex a code without a field of its own") << "Dorvex" << "extracode" << 1 << ""
+                                                              << "Ďurčová Zuzana Ing. (102): DM290 64.00 h" << false;
     QTest::newRow("Ulvet two codes on one day both shown") << "Ulvet" << "twocodes" << 7 << "" << "" << false;
 }
 
@@ -263,6 +265,10 @@ void TstPamCsv::outcomes()
         // Šťastný's doctor's visit and his vacation under one code: 4 + 40 hours.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
         inters.insert(QStringLiteral("3"), QStringLiteral("DM284"));
+    } else if (kind == QLatin1String("extracode")) {
+        // Ďurčová's 64 hours of sick leave under DM290, which has no field of the 28.
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("2"));
+        inters.insert(QStringLiteral("15"), QStringLiteral("DM290"));
     } else if (kind == QLatin1String("twocodes")) {
         // A paragraph hour on the doctor's day.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
@@ -323,6 +329,27 @@ void TstPamCsv::outcomes()
         const QStringList cells = pythonRead(QStringLiteral("readbook.py"), {path});
         QVERIFY2(cells.contains(QStringLiteral("1,9,OPP1 4, PAR 1,-")), qPrintable(cells.join(QLatin1Char('\n'))));
         QCOMPARE(out.value(QStringLiteral("doneString")).toString(), QString());
+    }
+    if (kind == QLatin1String("extracode")) {
+        // The file keeps its 28 fields and is the one a run without the code writes; the run
+        // names the hours that reached no field, and whose they are.
+        const QByteArray file = readAll(path);
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines.value(0), QByteArray(";;Os.c;Meno;Odprac;D_DM281;P_DM284;;NV_DM294;;;A_DM295;P-S_DM289;;;;;"
+                                             "Sv.nahrada_DM283;Sv.odpr_DM242;Nadcas_DM247;;;;So_DM234;Ne_DM235;Noc_DM232;;\r"));
+        QCOMPARE(lines.value(1).trimmed().split(';').size(), 28);
+        QCOMPARE(out.value(QStringLiteral("doneString")).toString(),
+                 QStringLiteral("\nHodiny kódov, pre ktoré súbor nemá pole, neboli exportované: Ďurčová Zuzana Ing. (102): "
+                                "DM290 64.00 h."));
+        const QString without = m_dir.filePath(QStringLiteral("outcome-Dorvex-withoutcode"));
+        QVERIFY(QDir().mkpath(without));
+        inters.remove(QStringLiteral("15"));
+        in.insert(QStringLiteral("inters"), inters);
+        in.insert(QStringLiteral("exportPath"), without);
+        QVariantHash plain;
+        QCOMPARE(pam->makeExport(in, &plain), 1);
+        QCOMPARE(readAll(QDir(without).filePath(fileOf(plugin))), file);
+        QCOMPARE(plain.value(QStringLiteral("doneString")).toString(), QString());
     }
     if (kind == QLatin1String("samecode")) {
         const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {QStringLiteral("dorvex"), path});

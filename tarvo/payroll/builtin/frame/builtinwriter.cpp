@@ -248,12 +248,18 @@ void BuiltinWriter::finish(bool cancelled, int done)
         ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
         return;
     }
+    const QString path = PamOutputFile::filePath(dir, fileName());
+    const QString canonical = QFileInfo(path).absoluteFilePath();
     if (!hasRecords()) {
+        QString error;
+        if (emptiesFileWithoutRecords() && !x.writtenFiles.contains(canonical) && !save(path, QByteArray(), &error)) {
+            qCritical().noquote() << openFailedLog() << error;
+            ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
+            return;
+        }
         ui->message(nullptr, QMessageBox::Warning, title(), emptyListMessage());
         return;
     }
-    const QString path = PamOutputFile::filePath(dir, fileName());
-    const QString canonical = QFileInfo(path).absoluteFilePath();
     if (x.writtenFiles.contains(canonical)) {
         ui->message(nullptr, QMessageBox::Warning, title(),
                     tr("Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. \nNastavte tomuto exportu iný "

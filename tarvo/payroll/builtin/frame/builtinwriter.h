@@ -60,6 +60,9 @@ protected:
     virtual bool codePageText() const { return true; }
     // Whether the file is written even when it holds only lines of `prepare` (a header).
     virtual int headerLines() const { return 0; }
+    // Whether a run without records still replaces the file, empty (a file of the same name
+    // every month: last month's would pass for this run's).
+    virtual bool emptiesFileWithoutRecords() const { return false; }
     // Whether there is anything to write, the number of records written and the success text.
     virtual bool hasRecords() const;
     virtual int recordCount() const;

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace HourExport {
 
 namespace {
@@ -258,7 +260,9 @@ void saveAndTell(Book *book, const QString &filePathName)
 void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int dateOd, int dateTo, const QList<int> &people)
 {
     const QDate date = QDateTime::fromSecsSinceEpoch(dateOd).date();
-    const int lastDay = QDateTime::fromSecsSinceEpoch(tsPrevDayStart(dateTo)).date().day();
+    // The period's days are the columns, also those of a month still running that are not read.
+    const int periodTo = dateTo == x.endD ? std::max(x.endD, x.periodEnd) : dateTo;
+    const int lastDay = QDateTime::fromSecsSinceEpoch(tsPrevDayStart(periodTo)).date().day();
 
     Book *book = x.exportUseXLSX ? xlCreateXMLBookA() : xlCreateBookA();
     book->setRgbMode(true);

@@ -61,6 +61,8 @@ void Writer::exportPerson(int uid)
     // The rows first: the runs below reuse the shared query.
     QList<Row> rows;
     QList<InterRow> runRows; // the same rows, where the runs are found
+    // The period is half-open, [beginD, endD), as everywhere in the program: a row from endD on
+    // is the next month's first day.
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();

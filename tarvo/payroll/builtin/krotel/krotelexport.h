@@ -15,6 +15,8 @@ public:
 
 protected:
     QString fileName() const override { return QStringLiteral("oddox.txt"); }
+    // The same name every month: a run without lines leaves the file empty, not last month's.
+    bool emptiesFileWithoutRecords() const override { return true; }
     void exportPerson(int uid) override;
 
 private:

@@ -33,9 +33,10 @@ bool selectHolidayCompensation(DeprecatedPamExportsExec &x, int selUid, int yyyy
     }
     QString sql;
     if (irregular) {
-        sql = QStringLiteral("SELECT fond, work, total, date FROM atten at WHERE %UID AND at.month = %1 AND ok > 0 "
-                             "AND hid IS NOT NULL AND hid <> 0 AND fond <> 0 AND (flags & 1) = 1")
-                  .arg(yyyymm);
+        sql = QStringLiteral("SELECT fond, work, total, date FROM atten at WHERE %UID AND at.month = %1 AND at.date < %2 AND "
+                             "ok > 0 AND hid IS NOT NULL AND hid <> 0 AND fond <> 0 AND (flags & 1) = 1")
+                  .arg(yyyymm)
+                  .arg(x.endD);
     } else {
         QString extra;
         if (holiday)
@@ -43,10 +44,11 @@ bool selectHolidayCompensation(DeprecatedPamExportsExec &x, int selUid, int yyyy
         if (lumera && hwFund)
             extra += QStringLiteral("AND at.dow > 5 ");
         sql = QStringLiteral("SELECT IFNULL(expFund, %2), work, total, date FROM atten at WHERE %UID AND at.month = "
-                             "%1 AND ok > 0 AND hid > 0 %3")
+                             "%1 AND at.date < %4 AND ok > 0 AND hid > 0 %3")
                   .arg(yyyymm)
                   .arg(rFond)
-                  .arg(extra);
+                  .arg(extra)
+                  .arg(x.endD);
     }
     // One statement per form of the condition, for all selected people.
     return ItemValues::selectForPerson(x, sql + lockCondition, QStringLiteral("at.uid"), selUid, QStringLiteral("at.date"));

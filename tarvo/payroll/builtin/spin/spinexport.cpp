@@ -77,7 +77,10 @@ void Writer::prepare()
     const QDate first = QDateTime::fromSecsSinceEpoch(x.beginD).date();
     const QDate last = QDateTime::fromSecsSinceEpoch(qint64(x.endD) - 1).date();
     const qint64 from = qMin<qint64>(x.beginD, QDateTime(QDate(first.year(), first.month(), 1), QTime(0, 0)).toSecsSinceEpoch());
-    const qint64 to = qMax<qint64>(x.endD, QDateTime(QDate(last.year(), last.month(), 1).addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+    // A month still running: its days to come are not read.
+    const qint64 to = x.endD < x.periodEnd
+                          ? x.endD
+                          : qMax<qint64>(x.endD, QDateTime(QDate(last.year(), last.month(), 1).addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
     if (x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ad.from >= %1 AND ad.from < %2 AND "
                               "del = 0 AND ad.uid IN (%3) ORDER BY ad.uid, ad.from")
                    .arg(from)

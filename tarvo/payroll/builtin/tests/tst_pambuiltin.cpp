@@ -1,6 +1,7 @@
 // The built-in payroll exports on the shared fixture month (calculated and closed on the
 // database): the driver's messages, each target's file against a golden file written by hand
 // and read back by an independent reader, the writers' outcomes and the shared operations.
+#include "builtinwriter.h"
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "interrows.h"
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void writerOutcomes_data();
     void writerOutcomes();
     void sameFileTwice();
+    void runningMonthWithoutDaysToCome();
+    void krotelWithoutLinesEmptiesItsFile();
     void moneyStopsWithoutAbsences();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
@@ -460,6 +463,62 @@ void TstPamBuiltin::writerOutcomes()
     QCOMPARE(ui.messages.last().text, message);
     QCOMPARE(ui.messages.last().title, QStringLiteral("Tarvo PaM Export Taloma"));
     QCOMPARE(QString::fromLatin1(readAll(dir.filePath(name))), fileText == QLatin1String("<old>") ? QStringLiteral("old\r\n") : fileText);
+}
+
+// The month running now: Šťastný's days before today worked, those from today on with their fund
+// and no work (the last one not closed yet), a vacation planned on the last day; Neskorý begins
+// next month. Nobody is named (days from today on are not counted), and no day from today on is
+// read: no absence for the days to come, no vacation line.
+void TstPamBuiltin::runningMonthWithoutDaysToCome()
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1), last = first.addMonths(1).addDays(-1);
+    const int monthKey = first.year() * 100 + first.month();
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, surname, name, begin) VALUES (3101, 3101, 'Neskorý', 'X', ?)",
+                 {first.addMonths(1).startOfDay().toSecsSinceEpoch()}));
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const bool past = d < today;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, man, fond, work, diff) "
+                           "VALUES (1, ?, ?, ?, ?, ?, 0, 28800, ?, ?)",
+                     {d.startOfDay().toSecsSinceEpoch(), monthKey, d.day(), d.dayOfWeek(), d == last ? 0 : 1,
+                      past ? 28800 : 0, past ? 0 : -28800}));
+    }
+    const qint64 vacation = QDateTime(last, QTime(8, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 28800, 0)", {vacation}));
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Taloma"), QStringLiteral("101,3101"), dir.path(), StdInters, {QStringLiteral("ABS")});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    x.runAllActiveExports(int(first.startOfDay().toSecsSinceEpoch()), int(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
+    QVERIFY(exec(m_db, "DELETE FROM people WHERE uid = 3101"));
+    QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 1 AND month = ?", {monthKey}));
+    QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE uid = 1 AND `from` = ?", {vacation}));
+    QVERIFY2(ui.texts().filter(QStringLiteral("Nebudú sa exportovať")).isEmpty(), qPrintable(ui.texts().join('|')));
+    QString files;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        files += QString::fromLatin1(readAll(QDir(dir.path()).filePath(name)));
+    QVERIFY2(!files.contains(QStringLiteral(",ABS,")), qPrintable(files));
+    for (QDate d = today; d <= last; d = d.addDays(1))
+        QVERIFY2(!files.contains(d.toString(QStringLiteral("dd.MM.yyyy"))), qPrintable(files));
+}
+
+// Krotel's file has one name every month: a run without lines leaves it empty, so that last
+// month's file does not pass for this one's (the warning says why).
+void TstPamBuiltin::krotelWithoutLinesEmptiesItsFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("oddox.txt"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    storeTarget(QStringLiteral("Krotel"), QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.last().text, BuiltinWriter::emptyListText());
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(readAll(file), QByteArray());
 }
 
 // Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
