@@ -751,8 +751,13 @@ void PersonCalcContext::setPremiumWork()
     // before owns counts there.
     QList<PremiumHours::Interval> worked;
     worked.reserve(adrList.size());
+    // Breaks inserted as records over work whose record stays whole (time not accepted that was
+    // accepted as work), by the day they are booked on.
+    QHash<qint64, QList<PremiumHours::Span>> inserted;
     bool elsewhere = false; // some work lies off the day it counts on
     for (const AttenDataRecord *adr : qAsConst(adrList)) {
+        if (adr->iid == lunchIid && !adr->man && adr->duration > 0 && !(adr->flags & AdrDisplayOnly) && adr->bookDay)
+            inserted[adr->bookDay] << PremiumHours::Span{qint64(adr->from), qint64(adr->from) + adr->duration};
         if (adr->duration <= 0 || (adr->flags & AdrDisplayOnly) || !attributes(quint16(adr->iid)).work)
             continue;
         const qint64 own = tsDayStart(adr->from);
@@ -777,6 +782,7 @@ void PersonCalcContext::setPremiumWork()
             day.breaks << PremiumHours::Span{qint64(R.breakFrom), qint64(R.breakFrom) + R.breakLength};
         if (R.break2Length)
             day.breaks << PremiumHours::Span{qint64(R.break2From), qint64(R.break2From) + R.break2Length};
+        day.breaks += inserted.value(R.date);
     }
     PremiumHours::bookOnNextDays(worked, days, carriedInto);
     const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);

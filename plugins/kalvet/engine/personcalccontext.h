@@ -97,6 +97,9 @@ public:
     bool isTrip(quint32 iid) const;
     // The attributes of an interruption (empty ones when unknown); valid for the whole run.
     const InterruptAttributes &attributes(quint32 iid) const;
+    // The interruption a record counts as: a calculated one that a record entered by hand with
+    // its start and length matched (time not accepted, accepted as work) counts as that one.
+    quint32 effectiveIid(const AttenDataRecord &a) const;
     bool hasNoShifts() const { return group.shifts == 0; }
     quint16 shiftTolerance() const { return group.shifts ? 7200 : 0; }
     bool isFreeDayByMask(int dow, bool useSetting) const;

@@ -91,17 +91,10 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     };
     QList<Piece> pieces;
     qint64 counted = 0;
-    const auto effectiveIid = [&ctx](const AttenDataRecord &a) {
-        if (!a.man)
-            for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
-                if (m->manualUsed && m->from == a.from && m->duration == a.duration - a.rounded)
-                    return m->iid;
-        return a.iid;
-    };
     const auto take = [&](const AttenDataRecord &a) {
         if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
             return;
-        const quint32 iid = effectiveIid(a);
+        const quint32 iid = ctx.effectiveIid(a);
         const bool lunchAttr = ctx.attributes(iid).lunch;
         const bool absence = !lunchAttr && iid < InterUnrecognised && !ctx.isWorkLike(iid) && !ctx.attributes(iid).work;
         const qint64 part = a.counted >= 0 ? qMin<qint64>(a.counted, a.duration) : qint64(a.duration);
@@ -151,11 +144,15 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         AttenDataRecord *a = ctx.adrList[i];
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
         *cutEnd = aEnd;
+        // Time not accepted that was accepted as work keeps its record (the one entered by hand
+        // stands for it); its night loses the break all the same.
+        if (!ctx.isWorkLike(a->iid))
+            break;
         if (aFrom < begin) {
             a->duration = qint32(begin - aFrom);
             ctx.adrList.append(lunch);
@@ -193,7 +190,7 @@ void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qin
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;

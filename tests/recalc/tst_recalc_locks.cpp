@@ -1,0 +1,310 @@
+// A month locked in the closure between two calculations: a full recalculation afterwards gives
+// every open month the figures it had before the lock, and writes nothing into the locked month.
+// The cases: a night over the year's end into a holiday of another group (the groups plan), a
+// night worker's nights over a locked month's end, and a locked month some of whose days have no
+// row yet.
+#include "closurestates.h"
+#include "currentadmin.h"
+#include "kalvetloader.h"
+#include "programstate.h"
+#include "recalckit.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+using Recalc::at;
+using Recalc::day;
+
+enum Person : quint32 { Dana = 1, Nora = 2, Eva = 3 };
+
+// Every calculation of the test at the same moment, whatever day it runs on.
+const qint64 Now = at(2027, 2, 15, 10, 0);
+
+bool run(QSqlDatabase db, const QString &sql, const QVariantList &binds = {}, QString *why = nullptr)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    if (why)
+        *why = q.lastError().text() + QStringLiteral(": ") + sql;
+    return false;
+}
+
+qint64 number(QSqlDatabase db, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+bool passage(QSqlDatabase db, quint32 uid, qint64 when, int type, QString *why)
+{
+    return run(db,
+               QStringLiteral("INSERT INTO inters_data (uid, iid, type, aid, `date`, created, del, face) "
+                              "VALUES (?, 1, ?, 1, ?, UNIX_TIMESTAMP(), 0, 0)"),
+               {uid, type, when}, why);
+}
+
+// A day group 08:00-16:30 and a night group 22:00-06:00 (7:30), both with a break of 0:30 after
+// six hours; 1 and 6 January are holidays. Dana is in the day group in December and in the night
+// group from January (the groups plan); Nora works nights on weekdays from 1 September; Eva day
+// shifts from 1 September.
+bool createCompany(QSqlDatabase &db, bool insertBreaks, QString *why)
+{
+    if (!SchemaSetup::createCurrent(db, why))
+        return false;
+    if (!run(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', ?)"), {insertBreaks ? 1 : 0}, why))
+        return false;
+    const QStringList statements = {
+        "REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '1'), ('groupsPlanEnabled', '1')",
+        "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', 0, 0, 1), (2, 'Nocna', 0, 0, 1)",
+        "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+        "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800), "
+        "(2, 1, 0, 27000, 0, 0, 79200, 21600, 21600, 1800)",
+    };
+    for (const QString &sql : statements)
+        if (!run(db, sql, {}, why))
+            return false;
+    for (const qint64 h : {day(2027, 1, 1), day(2027, 1, 6)})
+        if (!run(db, QStringLiteral("INSERT INTO holidays (`date`, name, freeDay, rid) VALUES (?, 'Sviatok', 1, 1) "
+                                    "ON DUPLICATE KEY UPDATE freeDay = 1"),
+                 {h}, why))
+            return false;
+    const struct {
+        Person uid;
+        const char *name;
+        int gid;
+        qint64 begin;
+    } people[] = {{Dana, "Dana", 1, day(2026, 12, 1)}, {Nora, "Nora", 2, day(2026, 9, 1)}, {Eva, "Eva", 1, day(2026, 9, 1)}};
+    for (const auto &p : people)
+        if (!run(db,
+                 QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, lastCalc, status) "
+                                "VALUES (?, ?, ?, 'Test', ?, ?, ?, 1)"),
+                 {quint32(p.uid), 100 + quint32(p.uid), QLatin1String(p.name), p.gid, p.begin, p.begin - 86400}, why))
+            return false;
+    if (!run(db, QStringLiteral("INSERT INTO groups_plan (gid, uid, since) VALUES (1, 1, 202612), (2, 1, 202701)"), {}, why))
+        return false;
+    for (QDate d(2026, 12, 1); d <= QDate(2026, 12, 30); d = d.addDays(1))
+        if (d.dayOfWeek() <= 5
+            && (!passage(db, Dana, at(2026, 12, d.day(), 8, 0), 1, why) || !passage(db, Dana, at(2026, 12, d.day(), 16, 30), 0, why)))
+            return false;
+    if (!passage(db, Dana, at(2026, 12, 31, 22, 0), 1, why) || !passage(db, Dana, at(2027, 1, 1, 6, 0), 0, why))
+        return false;
+    for (QDate d(2026, 9, 1); d <= QDate(2026, 10, 30); d = d.addDays(1)) {
+        if (d.dayOfWeek() > 5)
+            continue;
+        const qint64 m = day(d.year(), d.month(), d.day());
+        if (!passage(db, Nora, m + 22 * 3600, 1, why) || !passage(db, Nora, tsNextDayStart(m) + 6 * 3600, 0, why)
+            || !passage(db, Eva, m + 8 * 3600, 1, why) || !passage(db, Eva, m + 16 * 3600 + 1800, 0, why))
+            return false;
+    }
+    return true;
+}
+
+// The closure's lock of `month` for `uid`, as the closure screen sets it (older open months
+// blocked).
+bool lockMonth(QSqlDatabase db, quint32 uid, int month, QString *why)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT id, locks, days, oks, checks, fond, ref_fond, saldo FROM atten_month WHERE uid = ? "
+                             "AND month = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (!q.exec() || !q.next()) {
+        *why = QStringLiteral("no month record %1 of %2").arg(month).arg(uid);
+        return false;
+    }
+    ClosureRow row;
+    row.uid = uid;
+    row.id = q.value(0).toUInt();
+    row.locks = q.value(1).toUInt();
+    row.days = q.value(2).toUInt();
+    row.oks = q.value(3).toUInt();
+    row.checks = q.value(4).toUInt();
+    row.fond = q.value(5).toUInt();
+    row.refFond = q.value(6).toUInt();
+    row.saldo = q.value(7).toInt();
+    const QDate first(month / 100, month % 100, 1);
+    ClosureStateChanger::Request r;
+    r.rows << row;
+    r.target = ClosureStates::Locked;
+    r.level = 3;
+    r.monthBegin = first.startOfDay().toSecsSinceEpoch();
+    r.monthEnd = first.addMonths(1).startOfDay().toSecsSinceEpoch();
+    r.adminId = 1;
+    r.comboText = QStringLiteral("zamknuté");
+    r.today = QDateTime::fromSecsSinceEpoch(Now).date();
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    ProgramState::setState(ProgramState::Normal);
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
+    if (ClosureStateChanger(db).run(nullptr, r) != ClosureStateChanger::Changed) {
+        *why = QStringLiteral("not locked: ") + ui.texts().join(QLatin1Char('|'));
+        return false;
+    }
+    return true;
+}
+
+// "Recalculate the attendance of all employees" from `first` on, as the main window marks it.
+bool recalculateAllFrom(QSqlDatabase db, qint64 first, QString *why)
+{
+    const qint64 from = tsPrevDayStart(first);
+    return run(db, QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND man = 0 AND `date` >= ?"), {first}, why)
+        && run(db, QStringLiteral("UPDATE people SET calc = 0, lastCalc = ? WHERE status = 1 AND lastCalc > ?"),
+               {from, from}, why);
+}
+
+// The result rows of the months after `month` (the day rows, records and month records).
+QStringList openMonths(QSqlDatabase db, int month)
+{
+    const QDate next = QDate(month / 100, month % 100, 1).addMonths(1);
+    const QString first = next.toString(QStringLiteral("yyyy-MM-dd"));
+    const int nextMonth = next.year() * 100 + next.month();
+    QStringList out;
+    const Recalc::Results all = Recalc::results(db);
+    for (const QString &table : {QStringLiteral("atten"), QStringLiteral("atten_data")})
+        for (const QString &r : all.value(table))
+            if (r.section(QLatin1Char('|'), 0, 0).mid(5) >= first)
+                out << table + QLatin1Char(' ') + r;
+    for (const QString &r : all.value(QStringLiteral("atten_month"))) {
+        const QStringList fields = r.split(QLatin1Char('|'));
+        for (const QString &f : fields)
+            if (f.startsWith(QLatin1String("month=")) && f.mid(6).toInt() >= nextMonth)
+                out << QStringLiteral("atten_month ") + r;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestRecalcLocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lockBetweenTwoCalculations_data();
+    void lockBetweenTwoCalculations();
+
+private:
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcLocks::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+}
+
+void TestRecalcLocks::lockBetweenTwoCalculations_data()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<int>("month");          // locked
+    QTest::addColumn<qint64>("from");        // the recalculation's first day
+    QTest::addColumn<int>("missingFrom");    // days of the locked month from this one lose their row (0: none)
+    QTest::addColumn<bool>("insertBreaks");  // the automatic breaks as records of their own
+    // 31 December 22:00 to 1 January 06:00, accepted as work in the day dialog: 7:30 worked and
+    // at night, 5:30 of it on the holiday (6:00 less the break at 04:00).
+    QTest::newRow("night into the next year's holiday") << quint32(Dana) << 202612 << day(2026, 12, 1) << 0 << false;
+    QTest::newRow("night into the next year's holiday, breaks inserted")
+        << quint32(Dana) << 202612 << day(2026, 12, 1) << 0 << true;
+    for (const bool breaks : {false, true}) {
+        const QString inserted = breaks ? QStringLiteral(", breaks inserted") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("nights over the locked month's end") + inserted))
+            << quint32(Nora) << 202609 << day(2026, 10, 1) << 0 << breaks;
+        QTest::newRow(qPrintable(QStringLiteral("nights, from the locked month") + inserted))
+            << quint32(Nora) << 202609 << day(2026, 9, 1) << 0 << breaks;
+    }
+    QTest::newRow("locked days without a row") << quint32(Nora) << 202609 << day(2026, 10, 1) << 21 << false;
+}
+
+void TestRecalcLocks::lockBetweenTwoCalculations()
+{
+    QFETCH(quint32, uid);
+    QFETCH(int, month);
+    QFETCH(qint64, from);
+    QFETCH(int, missingFrom);
+    QFETCH(bool, insertBreaks);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_locks"));
+    QString why;
+    QVERIFY2(createCompany(db, insertBreaks, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(Now)), qPrintable(why));
+    // "uznať" of the night in the day dialog: the time not accepted becomes work.
+    QVERIFY(run(db, QStringLiteral("UPDATE atten_data SET iid = 1, man = 1 WHERE uid = ? AND iid = 1000 AND `from` = ?"),
+                {quint32(Dana), at(2026, 12, 31, 22, 0)}, &why));
+    QVERIFY(Recalc::writeWindowMarks(db, {{Dana, quint32(day(2026, 12, 31))}}));
+    QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(Now)), qPrintable(why));
+
+    const auto figures = [&db]() {
+        return QStringLiteral("31.12. work %1 night %2; January holidays %3")
+            .arg(number(db, QStringLiteral("SELECT work FROM atten WHERE uid = 1 AND `date` = ?"), {day(2026, 12, 31)}))
+            .arg(number(db, QStringLiteral("SELECT night FROM atten WHERE uid = 1 AND `date` = ?"), {day(2026, 12, 31)}))
+            .arg(number(db, QStringLiteral("SELECT holidaySum FROM atten_month WHERE uid = 1 AND month = 202701")));
+    };
+    const QString dana = QStringLiteral("31.12. work 27000 night 27000; January holidays 19800");
+    if (uid == Dana)
+        QCOMPARE(figures(), dana);
+    const QStringList before = openMonths(db, month);
+    const QStringList lockedRows = [&] {
+        QStringList rows;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT `date`, work, night, lunch, diff, saldo FROM atten WHERE uid = %1 AND month = %2 "
+                              "ORDER BY `date`")
+                   .arg(uid)
+                   .arg(month));
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                          q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+        return rows;
+    }();
+
+    QVERIFY2(lockMonth(db, uid, month, &why), qPrintable(why));
+    const QDate first(month / 100, month % 100, 1);
+    if (missingFrom != 0)
+        QVERIFY(run(db, QStringLiteral("DELETE FROM atten WHERE uid = ? AND `date` >= ? AND `date` < ?"),
+                    {uid, day(first.year(), first.month(), missingFrom), first.addMonths(1).startOfDay().toSecsSinceEpoch()},
+                    &why));
+    QVERIFY2(recalculateAllFrom(db, from, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(Now)), qPrintable(why));
+
+    if (uid == Dana)
+        QCOMPARE(figures(), dana);
+    const QStringList after = openMonths(db, month);
+    for (int i = 0; i < qMin(after.size(), before.size()); ++i)
+        if (after.at(i) != before.at(i))
+            qInfo().noquote() << "after: " << after.at(i) << "\nbefore:" << before.at(i);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after, before);
+    // The locked month keeps its rows, and gets none unlocked.
+    QCOMPARE(number(db, QStringLiteral("SELECT COUNT(*) FROM atten a JOIN atten_month m ON m.uid = a.uid AND m.month = "
+                                       "a.month WHERE m.status <> 0 AND a.`lock` = 0")),
+             qint64(0));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT `date`, work, night, lunch, diff, saldo FROM atten WHERE uid = %1 AND month = %2 "
+                                  "ORDER BY `date`")
+                       .arg(uid)
+                       .arg(month)));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                      q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+    QCOMPARE(rows, missingFrom ? lockedRows.mid(0, missingFrom - 1) : lockedRows);
+}
+
+QTEST_MAIN(TestRecalcLocks)
+#include "tst_recalc_locks.moc"
