@@ -233,6 +233,9 @@ QList<quint32> postprocessDays(PersonCalcContext &ctx, qint64 endDay,
             if (stored != ctx.storedAttenRecords.constEnd() && stored->lock) {
                 ctx.runningSaldo = stored->saldo;
                 seeded = true;
+            } else if (ctx.lockedByMonth(key)) {
+                // Locked by its month without a row: the next day goes on from the stored balance.
+                seeded = false;
             }
             ctx.wtaTotal += R.wta;
             if (tsToMonthNumber(R.date) <= endMonth)

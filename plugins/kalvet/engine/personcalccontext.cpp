@@ -456,6 +456,9 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
                     r.wta = stored->wta;
             }
         }
+        // A day of a locked month changes only by unlocking the month, also one without a row.
+        if (!r.lock && lockedByMonth(d))
+            r.lock = true;
         r.uid = uid;
         r.date = quint32(d);
         r.dayDate = dateOf(d);
@@ -483,6 +486,14 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
         }
         attenRecords.insert(quint32(d), r);
     }
+}
+
+bool PersonCalcContext::lockedByMonth(qint64 day) const
+{
+    if (lockedMonths.isEmpty())
+        return false;
+    const auto month = lockedMonths.constFind(tsToMonthNumber(day));
+    return month != lockedMonths.constEnd() && !month->contains(quint32(day));
 }
 
 void PersonCalcContext::keepCheckedIfUnchanged(AttenRecord &record) const
@@ -641,6 +652,7 @@ bool PersonCalcContext::load()
 
     // 9. Stored day records.
     repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
+    lockedMonths = repo->loadLockedMonths(uid, quint32(tsPrevDayStart(fromDay)));
     for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
         it->hid = holidays.value(it.key()).hid;
 

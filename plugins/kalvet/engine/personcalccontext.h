@@ -42,6 +42,10 @@ public:
     InterruptRecord defaultPassage;
     qint32 wtaTotal = 0;
     QMap<quint32, AttenRecord> storedAttenRecords;
+    // The locked months (year * 100 + month) with the days of them that have a row: a day of
+    // such a month without one is locked too.
+    QHash<quint32, QSet<quint32>> lockedMonths;
+    bool lockedByMonth(qint64 day) const;
     QList<InterruptRecord> passages;
     QList<AttenDataRecord *> manualAdrs; // owned
     // Whole-day interruptions entered by hand that a worked day replaced; retired by the save.

@@ -128,9 +128,9 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
 }
 
 void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
-                                         qint64 *cutFrom, qint64 *cutEnd)
+                                         Cut *cut)
 {
-    *cutFrom = *cutEnd = 0;
+    *cut = Cut();
     auto *lunch = new AttenDataRecord;
     lunch->uid = ctx.person.uid;
     lunch->iid = ctx.lunchIid;
@@ -147,8 +147,7 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
-        *cutFrom = aFrom;
-        *cutEnd = aEnd;
+        *cut = Cut{aFrom, aEnd, a->bookDay ? qint64(a->bookDay) : tsDayStart(aFrom)};
         // Time not accepted that was accepted as work keeps its record (the one entered by hand
         // stands for it); its night loses the break all the same.
         if (!ctx.isWorkLike(a->iid))
@@ -182,10 +181,9 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
     ctx.adrList.append(lunch);
 }
 
-void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qint64 length, qint64 *cutFrom,
-                                       qint64 *cutEnd)
+void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qint64 length, Cut *cut)
 {
-    *cutFrom = *cutEnd = 0;
+    *cut = Cut();
     const qint64 end = begin + length;
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
@@ -193,19 +191,24 @@ void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qin
         if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
-        *cutFrom = aFrom;
-        *cutEnd = aEnd;
+        *cut = Cut{aFrom, aEnd, a->bookDay ? qint64(a->bookDay) : tsDayStart(aFrom)};
         return;
     }
 }
 
-void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &R, const ShiftRecord &shift,
-                                                qint64 begin, qint64 length, qint64 cutFrom, qint64 cutEnd)
+void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &breakDay, const ShiftRecord &shift,
+                                                qint64 begin, qint64 length, const Cut &cut)
 {
     const GroupRecord &g = ctx.group;
+    const qint64 cutFrom = cut.from;
+    const qint64 cutEnd = cut.end;
     // Only the calculated work record the break cuts was counted as night work.
     if (cutEnd <= cutFrom || length <= 0)
         return;
+    // Its night was counted on the day it was folded into: for a shift carried whole to the next
+    // day (its work and break there) the day it began, where the night stayed above the work.
+    const auto folded = ctx.attenRecords.find(quint32(cut.day));
+    AttenRecord &R = folded != ctx.attenRecords.end() ? *folded : breakDay;
     const qint64 day = R.date;
     const qint64 dayLength = dayLengthOf(day);
     const qint64 nightBegin = g.night_begin;
@@ -286,14 +289,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         R.lunch = shift.break_len;
         reduce(R.voucherTime, shift.break_len);
         reduce(R.work, shift.break_len);
-        qint64 cutFrom = 0;
-        qint64 cutEnd = 0;
+        Cut cut;
         if (ctx.settings.autoCreateBreak) {
             const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
-            insertBreak(ctx, R, begin, length, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            insertBreak(ctx, R, begin, length, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, length, cut);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto);
@@ -308,8 +310,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
-            breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            breakSpan(ctx, begin, length, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, length, cut);
             R.breakFrom = quint32(begin);
             R.breakLength = quint32(length);
         }
@@ -339,22 +341,20 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         reduce(R.voucherTime, L);
         reduce(R.work, L);
         if (ctx.settings.autoCreateBreak) {
-            qint64 cutFrom = 0;
-            qint64 cutEnd = 0;
+            Cut cut;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
-            insertBreak(ctx, R, begin, L, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            insertBreak(ctx, R, begin, L, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, L, cut);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
             R.break2From = quint32(qint64(R.date) + S + g.lunch2_val);
             R.break2Length = L;
         } else {
-            qint64 cutFrom = 0;
-            qint64 cutEnd = 0;
+            Cut cut;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
-            breakSpan(ctx, begin, L, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            breakSpan(ctx, begin, L, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, L, cut);
             R.break2From = quint32(begin);
             R.break2Length = L;
         }
@@ -418,7 +418,9 @@ void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
     }
     if (m_shift < 0) {
         R.leave = quint32(qMax<qint64>(0, qint64(R.leave) - 3600));
-        R.night += 3600;
+        // The repeated hour is night work as far as it was worked: an hour not accepted (the
+        // shift's planned length reached) made the night an hour longer than the work.
+        R.night = quint32(qMin<qint64>(qint64(R.night) + 3600, qMax<qint64>(R.night, R.work)));
     } else {
         R.leave += 3600;
     }
