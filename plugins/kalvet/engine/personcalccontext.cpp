@@ -751,6 +751,16 @@ bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64
 
 // ---- save ------------------------------------------------------------------------------
 
+namespace {
+
+// The calendar of the premium hours: the engine's cached local days.
+struct EngineDays {
+    static qint64 midnight(qint64 t) { return tsDayStart(t); }
+    static qint64 nextMidnight(qint64 day) { return tsNextDayStart(day); }
+};
+
+} // namespace
+
 void PersonCalcContext::setPremiumWork()
 {
     QSet<qint64> carriedInto;
@@ -796,8 +806,8 @@ void PersonCalcContext::setPremiumWork()
             day.breaks << PremiumHours::Span{qint64(R.break2From), qint64(R.break2From) + R.break2Length};
         day.breaks += inserted.value(R.date);
     }
-    PremiumHours::bookOnNextDays(worked, days, carriedInto);
-    const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
+    PremiumHours::bookOnNextDays<EngineDays>(worked, days, carriedInto);
+    const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay<EngineDays>(worked, days);
     for (auto it = hours.cbegin(); it != hours.cend(); ++it) {
         const auto R = attenRecords.find(quint32(it.key()));
         if (R != attenRecords.end())
