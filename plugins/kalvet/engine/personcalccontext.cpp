@@ -526,6 +526,65 @@ bool PersonCalcContext::load()
     if (repo->takenLastCalc(uid, &taken) && taken < person.lastCalc)
         person.lastCalc = taken;
 
+    // 2. and 3. Contract end and begin.
+    const ContractCleanUp cleanUp = cleanUpOutsideContract();
+    // A failed statement ends the loading: the caller drops the unit without further reads.
+    if (repo->personWritesFailed())
+        return true;
+
+    // 4. Day range; 5. start-day adjustment.
+    setDayRange(cleanUp);
+    adjustStartDay();
+
+    // 6. Group for the first day.
+    selectGroup(fromDay);
+
+    // 7. Working-time account.
+    wtaTotal = 0;
+    if (group.wta) {
+        wtaTotal = repo->getWta(uid, quint32(fromDay));
+        person.wta = wtaTotal;
+    } else {
+        // Without the account the days move nothing: the balance is what the days before hold,
+        // not what a calculation in another group left.
+        person.wta = repo->getWta(uid, quint32(fromDay));
+    }
+
+    if (repo->personWritesFailed())
+        return true;
+
+    // 8. Old data.
+    repo->deleteADRsOverContract(person);
+    repo->deleteOldADRs(uid, quint32(fromDay));
+
+    // 9. Stored day records.
+    repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
+    lockedMonths = repo->loadLockedMonths(uid, quint32(tsPrevDayStart(fromDay)));
+    for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
+        it->hid = holidays.value(it.key()).hid;
+
+    if (repo->personWritesFailed())
+        return true;
+
+    // 10. Passages.
+    loadPassages();
+
+    // 11. Manual ADRs.
+    QList<AttenDataRecord> manual;
+    repo->loadManADR(uid, quint32(fromDay), manual);
+    for (const AttenDataRecord &adr : qAsConst(manual))
+        manualAdrs.append(new AttenDataRecord(adr));
+
+    // 12. Plans.
+    repo->loadPlans(uid, quint32(fromDay), storedPlans);
+    return true;
+}
+
+PersonCalcContext::ContractCleanUp PersonCalcContext::cleanUpOutsideContract()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    ContractCleanUp out;
     // 2. Contract end: what lies after a past end goes, with or without a begin date.
     bool cleaned = false;  // the first day asked below may have changed
     if (person.end != 0 && person.end < todayMidnight()) {
@@ -536,28 +595,27 @@ bool PersonCalcContext::load()
     // 3. Contract begin; without a begin date there is nothing to clean before it. A clean-up
     // from the begin covers everything before its month too, so the second one runs only
     // without the first.
-    quint32 first = 0;
-    bool firstKnown = false;
-    bool beginMoved = false;  // days of the begin's month inside the contract before were emptied
     if (person.begin != 0) {
-        first = repo->getFirstAttenDate(uid);
-        firstKnown = !cleaned;
-        if (first < person.begin) {
-            beginMoved = repo->deleteDataUnderTime(uid, person.begin, true);
-            firstKnown = false;
+        out.first = repo->getFirstAttenDate(uid);
+        out.firstKnown = !cleaned;
+        if (out.first < person.begin) {
+            out.beginMoved = repo->deleteDataUnderTime(uid, person.begin, true);
+            out.firstKnown = false;
         }
         else if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin))) {
             repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
-            firstKnown = false;
+            out.firstKnown = false;
         }
     }
+    return out;
+}
 
-    // A failed statement ends the loading: the caller drops the unit without further reads.
-    if (repo->personWritesFailed())
-        return true;
-
-    // 4. Day range.
-    if (!firstKnown)
+void PersonCalcContext::setDayRange(const ContractCleanUp &cleanUp)
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    quint32 first = cleanUp.first;
+    if (!cleanUp.firstKnown)
         first = repo->getFirstAttenDate(uid);
     firstAttenDay = first > 86400 ? tsDayStart(first) : 0;
     const quint32 last = repo->getLastAttenDate(uid);
@@ -573,13 +631,18 @@ bool PersonCalcContext::load()
     from = qMax(from, firstAttenDay);
     contractMonthStart = person.begin ? quint32(tsMonthStart(person.begin)) : 0;
     // The begin's month is calculated again once its first days are no longer the contract's.
-    if (beginMoved)
+    if (cleanUp.beginMoved)
         from = qMin<qint64>(from, contractMonthStart);
     from = qMax<qint64>(from, contractMonthStart);
     fromDay = from;
+}
 
-    // 5. Start-day adjustment. The default passage always lies before the day the run starts
-    // from: dated after it, it would open the run's first day and book the first passages there.
+void PersonCalcContext::adjustStartDay()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    // The default passage always lies before the day the run starts from: dated after it, it
+    // would open the run's first day and book the first passages there.
     const qint64 lastCalcDefault = person.lastCalc ? tsPrevDayStart(person.lastCalc) : 0;
     const auto defaultBefore = [lastCalcDefault](qint64 day) {
         InterruptRecord d;
@@ -591,7 +654,7 @@ bool PersonCalcContext::load()
     };
     // Passages before the employment's first day are not the person's: the days before it stay
     // empty (and outside the contract), as the clean-up before the begin leaves them.
-    const qint64 beginDay = person.begin ? tsDayStart(person.begin) : 0;
+    const qint64 beginDay = employmentFirstDay();
     const auto forcesEarlierStart = [this, beginDay](const InterruptRecord &r) {
         if (qint64(r.date) < beginDay)
             return false;
@@ -628,38 +691,18 @@ bool PersonCalcContext::load()
     }
     lastPassageBefore = r;
     defaultPassage = defaultBefore(fromDay);
+}
 
-    // 6. Group for the first day.
-    selectGroup(fromDay);
+qint64 PersonCalcContext::employmentFirstDay() const
+{
+    return person.begin ? tsDayStart(person.begin) : 0;
+}
 
-    // 7. Working-time account.
-    wtaTotal = 0;
-    if (group.wta) {
-        wtaTotal = repo->getWta(uid, quint32(fromDay));
-        person.wta = wtaTotal;
-    } else {
-        // Without the account the days move nothing: the balance is what the days before hold,
-        // not what a calculation in another group left.
-        person.wta = repo->getWta(uid, quint32(fromDay));
-    }
-
-    if (repo->personWritesFailed())
-        return true;
-
-    // 8. Old data.
-    repo->deleteADRsOverContract(person);
-    repo->deleteOldADRs(uid, quint32(fromDay));
-
-    // 9. Stored day records.
-    repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
-    lockedMonths = repo->loadLockedMonths(uid, quint32(tsPrevDayStart(fromDay)));
-    for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
-        it->hid = holidays.value(it.key()).hid;
-
-    if (repo->personWritesFailed())
-        return true;
-
-    // 10. Passages.
+void PersonCalcContext::loadPassages()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    const qint64 beginDay = employmentFirstDay();
     const qint64 start = qMax<qint64>(fromDay, todayMidnight());
     qint64 horizon;
     if (person.end != 0) {
@@ -706,16 +749,6 @@ bool PersonCalcContext::load()
             }
         }
     }
-
-    // 11. Manual ADRs.
-    QList<AttenDataRecord> manual;
-    repo->loadManADR(uid, quint32(fromDay), manual);
-    for (const AttenDataRecord &adr : qAsConst(manual))
-        manualAdrs.append(new AttenDataRecord(adr));
-
-    // 12. Plans.
-    repo->loadPlans(uid, quint32(fromDay), storedPlans);
-    return true;
 }
 
 bool PersonCalcContext::isWholeDayVacation(const AttenDataRecord &manual, qint64 day) const

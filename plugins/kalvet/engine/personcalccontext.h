@@ -190,6 +190,24 @@ public:
     void setPremiumWork();
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
+
+private:
+    // The steps of load().
+    struct ContractCleanUp {
+        quint32 first = 0;       // the first stored day, as asked before a clean-up
+        bool firstKnown = false; // still so after the clean-ups
+        bool beginMoved = false; // days of the begin's month inside the contract before were emptied
+    };
+    // What lies after a past end and before the begin goes.
+    ContractCleanUp cleanUpOutsideContract();
+    // firstAttenDay, lastAttenDay, contractMonthStart and the first day to calculate.
+    void setDayRange(const ContractCleanUp &cleanUp);
+    // Back to the start of a shift or interruption begun earlier and to the 1st of its month;
+    // the passage before the start (or the default one).
+    void adjustStartDay();
+    // The passages from fromDay to the horizon, a shift still open there calculated whole.
+    void loadPassages();
+    qint64 employmentFirstDay() const;
 };
 
 // While it lives, the group of `day`'s month is in place (with the groups plan on), with its
