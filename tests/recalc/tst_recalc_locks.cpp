@@ -4,15 +4,13 @@
 // night worker's nights over a locked month's end, and a locked month some of whose days have no
 // row (any more).
 #include "closurestates.h"
-#include "currentadmin.h"
 #include "kalvetloader.h"
-#include "programstate.h"
+#include "pamfixture.h"
 #include "recalckit.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
-#include "uiservices.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -97,46 +95,12 @@ bool createCompany(QSqlDatabase &db, bool insertBreaks, int nightRule, QString *
 // blocked).
 bool lockMonth(QSqlDatabase db, quint32 uid, int month, QString *why)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id, locks, days, oks, checks, fond, ref_fond, saldo FROM atten_month WHERE uid = ? "
-                             "AND month = ?"));
-    q.addBindValue(uid);
-    q.addBindValue(month);
-    if (!q.exec() || !q.next()) {
-        *why = QStringLiteral("no month record %1 of %2").arg(month).arg(uid);
-        return false;
-    }
-    ClosureRow row;
-    row.uid = uid;
-    row.id = q.value(0).toUInt();
-    row.locks = q.value(1).toUInt();
-    row.days = q.value(2).toUInt();
-    row.oks = q.value(3).toUInt();
-    row.checks = q.value(4).toUInt();
-    row.fond = q.value(5).toUInt();
-    row.refFond = q.value(6).toUInt();
-    row.saldo = q.value(7).toInt();
-    const QDate first(month / 100, month % 100, 1);
-    ClosureStateChanger::Request r;
-    r.rows << row;
-    r.target = ClosureStates::Locked;
-    r.level = 3;
-    r.monthBegin = first.startOfDay().toSecsSinceEpoch();
-    r.monthEnd = first.addMonths(1).startOfDay().toSecsSinceEpoch();
-    r.adminId = 1;
-    r.comboText = QStringLiteral("zamknuté");
-    r.today = QDateTime::fromSecsSinceEpoch(Now).date();
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    ProgramState::setState(ProgramState::Normal);
-    RecordingUiServices ui;
-    ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
-    if (ClosureStateChanger(db).run(nullptr, r) != ClosureStateChanger::Changed) {
-        *why = QStringLiteral("not locked: ") + ui.texts().join(QLatin1Char('|'));
-        return false;
-    }
-    return true;
+    PamFixture::Month m;
+    m.first = QDate(month / 100, month % 100, 1);
+    m.beginDay = uint(m.first.startOfDay().toSecsSinceEpoch());
+    m.endDay = uint(m.first.addMonths(1).startOfDay().toSecsSinceEpoch());
+    m.month = month;
+    return PamFixture::setClosureState(db, m, {uid}, ClosureStates::Locked, true, why);
 }
 
 // "Recalculate the attendance of all employees" from `first` on, as the main window marks it.
