@@ -33,7 +33,8 @@ public:
         return {};
     }
     // The person's months from the month of `from` on whose month record is locked (year * 100
-    // + month), each with the days of it that have a day row.
+    // + month), each with the days of it that have a day row: the days without one are locked too
+    // (they were written as unlocked rows into the locked month).
     virtual QHash<quint32, QSet<quint32>> loadLockedMonths(quint32 uid, quint32 from)
     {
         Q_UNUSED(uid);
