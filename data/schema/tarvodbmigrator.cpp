@@ -1,6 +1,7 @@
 #include "tarvodbmigrator.h"
 
 #include "daysofrest.h"
+#include "lockedpremiumwork.h"
 #include "processglobals.h"
 #include "sqlscript.h"
 
@@ -183,14 +184,22 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     add(QStringLiteral("M202701011300_atten_premiumWork"),
         {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
                                                      Column::Nullable | Column::Unsigned)),
-         // Days calculated before have none: the people with work past a midnight outside locked
-         // days are calculated again from there.
+         // Locked days are not calculated again: their hours come from their own stored rows, as
+         // their month record and the exports counted them (left NULL, a locked month exported
+         // the whole night on the day it began and nothing on the next).
+         CommandPtr(new LockedPremiumWork::FillCommand),
+         // Days calculated before have none: the people with work past a midnight that ends on a
+         // day not locked are calculated again from the day the work is booked on (the mark is
+         // the midnight before it, as every writer sets it; work before the employment is not
+         // the person's). The mark was once a moment two days early, also before the begin.
          sql(QStringLiteral(
-             "UPDATE people p JOIN (SELECT d.uid, MIN(d.`from`) first FROM atten_data d JOIN inters i ON i.iid = d.iid "
-             "AND i.work = 1 WHERE d.del = 0 AND d.duration > 0 AND (d.flags & 2 OR DATE(FROM_UNIXTIME(d.`from`)) <> "
-             "DATE(FROM_UNIXTIME(d.`from` + d.duration - 1))) AND NOT EXISTS (SELECT 1 FROM atten a WHERE a.uid = d.uid "
-             "AND a.`lock` <> 0 AND a.`date` > d.`from` - 172800 AND a.`date` < d.`from` + d.duration) GROUP BY d.uid) n "
-             "ON n.uid = p.uid SET p.lastCalc = n.first - 172800 WHERE p.lastCalc > n.first - 172800"))});
+             "UPDATE people p JOIN (SELECT d.uid, MIN(IF(d.flags & 2, midnightFromTs(midnightFromTs(d.`from`) - 1), "
+             "midnightFromTs(d.`from`))) first FROM atten_data d JOIN inters i ON i.iid = d.iid AND i.work = 1 JOIN "
+             "people e ON e.uid = d.uid WHERE d.del = 0 AND d.duration > 0 AND (d.flags & 2 OR "
+             "DATE(FROM_UNIXTIME(d.`from`)) <> DATE(FROM_UNIXTIME(d.`from` + d.duration - 1))) AND (e.`begin` IS NULL "
+             "OR d.`from` >= e.`begin`) AND NOT EXISTS (SELECT 1 FROM atten a WHERE a.uid = d.uid AND a.`lock` <> 0 AND "
+             "a.`date` = midnightFromTs(d.`from` + d.duration - 1)) GROUP BY d.uid) n ON n.uid = p.uid "
+             "SET p.lastCalc = midnightFromTs(n.first - 1) WHERE p.lastCalc > midnightFromTs(n.first - 1)"))});
     // A withdrawn day of rest kept for the people whose month is locked is a holiday for them
     // alone: its row is marked, everyone else's days of it become ordinary days again.
     add(QLatin1String(DaysOfRest::perPersonMigrationName),

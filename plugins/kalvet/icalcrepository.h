@@ -32,6 +32,15 @@ public:
         Q_UNUSED(uid);
         return {};
     }
+    // The person's months from the month of `from` on whose month record is locked (year * 100
+    // + month), each with the days of it that have a day row: the days without one are locked too
+    // (they were written as unlocked rows into the locked month).
+    virtual QHash<quint32, QSet<quint32>> loadLockedMonths(quint32 uid, quint32 from)
+    {
+        Q_UNUSED(uid);
+        Q_UNUSED(from);
+        return {};
+    }
     virtual void loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs) = 0;
     virtual void loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records) = 0;
     virtual void loadRPPRecords(QList<RPPRecord> &rules) = 0;

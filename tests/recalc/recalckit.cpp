@@ -11,6 +11,7 @@
 #include "requestsrepository.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "tests/nightcheck.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
@@ -667,13 +668,8 @@ QString bookingFaults(QSqlDatabase &db)
         const quint32 uid = q.value(0).toUInt();
         const qint64 date = q.value(1).toLongLong();
         days[uid].insert(date, Day{date + q.value(2).toLongLong(), q.value(3).toUInt() > 0});
-        if (q.value(5).toUInt() > q.value(4).toUInt() && out.size() < 6)
-            out << QStringLiteral("person %1 %2: night work %3 s over worked time %4 s")
-                       .arg(uid)
-                       .arg(QDateTime::fromSecsSinceEpoch(date).date().toString(Qt::ISODate))
-                       .arg(q.value(5).toUInt())
-                       .arg(q.value(4).toUInt());
     }
+    out << NightCheck::faults(db).mid(0, 6);
     // The bit is the calculation's: records entered by hand are booked by the span they lie in.
     q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.iid, d.flags, d.duration, COALESCE(i.work = 1 AND i.next = 1 "
                           "AND i.autoleave = 0 AND i.aliasWork = 0 AND d.iid > 1 AND d.iid < 1000, 0) FROM atten_data d "
@@ -841,6 +837,11 @@ bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prep
     engine->calculateAll();
     // The funds repository shares the engine's connection: it lets go first.
     funds->setDatabase(QSqlDatabase(), false);
+    const QStringList night = NightCheck::faults(db);
+    if (!night.isEmpty()) {
+        *why = night.join(QLatin1Char('\n'));
+        return false;
+    }
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "smalldaydialogs.h"
+#include "tests/nightcheck.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
@@ -749,15 +750,16 @@ void TestRecalcPerson::handFigures_data()
     // 14. The night group books a shift past midnight whole on the next day ("worked" 1, and
     // "wtnd" alike): Saturday 23 January 22:00 to Sunday 06:00 is Sunday's 7:30, while the
     // Saturday and Sunday hours are those on each day: 2:00 on Saturday, 5:30 on Sunday (the
-    // break 04:00-04:30 lies there). The night of a shift carried whole keeps the break (8:00).
+    // break 04:00-04:30 lies there). The break is no night work either: 7:30 of night, counted
+    // on the Saturday the shift began.
     for (const char *rule : {"worked", "wtnd"})
         QTest::newRow(qPrintable(QStringLiteral("14 night booked on the next day by %1").arg(QLatin1String(rule))))
             << quint32(NightWorker) << jan(1) << jan(29)
             << Steps{groupSetting(2, rule, 1), in(NightWorker, 23, "22:00"), out(NightWorker, 24, "06:00")}
             << DayFigures{{jan(23), "work=0:00 diff=0:00 inters="}, {jan(24), "work=7:30 diff=7:30 inters="}}
-            << "work=7:30 fund=142:30 diff=-135:00 holidays=0:00 sat=2:00 sun=5:30 night=8:00"
+            << "work=7:30 fund=142:30 diff=-135:00 holidays=0:00 sat=2:00 sun=5:30 night=7:30"
             << ""
-            << "work=7:30 holidaysWorked=0:00 freeDay_6=2:00 freeDay_7=5:30 night=8:00"
+            << "work=7:30 holidaysWorked=0:00 freeDay_6=2:00 freeDay_7=5:30 night=7:30"
             << "worked=07:30 vacation=00:00 overtime=00:00"
             << ""
             << "";
@@ -1173,7 +1175,7 @@ QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)
     const QString gotFebruary = february.isEmpty() ? february : monthText(db, uid, 202702);
     if (gotFebruary != february)
         wrong << QStringLiteral("February: %1, by hand %2").arg(gotFebruary, february);
-    return wrong;
+    return wrong + NightCheck::faults(db);
 }
 
 void HandCases::checkPersonCase(IKalvetPlugin *plugin, const Steps &steps, bool manualMark)

@@ -10,6 +10,7 @@
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "testdatabase.h"
+#include "tests/nightcheck.h"
 #include "timehelpers.h"
 #include "ui_dialogatteneditent.h"
 
@@ -396,7 +397,7 @@ QStringList HandCases::tripFigures(QSqlDatabase db)
     const QString got = monthWork(db, 1, 202701);
     if (got != month)
         wrong << QStringLiteral("month: %1, by hand %2").arg(got, month);
-    return wrong;
+    return wrong + NightCheck::faults(db);
 }
 
 void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)

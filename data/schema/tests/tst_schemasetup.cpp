@@ -588,7 +588,8 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
 }
 
 // Days calculated before the column have no calendar-day hours: a person with work past a
-// midnight is calculated again from two days before it, unless a locked day holds it.
+// midnight is calculated again from the day it is booked on (the mark: the midnight before),
+// unless it ends on a locked day or lies before the employment.
 void TestSchemaSetup::premiumColumnRecalculatesNightWork()
 {
     TARVO_TEST_DATABASE(db, "schema_premium");
@@ -605,25 +606,33 @@ void TestSchemaSetup::premiumColumnRecalculatesNightWork()
     };
     QVERIFY(run("DELETE FROM inters WHERE iid IN (1, 2)"));
     QVERIFY(run("INSERT INTO inters (iid, name, shortcut, work) VALUES (1, 'P', 'P', 1), (2, 'O', 'O', 0)"));
-    for (int uid = 1; uid <= 5; ++uid)
-        QVERIFY(run(QStringLiteral("INSERT INTO people (uid, pid, begin, lastCalc, status) VALUES (%1, %1, 0, %2, 1)")
+    for (int uid = 1; uid <= 7; ++uid)
+        QVERIFY(run(QStringLiteral("INSERT INTO people (uid, pid, begin, lastCalc, status) VALUES (%1, %1, %2, %3, 1)")
                            .arg(uid)
+                           .arg(uid >= 6 ? at(10, 0) : 0)
                            .arg(lastCalc)));
-    // 1: a night 5th-6th; 2: a day's work and a break over midnight; 3: the same night, the 5th
-    // locked; 4: a record of the night's shift booked on the day before; 5: a night after lastCalc.
+    // 1: a night 5th-6th; 2: a day's work and a break over midnight; 3: the same night, the 6th
+    // locked; 4: a record of the night's shift booked on the day before; 5: a night after lastCalc;
+    // 6 and 7, employed from the 10th: the night 5th-6th before it, and one 10th-11th; 8: the night
+    // 5th-6th, only the 5th locked.
+    QVERIFY(run("INSERT INTO people (uid, pid, begin, lastCalc, status) VALUES (8, 8, 0, " + QString::number(lastCalc) + ", 1)"));
     QVERIFY(run(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags) VALUES (1, 1, %1, 28800, 0), "
                                   "(2, 1, %2, 28800, 0), (2, 2, %1, 28800, 0), (3, 1, %1, 28800, 0), (4, 1, %3, 7200, 2), "
-                                  "(5, 1, %4, 28800, 0)")
+                                  "(5, 1, %4, 28800, 0), (6, 1, %1, 28800, 0), (7, 1, %5, 28800, 0), (8, 1, %1, 28800, 0)")
                        .arg(at(5, 22))
                        .arg(at(5, 8))
                        .arg(at(8, 2))
-                       .arg(at(25, 22))));
-    QVERIFY(run(QStringLiteral("INSERT INTO atten (uid, `date`, month, `lock`) VALUES (3, %1, 202601, 1)").arg(at(5, 0))));
+                       .arg(at(25, 22))
+                       .arg(at(10, 22))));
+    QVERIFY(run(QStringLiteral("INSERT INTO atten (uid, `date`, month, `lock`) VALUES (3, %1, 202601, 1), (8, %2, 202601, 1)")
+                    .arg(at(6, 0))
+                    .arg(at(5, 0))));
     QVERIFY(run("DELETE FROM tarvodb_migrations WHERE version = 'M202701011300_atten_premiumWork'"));
     QVERIFY2(TarvoDbMigrator::migrate(db, nullptr, &error), qPrintable(error));
-    QCOMPARE(column(db, "SELECT lastCalc FROM people WHERE uid <= 5 ORDER BY uid"),
-             (QStringList{QString::number(at(5, 22) - 172800), QString::number(lastCalc), QString::number(lastCalc),
-                          QString::number(at(8, 2) - 172800), QString::number(lastCalc)}));
+    QCOMPARE(column(db, "SELECT lastCalc FROM people WHERE uid <= 8 ORDER BY uid"),
+             (QStringList{QString::number(at(4, 0)), QString::number(lastCalc), QString::number(lastCalc),
+                          QString::number(at(6, 0)), QString::number(lastCalc), QString::number(lastCalc),
+                          QString::number(at(9, 0)), QString::number(at(4, 0))}));
 }
 
 void TestSchemaSetup::putSqlWritesWithoutOverwriting()

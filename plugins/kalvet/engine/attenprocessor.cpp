@@ -10,9 +10,10 @@
 AttenProcessor::AttenProcessor()
 {
     m_calculators << new EtrancesCalculator;
+    m_breaks = new AutoBreakPostprocessor;
     m_postprocessors << new AnnulOvertimePostprocessor << new AutomaticAttendancePostprocessor
-                     << new AttenLeavePostprocessor << new AutoBreakPostprocessor
-                     << new FinalizeAttenRecordPostprocessor << new TimeShiftPostprocessor;
+                     << new AttenLeavePostprocessor << m_breaks << new FinalizeAttenRecordPostprocessor
+                     << new TimeShiftPostprocessor;
 }
 
 AttenProcessor::~AttenProcessor()
@@ -201,7 +202,8 @@ void foldManualAdrs(PersonCalcContext &ctx)
 // Postprocess days: each day of the range through the postprocessors, in date order; the days
 // to drop afterwards are returned.
 QList<quint32> postprocessDays(PersonCalcContext &ctx, qint64 endDay,
-                               const QList<IAttenRecordPostprocessor *> &postprocessors)
+                               const QList<IAttenRecordPostprocessor *> &postprocessors,
+                               IAttenRecordPostprocessor *breaks)
 {
     const QList<quint32> days = ctx.attenRecords.keys();
     QList<quint32> dropped;
@@ -231,11 +233,27 @@ QList<quint32> postprocessDays(PersonCalcContext &ctx, qint64 endDay,
             if (stored != ctx.storedAttenRecords.constEnd() && stored->lock) {
                 ctx.runningSaldo = stored->saldo;
                 seeded = true;
+            } else if (ctx.lockedByMonth(key)) {
+                // Locked by its month without a row: the next day goes on from the stored balance.
+                seeded = false;
             }
             ctx.wtaTotal += R.wta;
             if (tsToMonthNumber(R.date) <= endMonth)
                 ctx.person.wta += R.wta;
             ctx.calcTo = R.date;
+            // The locked row is not written, but its break is placed as on an open day: what
+            // the break takes out after the day's midnight belongs to the next day (the night
+            // counted there, a break record there, its calendar-day hours). Skipped, the day
+            // after a locked day had a figure another than the one calculated before the lock.
+            if (breaks) {
+                const DayGroup dayGroup(ctx, key);
+                if (!ctx.plans.contains(key))
+                    ctx.fillPlans(ctx.passages, key, key);
+                // From the locked arrival (records entered by hand are not folded into the day).
+                if (stored != ctx.storedAttenRecords.constEnd() && stored->lock && stored->entry != 0)
+                    R.entry = stored->entry;
+                breaks->process(R, ctx);
+            }
             continue;
         }
         if (!seeded) {
@@ -273,7 +291,7 @@ void AttenProcessor::process(PersonCalcContext *context)
     const qint64 endDay = endDayOf(ctx, today);
     continueInterruptions(ctx, endDay);
     foldManualAdrs(ctx);
-    const QList<quint32> dropped = postprocessDays(ctx, endDay, m_postprocessors);
+    const QList<quint32> dropped = postprocessDays(ctx, endDay, m_postprocessors, m_breaks);
     Kalvet::calculateIntersColumn(ctx);
     for (quint32 key : dropped)
         ctx.attenRecords.remove(key);

@@ -42,4 +42,5 @@ private:
     PersonCalcContext *m_context = nullptr;
     QList<ICalculator *> m_calculators;
     QList<IAttenRecordPostprocessor *> m_postprocessors;
+    IAttenRecordPostprocessor *m_breaks = nullptr; // the automatic break, one of m_postprocessors
 };

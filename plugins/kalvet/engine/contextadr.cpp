@@ -126,6 +126,15 @@ void PersonCalcContext::matchManualAdr(AdrFold &f)
     }
 }
 
+quint32 PersonCalcContext::effectiveIid(const AttenDataRecord &a) const
+{
+    if (!a.man)
+        for (const AttenDataRecord *m : qAsConst(manualAdrs))
+            if (m->manualUsed && m->from == a.from && m->duration == a.duration - a.rounded)
+                return m->iid;
+    return a.iid;
+}
+
 // Readiness rules: a time rule for the exit passage, else an interval rule for the ADR.
 void PersonCalcContext::applyReadinessRule(AdrFold &f)
 {

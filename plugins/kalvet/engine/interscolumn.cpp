@@ -116,10 +116,10 @@ struct DayWalk {
                     dayFund = quint32(qMax(0, g.refFundValue));
                 else
                     dayFund = R.fond;
-                if (dayFund == 0) {
-                    dayFund = g.shiftRecords.value(shiftKey(ctx.dayShifts.value(quint32(day)).shift,
-                                                            dateOf(day).dayOfWeek())).fond;
-                }
+                // The group's shift under the weekday it keeps its shifts by: a group of one set
+                // of shifts keeps them under 0, and the day's own weekday found none (a fund of 0).
+                if (dayFund == 0)
+                    dayFund = ctx.groupShift(ctx.dayShifts.value(quint32(day)).shift, dateOf(day).dayOfWeek()).fond;
                 auto *move = new FundMoveDay;
                 move->day = day;
                 move->dayFund = dayFund;

@@ -456,6 +456,9 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
                     r.wta = stored->wta;
             }
         }
+        // A day of a locked month changes only by unlocking the month, also one without a row.
+        if (!r.lock && lockedByMonth(d))
+            r.lock = true;
         r.uid = uid;
         r.date = quint32(d);
         r.dayDate = dateOf(d);
@@ -483,6 +486,14 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
         }
         attenRecords.insert(quint32(d), r);
     }
+}
+
+bool PersonCalcContext::lockedByMonth(qint64 day) const
+{
+    if (lockedMonths.isEmpty())
+        return false;
+    const auto month = lockedMonths.constFind(tsToMonthNumber(day));
+    return month != lockedMonths.constEnd() && !month->contains(quint32(day));
 }
 
 void PersonCalcContext::keepCheckedIfUnchanged(AttenRecord &record) const
@@ -515,6 +526,65 @@ bool PersonCalcContext::load()
     if (repo->takenLastCalc(uid, &taken) && taken < person.lastCalc)
         person.lastCalc = taken;
 
+    // 2. and 3. Contract end and begin.
+    const ContractCleanUp cleanUp = cleanUpOutsideContract();
+    // A failed statement ends the loading: the caller drops the unit without further reads.
+    if (repo->personWritesFailed())
+        return true;
+
+    // 4. Day range; 5. start-day adjustment.
+    setDayRange(cleanUp);
+    adjustStartDay();
+
+    // 6. Group for the first day.
+    selectGroup(fromDay);
+
+    // 7. Working-time account.
+    wtaTotal = 0;
+    if (group.wta) {
+        wtaTotal = repo->getWta(uid, quint32(fromDay));
+        person.wta = wtaTotal;
+    } else {
+        // Without the account the days move nothing: the balance is what the days before hold,
+        // not what a calculation in another group left.
+        person.wta = repo->getWta(uid, quint32(fromDay));
+    }
+
+    if (repo->personWritesFailed())
+        return true;
+
+    // 8. Old data.
+    repo->deleteADRsOverContract(person);
+    repo->deleteOldADRs(uid, quint32(fromDay));
+
+    // 9. Stored day records.
+    repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
+    lockedMonths = repo->loadLockedMonths(uid, quint32(tsPrevDayStart(fromDay)));
+    for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
+        it->hid = holidays.value(it.key()).hid;
+
+    if (repo->personWritesFailed())
+        return true;
+
+    // 10. Passages.
+    loadPassages();
+
+    // 11. Manual ADRs.
+    QList<AttenDataRecord> manual;
+    repo->loadManADR(uid, quint32(fromDay), manual);
+    for (const AttenDataRecord &adr : qAsConst(manual))
+        manualAdrs.append(new AttenDataRecord(adr));
+
+    // 12. Plans.
+    repo->loadPlans(uid, quint32(fromDay), storedPlans);
+    return true;
+}
+
+PersonCalcContext::ContractCleanUp PersonCalcContext::cleanUpOutsideContract()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    ContractCleanUp out;
     // 2. Contract end: what lies after a past end goes, with or without a begin date.
     bool cleaned = false;  // the first day asked below may have changed
     if (person.end != 0 && person.end < todayMidnight()) {
@@ -525,28 +595,27 @@ bool PersonCalcContext::load()
     // 3. Contract begin; without a begin date there is nothing to clean before it. A clean-up
     // from the begin covers everything before its month too, so the second one runs only
     // without the first.
-    quint32 first = 0;
-    bool firstKnown = false;
-    bool beginMoved = false;  // days of the begin's month inside the contract before were emptied
     if (person.begin != 0) {
-        first = repo->getFirstAttenDate(uid);
-        firstKnown = !cleaned;
-        if (first < person.begin) {
-            beginMoved = repo->deleteDataUnderTime(uid, person.begin, true);
-            firstKnown = false;
+        out.first = repo->getFirstAttenDate(uid);
+        out.firstKnown = !cleaned;
+        if (out.first < person.begin) {
+            out.beginMoved = repo->deleteDataUnderTime(uid, person.begin, true);
+            out.firstKnown = false;
         }
         else if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin))) {
             repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
-            firstKnown = false;
+            out.firstKnown = false;
         }
     }
+    return out;
+}
 
-    // A failed statement ends the loading: the caller drops the unit without further reads.
-    if (repo->personWritesFailed())
-        return true;
-
-    // 4. Day range.
-    if (!firstKnown)
+void PersonCalcContext::setDayRange(const ContractCleanUp &cleanUp)
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    quint32 first = cleanUp.first;
+    if (!cleanUp.firstKnown)
         first = repo->getFirstAttenDate(uid);
     firstAttenDay = first > 86400 ? tsDayStart(first) : 0;
     const quint32 last = repo->getLastAttenDate(uid);
@@ -562,13 +631,18 @@ bool PersonCalcContext::load()
     from = qMax(from, firstAttenDay);
     contractMonthStart = person.begin ? quint32(tsMonthStart(person.begin)) : 0;
     // The begin's month is calculated again once its first days are no longer the contract's.
-    if (beginMoved)
+    if (cleanUp.beginMoved)
         from = qMin<qint64>(from, contractMonthStart);
     from = qMax<qint64>(from, contractMonthStart);
     fromDay = from;
+}
 
-    // 5. Start-day adjustment. The default passage always lies before the day the run starts
-    // from: dated after it, it would open the run's first day and book the first passages there.
+void PersonCalcContext::adjustStartDay()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    // The default passage always lies before the day the run starts from: dated after it, it
+    // would open the run's first day and book the first passages there.
     const qint64 lastCalcDefault = person.lastCalc ? tsPrevDayStart(person.lastCalc) : 0;
     const auto defaultBefore = [lastCalcDefault](qint64 day) {
         InterruptRecord d;
@@ -580,7 +654,7 @@ bool PersonCalcContext::load()
     };
     // Passages before the employment's first day are not the person's: the days before it stay
     // empty (and outside the contract), as the clean-up before the begin leaves them.
-    const qint64 beginDay = person.begin ? tsDayStart(person.begin) : 0;
+    const qint64 beginDay = employmentFirstDay();
     const auto forcesEarlierStart = [this, beginDay](const InterruptRecord &r) {
         if (qint64(r.date) < beginDay)
             return false;
@@ -617,37 +691,18 @@ bool PersonCalcContext::load()
     }
     lastPassageBefore = r;
     defaultPassage = defaultBefore(fromDay);
+}
 
-    // 6. Group for the first day.
-    selectGroup(fromDay);
+qint64 PersonCalcContext::employmentFirstDay() const
+{
+    return person.begin ? tsDayStart(person.begin) : 0;
+}
 
-    // 7. Working-time account.
-    wtaTotal = 0;
-    if (group.wta) {
-        wtaTotal = repo->getWta(uid, quint32(fromDay));
-        person.wta = wtaTotal;
-    } else {
-        // Without the account the days move nothing: the balance is what the days before hold,
-        // not what a calculation in another group left.
-        person.wta = repo->getWta(uid, quint32(fromDay));
-    }
-
-    if (repo->personWritesFailed())
-        return true;
-
-    // 8. Old data.
-    repo->deleteADRsOverContract(person);
-    repo->deleteOldADRs(uid, quint32(fromDay));
-
-    // 9. Stored day records.
-    repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
-    for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
-        it->hid = holidays.value(it.key()).hid;
-
-    if (repo->personWritesFailed())
-        return true;
-
-    // 10. Passages.
+void PersonCalcContext::loadPassages()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    const qint64 beginDay = employmentFirstDay();
     const qint64 start = qMax<qint64>(fromDay, todayMidnight());
     qint64 horizon;
     if (person.end != 0) {
@@ -694,16 +749,6 @@ bool PersonCalcContext::load()
             }
         }
     }
-
-    // 11. Manual ADRs.
-    QList<AttenDataRecord> manual;
-    repo->loadManADR(uid, quint32(fromDay), manual);
-    for (const AttenDataRecord &adr : qAsConst(manual))
-        manualAdrs.append(new AttenDataRecord(adr));
-
-    // 12. Plans.
-    repo->loadPlans(uid, quint32(fromDay), storedPlans);
-    return true;
 }
 
 bool PersonCalcContext::isWholeDayVacation(const AttenDataRecord &manual, qint64 day) const
@@ -739,6 +784,16 @@ bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64
 
 // ---- save ------------------------------------------------------------------------------
 
+namespace {
+
+// The calendar of the premium hours: the engine's cached local days.
+struct EngineDays {
+    static qint64 midnight(qint64 t) { return tsDayStart(t); }
+    static qint64 nextMidnight(qint64 day) { return tsNextDayStart(day); }
+};
+
+} // namespace
+
 void PersonCalcContext::setPremiumWork()
 {
     QSet<qint64> carriedInto;
@@ -751,8 +806,13 @@ void PersonCalcContext::setPremiumWork()
     // before owns counts there.
     QList<PremiumHours::Interval> worked;
     worked.reserve(adrList.size());
+    // Breaks inserted as records over work whose record stays whole (time not accepted that was
+    // accepted as work), by the day they are booked on.
+    QHash<qint64, QList<PremiumHours::Span>> inserted;
     bool elsewhere = false; // some work lies off the day it counts on
     for (const AttenDataRecord *adr : qAsConst(adrList)) {
+        if (adr->iid == lunchIid && !adr->man && adr->duration > 0 && !(adr->flags & AdrDisplayOnly) && adr->bookDay)
+            inserted[adr->bookDay] << PremiumHours::Span{qint64(adr->from), qint64(adr->from) + adr->duration};
         if (adr->duration <= 0 || (adr->flags & AdrDisplayOnly) || !attributes(quint16(adr->iid)).work)
             continue;
         const qint64 own = tsDayStart(adr->from);
@@ -777,9 +837,10 @@ void PersonCalcContext::setPremiumWork()
             day.breaks << PremiumHours::Span{qint64(R.breakFrom), qint64(R.breakFrom) + R.breakLength};
         if (R.break2Length)
             day.breaks << PremiumHours::Span{qint64(R.break2From), qint64(R.break2From) + R.break2Length};
+        day.breaks += inserted.value(R.date);
     }
-    PremiumHours::bookOnNextDays(worked, days, carriedInto);
-    const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
+    PremiumHours::bookOnNextDays<EngineDays>(worked, days, carriedInto);
+    const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay<EngineDays>(worked, days);
     for (auto it = hours.cbegin(); it != hours.cend(); ++it) {
         const auto R = attenRecords.find(quint32(it.key()));
         if (R != attenRecords.end())

@@ -42,6 +42,10 @@ public:
     InterruptRecord defaultPassage;
     qint32 wtaTotal = 0;
     QMap<quint32, AttenRecord> storedAttenRecords;
+    // The locked months (year * 100 + month) with the days of them that have a row: a day of
+    // such a month without one is locked too.
+    QHash<quint32, QSet<quint32>> lockedMonths;
+    bool lockedByMonth(qint64 day) const;
     QList<InterruptRecord> passages;
     QList<AttenDataRecord *> manualAdrs; // owned
     // Whole-day interruptions entered by hand that a worked day replaced; retired by the save.
@@ -97,6 +101,9 @@ public:
     bool isTrip(quint32 iid) const;
     // The attributes of an interruption (empty ones when unknown); valid for the whole run.
     const InterruptAttributes &attributes(quint32 iid) const;
+    // The interruption a record counts as: a calculated one that a record entered by hand with
+    // its start and length matched (time not accepted, accepted as work) counts as that one.
+    quint32 effectiveIid(const AttenDataRecord &a) const;
     bool hasNoShifts() const { return group.shifts == 0; }
     quint16 shiftTolerance() const { return group.shifts ? 7200 : 0; }
     bool isFreeDayByMask(int dow, bool useSetting) const;
@@ -183,6 +190,24 @@ public:
     void setPremiumWork();
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
+
+private:
+    // The steps of load().
+    struct ContractCleanUp {
+        quint32 first = 0;       // the first stored day, as asked before a clean-up
+        bool firstKnown = false; // still so after the clean-ups
+        bool beginMoved = false; // days of the begin's month inside the contract before were emptied
+    };
+    // What lies after a past end and before the begin goes.
+    ContractCleanUp cleanUpOutsideContract();
+    // firstAttenDay, lastAttenDay, contractMonthStart and the first day to calculate.
+    void setDayRange(const ContractCleanUp &cleanUp);
+    // Back to the start of a shift or interruption begun earlier and to the 1st of its month;
+    // the passage before the start (or the default one).
+    void adjustStartDay();
+    // The passages from fromDay to the horizon, a shift still open there calculated whole.
+    void loadPassages();
+    qint64 employmentFirstDay() const;
 };
 
 // While it lives, the group of `day`'s month is in place (with the groups plan on), with its

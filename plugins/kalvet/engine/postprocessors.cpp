@@ -91,17 +91,10 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     };
     QList<Piece> pieces;
     qint64 counted = 0;
-    const auto effectiveIid = [&ctx](const AttenDataRecord &a) {
-        if (!a.man)
-            for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
-                if (m->manualUsed && m->from == a.from && m->duration == a.duration - a.rounded)
-                    return m->iid;
-        return a.iid;
-    };
     const auto take = [&](const AttenDataRecord &a) {
         if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
             return;
-        const quint32 iid = effectiveIid(a);
+        const quint32 iid = ctx.effectiveIid(a);
         const bool lunchAttr = ctx.attributes(iid).lunch;
         const bool absence = !lunchAttr && iid < InterUnrecognised && !ctx.isWorkLike(iid) && !ctx.attributes(iid).work;
         const qint64 part = a.counted >= 0 ? qMin<qint64>(a.counted, a.duration) : qint64(a.duration);
@@ -135,9 +128,9 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
 }
 
 void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
-                                         qint64 *cutFrom, qint64 *cutEnd)
+                                         Cut *cut)
 {
-    *cutFrom = *cutEnd = 0;
+    *cut = Cut();
     auto *lunch = new AttenDataRecord;
     lunch->uid = ctx.person.uid;
     lunch->iid = ctx.lunchIid;
@@ -151,11 +144,14 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         AttenDataRecord *a = ctx.adrList[i];
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
-        *cutFrom = aFrom;
-        *cutEnd = aEnd;
+        *cut = Cut{aFrom, aEnd, a->bookDay ? qint64(a->bookDay) : tsDayStart(aFrom)};
+        // Time not accepted that was accepted as work keeps its record (the one entered by hand
+        // stands for it); its night loses the break all the same.
+        if (!ctx.isWorkLike(a->iid))
+            break;
         if (aFrom < begin) {
             a->duration = qint32(begin - aFrom);
             ctx.adrList.append(lunch);
@@ -185,30 +181,34 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
     ctx.adrList.append(lunch);
 }
 
-void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qint64 length, qint64 *cutFrom,
-                                       qint64 *cutEnd)
+void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qint64 length, Cut *cut)
 {
-    *cutFrom = *cutEnd = 0;
+    *cut = Cut();
     const qint64 end = begin + length;
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(ctx.effectiveIid(*a))
             || aEnd <= begin || aFrom >= end)
             continue;
-        *cutFrom = aFrom;
-        *cutEnd = aEnd;
+        *cut = Cut{aFrom, aEnd, a->bookDay ? qint64(a->bookDay) : tsDayStart(aFrom)};
         return;
     }
 }
 
-void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &R, const ShiftRecord &shift,
-                                                qint64 begin, qint64 length, qint64 cutFrom, qint64 cutEnd)
+void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &breakDay, const ShiftRecord &shift,
+                                                qint64 begin, qint64 length, const Cut &cut)
 {
     const GroupRecord &g = ctx.group;
+    const qint64 cutFrom = cut.from;
+    const qint64 cutEnd = cut.end;
     // Only the calculated work record the break cuts was counted as night work.
     if (cutEnd <= cutFrom || length <= 0)
         return;
+    // Its night was counted on the day it was folded into: for a shift carried whole to the next
+    // day (its work and break there) the day it began, where the night stayed above the work.
+    const auto folded = ctx.attenRecords.find(quint32(cut.day));
+    AttenRecord &R = folded != ctx.attenRecords.end() ? *folded : breakDay;
     const qint64 day = R.date;
     const qint64 dayLength = dayLengthOf(day);
     const qint64 nightBegin = g.night_begin;
@@ -289,14 +289,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         R.lunch = shift.break_len;
         reduce(R.voucherTime, shift.break_len);
         reduce(R.work, shift.break_len);
-        qint64 cutFrom = 0;
-        qint64 cutEnd = 0;
+        Cut cut;
         if (ctx.settings.autoCreateBreak) {
             const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
-            insertBreak(ctx, R, begin, length, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            insertBreak(ctx, R, begin, length, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, length, cut);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto);
@@ -311,8 +310,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
-            breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            breakSpan(ctx, begin, length, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, length, cut);
             R.breakFrom = quint32(begin);
             R.breakLength = quint32(length);
         }
@@ -342,22 +341,20 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         reduce(R.voucherTime, L);
         reduce(R.work, L);
         if (ctx.settings.autoCreateBreak) {
-            qint64 cutFrom = 0;
-            qint64 cutEnd = 0;
+            Cut cut;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
-            insertBreak(ctx, R, begin, L, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            insertBreak(ctx, R, begin, L, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, L, cut);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
             R.break2From = quint32(qint64(R.date) + S + g.lunch2_val);
             R.break2Length = L;
         } else {
-            qint64 cutFrom = 0;
-            qint64 cutEnd = 0;
+            Cut cut;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
-            breakSpan(ctx, begin, L, &cutFrom, &cutEnd);
-            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            breakSpan(ctx, begin, L, &cut);
+            takeBreakFromNight(ctx, R, shift, begin, L, cut);
             R.break2From = quint32(begin);
             R.break2Length = L;
         }
@@ -421,7 +418,9 @@ void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
     }
     if (m_shift < 0) {
         R.leave = quint32(qMax<qint64>(0, qint64(R.leave) - 3600));
-        R.night += 3600;
+        // The repeated hour is night work as far as it was worked: an hour not accepted (the
+        // shift's planned length reached) made the night an hour longer than the work.
+        R.night = quint32(qMin<qint64>(qint64(R.night) + 3600, qMax<qint64>(R.night, R.work)));
     } else {
         R.leave += 3600;
     }

@@ -26,15 +26,19 @@ public:
     void process(AttenRecord &record, PersonCalcContext &context) override;
 
 private:
-    // Inserts the break of `record`'s day; the work record it cuts is `*cutFrom`..`*cutEnd`
-    // (both 0 when it cuts none).
-    void insertBreak(PersonCalcContext &context, const AttenRecord &record, qint64 begin, qint64 length,
-                     qint64 *cutFrom, qint64 *cutEnd);
-    // The work record a break of the day lies in (both 0 when none).
-    static void breakSpan(PersonCalcContext &context, qint64 begin, qint64 length, qint64 *cutFrom, qint64 *cutEnd);
+    // The work record a break cuts: its span (both 0 when none) and the day it was counted into.
+    struct Cut {
+        qint64 from = 0;
+        qint64 end = 0;
+        qint64 day = 0;
+    };
+    // Inserts the break of `record`'s day, cutting the work record it lies in.
+    void insertBreak(PersonCalcContext &context, const AttenRecord &record, qint64 begin, qint64 length, Cut *cut);
+    // The work record a break of the day lies in.
+    static void breakSpan(PersonCalcContext &context, qint64 begin, qint64 length, Cut *cut);
     // A break is not worked: its night seconds come off the night work they were counted into.
     void takeBreakFromNight(PersonCalcContext &context, AttenRecord &record, const ShiftRecord &shift, qint64 begin,
-                            qint64 length, qint64 cutFrom, qint64 cutEnd);
+                            qint64 length, const Cut &cut);
 };
 
 class FinalizeAttenRecordPostprocessor : public IAttenRecordPostprocessor

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/personcalccontext.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -19,7 +17,8 @@
 // A day that the calculation split at midnight is booked by calendar days already and keeps its
 // worked time; a day whose time it carried whole into the next day counts with that day (see
 // bookOnNextDays). A break deducted from the day but not entered as a record is no work on the
-// calendar day it lies on.
+// calendar day it lies on. The local midnights come from a calendar `C` of the caller's:
+// C::midnight(t) of the day of t, C::nextMidnight(day) of the day after.
 namespace PremiumHours {
 
 struct Interval
@@ -42,28 +41,19 @@ struct Day
     QList<Span> breaks;      // deducted breaks that lie inside the worked intervals
 };
 
-inline qint64 midnight(qint64 t)
-{
-    return tsDayStart(t);
-}
-
-inline qint64 nextMidnight(qint64 day)
-{
-    return tsNextDayStart(day);
-}
-
 // The days whose time the calculation carried whole into the next day (`carriedInto`: the
 // midnights of the days that took it) are booked there: their intervals, worked time and
 // breaks move to the next day's row, in date order, so a run of such days ends on its last.
 // Answers the pairs (day, next day) moved.
-inline QList<QPair<qint64, qint64>> bookOnNextDays(QList<Interval> &worked, QHash<qint64, Day> &days,
-                                                   const QSet<qint64> &carriedInto)
+template <typename C>
+QList<QPair<qint64, qint64>> bookOnNextDays(QList<Interval> &worked, QHash<qint64, Day> &days,
+                                            const QSet<qint64> &carriedInto)
 {
     QList<qint64> dates = days.keys();
     std::sort(dates.begin(), dates.end());
     QList<QPair<qint64, qint64>> moved;
     for (const qint64 date : qAsConst(dates)) {
-        const qint64 next = nextMidnight(date);
+        const qint64 next = C::nextMidnight(date);
         Day &day = days[date];
         if (!carriedInto.contains(next) || day.byCalendar || !days.contains(next))
             continue;
@@ -82,14 +72,15 @@ inline QList<QPair<qint64, qint64>> bookOnNextDays(QList<Interval> &worked, QHas
 
 // The days (midnights) whose premium hours differ from their worked time, with those hours:
 // `worked` the worked intervals, `days` the day rows by midnight.
-inline QHash<qint64, qint64> byCalendarDay(const QList<Interval> &worked, const QHash<qint64, Day> &days)
+template <typename C>
+QHash<qint64, qint64> byCalendarDay(const QList<Interval> &worked, const QHash<qint64, Day> &days)
 {
     QMap<qint64, QMap<qint64, qint64>> onDays; // booking day -> calendar day -> seconds
     for (const Interval &i : worked) {
         const QList<Span> breaks = days.value(i.bookDay).breaks;
-        for (qint64 c = midnight(i.from); c < i.to; c = nextMidnight(c)) {
+        for (qint64 c = C::midnight(i.from); c < i.to; c = C::nextMidnight(c)) {
             const qint64 from = std::max(i.from, c);
-            const qint64 to = std::min(i.to, nextMidnight(c));
+            const qint64 to = std::min(i.to, C::nextMidnight(c));
             qint64 part = to - from;
             for (const Span &b : breaks)
                 part -= std::max<qint64>(0, std::min(to, b.to) - std::max(from, b.from));

@@ -496,6 +496,11 @@ QSet<quint32> KalvetRepositoryIP::loadHeldWithdrawnDays(quint32 uid)
     return m_reader ? m_reader->loadHeldWithdrawnDays(uid) : MemoryCalcRepository::loadHeldWithdrawnDays(uid);
 }
 
+QHash<quint32, QSet<quint32>> KalvetRepositoryIP::loadLockedMonths(quint32 uid, quint32 from)
+{
+    return m_reader ? m_reader->loadLockedMonths(uid, from) : MemoryCalcRepository::loadLockedMonths(uid, from);
+}
+
 void KalvetRepositoryIP::loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs)
 {
     m_reader ? m_reader->loadManADR(uid, from, adrs) : MemoryCalcRepository::loadManADR(uid, from, adrs);

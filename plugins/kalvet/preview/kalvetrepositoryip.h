@@ -21,6 +21,7 @@ public:
     void loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans) override;
     void loadHolidays(quint32 from, QMap<quint32, HolidayRecord> &holidays, quint32 rid) override;
     QSet<quint32> loadHeldWithdrawnDays(quint32 uid) override;
+    QHash<quint32, QSet<quint32>> loadLockedMonths(quint32 uid, quint32 from) override;
     void loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs) override;
     void loadRPPRecords(QList<RPPRecord> &rules) override;
     void loadFundsIids(QList<quint16> &iids) override;

@@ -35,6 +35,7 @@ public:
     void loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans) override;
     void loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid) override;
     QSet<quint32> loadHeldWithdrawnDays(quint32 uid) override;
+    QHash<quint32, QSet<quint32>> loadLockedMonths(quint32 uid, quint32 from) override;
     void loadManADR(uint uid, uint from, QList<AttenDataRecord> &adrs) override;
     void loadAttenRecords(uint uid, uint from, QMap<uint, AttenRecord> &records) override;
     InterruptRecord lastCalcInter(uint uid, uint before, const InterruptRecord &fallback) override;

@@ -377,6 +377,30 @@ QSet<quint32> KalvetRepository::loadHeldWithdrawnDays(quint32 uid)
     return days;
 }
 
+QHash<quint32, QSet<quint32>> KalvetRepository::loadLockedMonths(quint32 uid, quint32 from)
+{
+    if (debugLevel >= 2)
+        qDebug("%s::loadLockedMonths(%u, %u)", logClassName(), uid, from);
+    QMutexLocker lock(lockable());
+    const auto qStatement = statement(QStringLiteral(
+        "SELECT m.month, a.`date` FROM atten_month m LEFT JOIN atten a ON a.uid = m.uid AND a.month = m.month WHERE "
+        "m.uid = ? AND m.month >= ? AND m.status <> 0"));
+    QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
+    q.addBindValue(monthKeyOf(from));
+    QHash<quint32, QSet<quint32>> months;
+    if (!q.exec()) {
+        qCritical().noquote() << logClass() + "::loadLockedMonths() ERROR:\n" + failure(q);
+        return months;
+    }
+    while (q.next()) {
+        QSet<quint32> &days = months[q.value(0).toUInt()];
+        if (!q.isNull(1))
+            days.insert(q.value(1).toUInt());
+    }
+    return months;
+}
+
 void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
 {
     if (debugLevel >= 2)

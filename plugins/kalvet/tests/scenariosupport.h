@@ -3,8 +3,10 @@
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 #include "preview/memorycalcrepository.h"
+#include "tests/nightcheck.h"
 
 #include <QDateTime>
+#include <QtTest>
 #include <QString>
 #include <QStringList>
 
@@ -107,7 +109,8 @@ inline void manualAdr(MockDB &db, quint16 iid, const QString &from, quint32 dura
     db.manualAdrs[1].append(a);
 }
 
-// Runs one engine pass over the store.
+// Runs one engine pass over the store; a day with more night work than worked time fails the
+// current test.
 inline void run(MockDB &db, const QString &today, const KalvetSettings &base = KalvetSettings())
 {
     MemoryCalcRepository repo(&db);
@@ -115,6 +118,9 @@ inline void run(MockDB &db, const QString &today, const KalvetSettings &base = K
     engine.settings = base;
     engine.settings.todayMidnight = day(today);
     engine.calculateAll();
+    const QStringList night = NightCheck::faults(db.atten);
+    if (!night.isEmpty())
+        QTest::qFail(qPrintable(night.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }
 
 // Compares "field=value" pairs against a day record; answers the mismatches.

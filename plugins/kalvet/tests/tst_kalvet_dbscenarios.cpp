@@ -109,6 +109,8 @@ void TestKalvetDbScenarios::agreesWithMemory()
     engine.settings = memory.settings;
     engine.settings.todayMidnight = day(memory.today);
     engine.calculateAll();
+    const QStringList night = NightCheck::faults(m_db);
+    QVERIFY2(night.isEmpty(), qPrintable(night.join(QLatin1Char('\n'))));
 
     QSqlQuery q(m_db);
     QVERIFY(q.exec("SELECT `date`, fond, `entry`, `leave`, total, work, lunch, diff, saldo, ok, night, freeDay, "

@@ -64,6 +64,8 @@ private slots:
     void calculationMark();
     void markTakenByAnotherProcess();
     void signalsPerPerson();
+    void fundDayFromTheGroupsShift_data();
+    void fundDayFromTheGroupsShift();
     void contractEndCleansUp_data();
     void contractEndCleansUp();
     void displayOnlyBreakNeverDisplacesRealRecord();
@@ -215,6 +217,44 @@ void TestKalvetEngine::signalsPerPerson()
     engine.calculateAll();
     QCOMPARE(order, (QStringList{"begin 1 1", "fund 1 1 28800 0 28800", "end 1 1 2026-03-01", "progress 1/2",
                                  "begin 2 1", "end 2 1 2026-03-01", "progress 2/2"}));
+}
+
+void TestKalvetEngine::fundDayFromTheGroupsShift_data()
+{
+    QTest::addColumn<int>("type"); // the group's: 0 one set of shifts, 1 shifts by weekday
+    QTest::newRow("shifts for every day") << 0;
+    QTest::newRow("shifts by weekday") << 1;
+}
+
+// A fund's interruption on a day without a fund of its own (a Saturday) moves the fund by the
+// day's shift, found under the weekday the group keeps its shifts by.
+void TestKalvetEngine::fundDayFromTheGroupsShift()
+{
+    QFETCH(int, type);
+    MockDB db;
+    baseStore(db, "2026-03-01");
+    db.fundIids << Vacation;
+    db.inters[Vacation].weekend = true;
+    GroupRecord &g = db.groups[1];
+    g.type = quint8(type);
+    if (type != 0) {
+        const ShiftRecord shift = g.shiftRecords.take(QStringLiteral("1_0"));
+        for (int dow = 1; dow <= 7; ++dow) {
+            ShiftRecord s = shift;
+            s.dow = quint8(dow);
+            g.shiftRecords.insert(QStringLiteral("1_%1").arg(dow), s);
+        }
+    }
+    manualAdr(db, Vacation, "2026-03-07 08:00", hm(8));
+    MemoryCalcRepository repo(&db);
+    Kalvet engine(&repo);
+    engine.settings.todayMidnight = day("2026-03-31");
+    QStringList moves;
+    connect(&engine, &Kalvet::sigFundMoves, this, [&](uint, int d, uint fund, int, ADRSumDataMap) {
+        moves << QStringLiteral("%1 %2").arg(dateOf(d).toString(Qt::ISODate)).arg(fund);
+    });
+    engine.calculateAll();
+    QCOMPARE(moves, QStringList{QStringLiteral("2026-03-07 %1").arg(hm(8))});
 }
 
 void TestKalvetEngine::contractEndCleansUp_data()

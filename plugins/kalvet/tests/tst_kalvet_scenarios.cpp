@@ -101,11 +101,12 @@ void TestKalvetScenarios::dayRecords_data()
         << "planned night of another group's shift" << "2026-03-02" << "work=25200" << "[L 01:00] ";
     QTest::newRow("night of another group's shift, the next night")
         << "planned night of another group's shift" << "2026-03-03" << "work=28800 total=28800" << "";
+    // The unrecognised hour on Sunday is the shift's; not worked, it is no night work either.
     QTest::newRow("clocks put back") << "clocks put back" << "2026-10-24"
-                                     << "leave=104400 total=32400 work=28800 night=32400 diff=0 saldo=-86400 ok=2"
-                                     << "[! 01:00] "; // the unrecognised hour on Sunday is the shift's
+                                     << "leave=104400 total=32400 work=28800 night=28800 diff=0 saldo=-86400 ok=2"
+                                     << "[! 01:00] ";
     QTest::newRow("clocks put back, nominal") << "clocks put back, nominal hours" << "2026-10-24"
-                                              << "leave=104400 total=28800 work=25200 night=28800 diff=-3600 saldo=-90000"
+                                              << "leave=104400 total=28800 work=25200 night=25200 diff=-3600 saldo=-90000"
                                               << "*";
     QTest::newRow("before a locked day") << "locked day" << "2026-03-02" << "work=32400 diff=3600 saldo=3600" << "*";
     QTest::newRow("locked day untouched") << "locked day" << "2026-03-03"

@@ -113,19 +113,29 @@ bool calculate(QSqlDatabase &db, const QDate &from, const QDate &today, QString 
 
 bool close(QSqlDatabase &db, const Month &m, const QJsonObject &closing, QString *error)
 {
+    QList<uint> uids;
+    for (const QJsonValue &v : closing.value(QStringLiteral("people")).toArray())
+        uids << uint(v.toInt());
+    return setClosureState(db, m, uids, closing.value(QStringLiteral("state")).toInt(ClosureStates::Locked), false, error);
+}
+
+} // namespace
+
+bool setClosureState(QSqlDatabase &db, const Month &m, const QList<uint> &uids, int state, bool continuous, QString *error)
+{
     ClosureStateChanger::Request r;
-    for (const QJsonValue &v : closing.value(QStringLiteral("people")).toArray()) {
+    for (const uint uid : uids) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT id, locks, days, oks, checks, fond, ref_fond, saldo FROM atten_month WHERE uid = "
                                  "? AND month = ?"));
-        q.addBindValue(v.toInt());
+        q.addBindValue(uid);
         q.addBindValue(m.month);
         if (!q.exec() || !q.next()) {
-            *error = QStringLiteral("no month record of person %1").arg(v.toInt());
+            *error = QStringLiteral("no month record of person %1").arg(uid);
             return false;
         }
         ClosureRow row;
-        row.uid = uint(v.toInt());
+        row.uid = uid;
         row.id = q.value(0).toUInt();
         row.locks = q.value(1).toUInt();
         row.days = q.value(2).toUInt();
@@ -136,9 +146,9 @@ bool close(QSqlDatabase &db, const Month &m, const QJsonObject &closing, QString
         row.saldo = q.value(7).toInt();
         r.rows << row;
     }
-    r.target = closing.value(QStringLiteral("state")).toInt(ClosureStates::Locked);
+    r.target = state;
     r.level = 3;
-    r.settings.continuousClosing = false;
+    r.settings.continuousClosing = continuous;
     r.monthBegin = m.beginDay;
     r.monthEnd = m.endDay;
     r.adminId = 1;
@@ -156,8 +166,6 @@ bool close(QSqlDatabase &db, const Month &m, const QJsonObject &closing, QString
     }
     return true;
 }
-
-} // namespace
 
 QString fixtureFile()
 {

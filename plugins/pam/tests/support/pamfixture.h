@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantHash>
@@ -31,6 +32,11 @@ QString fixtureFile();
 bool load(QSqlDatabase &db, Month *month, QString *error);
 // The same with another month file of the same form (`file` in this folder, or a path).
 bool load(QSqlDatabase &db, Month *month, QString *error, const QString &file);
+
+// Sets the month of the people `uids` to the closure `state` through the closure's command, as
+// the closure screen sets it (with `continuous`, their older open months are blocked).
+bool setClosureState(QSqlDatabase &db, const Month &month, const QList<uint> &uids, int state, bool continuous,
+                     QString *error);
 
 // A makeExport input for the month: work code "W1", vacation "D", doctor "L", sick leave "PN",
 // family care "OCR", the given export folder and people ("" with allPeople for everyone).

@@ -18,12 +18,14 @@
 #include "pamprogress.h"
 #include "pamtestkit.h"
 #include "schemasetup.h"
+#include "tarvodbmigrator.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -351,6 +353,7 @@ private Q_SLOTS:
     void everyTarget();
     void txtSums_data();
     void txtSums();
+    void lockedMonthAcrossTheUpgrade();
 
 private:
     void readFigures();
@@ -1057,6 +1060,76 @@ void TstPamCrossCheck::txtSums()
             faults << QStringLiteral("person %1: %2 in the summary, %3 in the month").arg(uid).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+// The locked month as the previous version left it (no calendar-day hours stored with the
+// days), upgraded: every target exports what it exported before, and the locked days' hours add
+// up to the locked month records.
+void TstPamCrossCheck::lockedMonthAcrossTheUpgrade()
+{
+    if (!m_ownMonth)
+        QSKIP("another month: files written only");
+    const auto text = [](const Recs &recs) {
+        QStringList out;
+        for (const Rec &r : recs)
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(r.id, r.code)
+                       .arg(r.hours, 0, 'f', 4)
+                       .arg(r.days, 0, 'f', 4)
+                       .arg(r.from.toString(Qt::ISODate), r.to.toString(Qt::ISODate));
+        return out;
+    };
+    QHash<QString, QStringList> before;
+    for (const Target &t : targets())
+        before.insert(t.name, text(t.read(QDir(m_out).filePath(t.name))));
+    const auto stored = [this](const QString &sql) {
+        QStringList rows;
+        QSqlQuery q(m_db);
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next())
+            rows << q.value(0).toString();
+        return rows;
+    };
+    const QString lockedDays = QStringLiteral("SELECT CONCAT_WS(' ', uid, `date`, COALESCE(premiumWork, work)) FROM atten "
+                                              "WHERE `lock` <> 0 ORDER BY uid, `date`");
+    const QStringList hours = stored(lockedDays);
+    QVERIFY(exec(m_db, QStringLiteral("ALTER TABLE atten DROP COLUMN premiumWork")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = 'M202701011300_atten_premiumWork'")));
+    QString error;
+    QVERIFY2(TarvoDbMigrator::migrate(m_db, nullptr, &error), qPrintable(error));
+    QCOMPARE(stored(lockedDays), hours);
+    // A locked month's holiday, Saturday and Sunday hours are its days'.
+    QCOMPARE(stored(QStringLiteral(
+                 "SELECT CONCAT_WS(' ', m.uid, m.holidaySum, m.day6sum, m.day7sum) FROM atten_month m WHERE m.month = %1 "
+                 "AND m.status <> 0 ORDER BY m.uid")
+                        .arg(m_month.month)),
+             stored(QStringLiteral(
+                 "SELECT CONCAT_WS(' ', m.uid, SUM(IF(a.hid AND h.freeDay, COALESCE(a.premiumWork, a.work), 0)), "
+                 "SUM(IF(a.dow = 6 AND (a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0)), SUM(IF(a.dow = 7 AND "
+                 "(a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0))) FROM atten_month m JOIN atten a ON a.uid = m.uid "
+                 "AND a.month = m.month AND a.ok < 3 LEFT JOIN holidays h ON h.hid = a.hid WHERE m.month = %1 AND "
+                 "m.status <> 0 GROUP BY m.uid ORDER BY m.uid")
+                        .arg(m_month.month)));
+
+    const QString first = m_out;
+    QTemporaryDir again;
+    m_out = again.path();
+    runBuiltins();
+    for (const Target &t : targets())
+        if (t.name.startsWith(QLatin1String("P ")))
+            runPlugin(t);
+    m_out = first;
+    QStringList differ;
+    for (const Target &t : targets()) {
+        const QStringList after = text(t.read(QDir(again.path()).filePath(t.name)));
+        if (after == before.value(t.name))
+            continue;
+        differ << t.name;
+        qInfo().noquote() << t.name + QStringLiteral(":\n    before ") + before.value(t.name).join(QLatin1String("; "))
+                                 + QStringLiteral("\n    after  ") + after.join(QLatin1String("; "));
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("the upgrade changed the files of ") + differ.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TstPamCrossCheck)
