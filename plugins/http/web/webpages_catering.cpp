@@ -78,15 +78,34 @@ void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
     person = dbGetPerson(personUid);
 }
 
+bool WebWorker::mayReadCatering() const
+{
+    return !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin() || (admin.perms & CateringPermission);
+}
+
 void WebWorker::routeCatering()
 {
+    // The bit was checked on writes only: an administrator without it read his people's orders.
+    if (!mayReadCatering()) {
+        tplValues.insert(QStringLiteral("title"), t("Strava"));
+        tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
+        addAlert(t("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
     const QList<QPair<uint, QString>> branches = cateringBranches();
     branchId = 0;
     bool ok = false;
     const uint fromCookie = cookies.value(QStringLiteral("branchId")).toUInt(&ok);
+    bool chosen = false;
     for (const auto &b : branches)
-        if (ok && b.first == fromCookie)
+        if (ok && b.first == fromCookie) {
             branchId = fromCookie;
+            chosen = true;
+        }
+    // An employee's page opened on "- no branch -", his own order hidden: it opens on his branch.
+    if (!chosen && !session.isAdmin && branches.size() > 1)
+        branchId = branches.at(1).first;
     // A day named in the path is kept for the session's later visits of the page without one
     // (tomorrow at first).
     int offset = session.cateringDayOffset;

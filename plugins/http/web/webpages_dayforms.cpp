@@ -848,8 +848,20 @@ bool WebWorker::processEntranceForm()
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
     const int clock = postedClock(post.value(QStringLiteral("time")));
     const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
-    if (!idOk || !day || !typeOk || type > 1 || !iid || clock < 0) {
-        addAlert(failed, QStringLiteral("error"));
+    // Each refusal names its field: all of them said only "could not be created".
+    QString why;
+    if (!idOk)
+        why = t("Neplatné ID prístupu!");
+    else if (!day)
+        why = t("Deň nie je začiatkom dňa (polnoc)!");
+    else if (!typeOk || type > 1)
+        why = t("Typ prístupu musí byť príchod alebo odchod!");
+    else if (!iid)
+        why = t("Neplatný typ prerušenia!");
+    else if (clock < 0)
+        why = t("Čas '%1' nie je čas dňa (hh:mm)!").arg(Web::esc(post.value(QStringLiteral("time"))));
+    if (!why.isEmpty()) {
+        addAlert(failed + QStringLiteral(" - ") + why, QStringLiteral("error"));
         return false;
     }
     if (!interUsable(iid, personUid))

@@ -507,6 +507,12 @@ bool WebWorker::processPlanEditForm()
     }
     const QString mode = post.value(QStringLiteral("mode"));
     const QString days = post.value(QStringLiteral("days"));
+    // A post that named no action, or one the page does not offer, planned free days and said
+    // so: it plans nothing.
+    if (mode != QLatin1String("shift") && mode != QLatin1String("free") && mode != QLatin1String("delete")) {
+        addAlert(t("Neznáma akcia plánu - nič nebolo zapísané!"), QStringLiteral("error"));
+        return false;
+    }
     bool foreign = false;
     const QList<PlanDayCell> cells = planCells(days, "processPlanEditForm", &foreign);
     if (mode == QLatin1String("shift")) {
@@ -541,7 +547,6 @@ bool WebWorker::processPlanEditForm()
             else
                 addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
         } else if (dbMakePlanFromShift(0, 0, days) > 0) {
-            // "free", and whatever else comes: free days.
             addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
         } else {
             addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
@@ -681,7 +686,7 @@ bool WebWorker::processPlanEntranceForm()
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return false;
     }
-    // An empty shift is the group's first; text that is no shift number plans nothing.
+    // An empty shift is shift 0 (the days' own plans); text that is no shift number plans nothing.
     bool shiftOk = true;
     const QString shiftText = post.value(QStringLiteral("shift"));
     const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
@@ -738,9 +743,11 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     const uchar durat = q.value(0).toBool() ? 1 : 0;
     const bool requestType = q.value(1).toInt() > 0;
     const GroupRecord group = loadGroupById(gid);
-    // Each day takes the group's shift of this number for its own weekday.
+    // Each day takes the group's shift of this number for its own weekday. Shift 0 names none:
+    // a day takes its own plan row, else the group's reference fund, and no plan row is written
+    // for it (it was taken for shift 1, planning shift 1 on the days of groups with several).
     ShiftRecord chosen;
-    chosen.shift = shift ? shift : 1;
+    chosen.shift = shift;
     {
         DbHelperHold hold(db);
         for (PlanDayCell &c : cells)
