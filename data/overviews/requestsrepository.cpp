@@ -399,7 +399,6 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
 bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act, const QString &statement,
                                             bool asAdmin, RequestRecord &rec, QString *msg)
 {
-    Q_UNUSED(asAdmin)
     const QString writeFailed = tr("Zlyhal zápis do databázy");
     m_lastWriteError = QSqlError();
     // A write of the rows met a deadlock or a lock wait beside the calculation: the close runs again.
@@ -435,6 +434,11 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         qWarning().noquote() << QStringLiteral("RequestsRepository::closeRequest() - getRequest(%1) FAILED").arg(rid);
         return fail(tr("Zlyhalo overenie zápisu do databázy"));
     }
+    // Who decides is checked where the decision is written: a read-only administrator approved
+    // through the day dialog's menu, which checked nothing.
+    const QString refused = decisionRefusal(rec, aid, act, asAdmin);
+    if (!refused.isEmpty())
+        return fail(refused);
     // Nothing changes a locked month: neither its days nor the request's rows in it.
     const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to, rid);
     if (locked != 0) {
@@ -838,6 +842,30 @@ bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &p
         return false;
     }
     return q.numRowsAffected() > 0;
+}
+
+QString RequestsRepository::decisionRefusal(const RequestRecord &rec, quint32 aid, QChar act, bool asAdmin)
+{
+    if (!asAdmin)
+        return act == QLatin1Char('S') ? QString() : tr("Žiadanku môže potvrdiť alebo zamietnuť len administrátor!");
+    if (aid <= 1 || (actingAdmin().aid == aid && actingAdmin().isSystemAdmin()))
+        return QString();
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT a.status, a.del, (SELECT MAX(ap.request) FROM admins_people ap WHERE ap.aid = a.aid "
+                             "AND ap.uid = ?) FROM admins a WHERE a.aid = ?"));
+    q.addBindValue(rec.uid);
+    q.addBindValue(aid);
+    if (!q.exec()) {
+        qCritical().noquote() << "RequestsRepository::decisionRefusal() SQL ERROR:" << q.lastError().text();
+        return tr("Zlyhalo overenie oprávnení - žiadanka nebola zmenená!");
+    }
+    if (!q.next() || q.value(1).toBool() || q.value(0).toUInt() == 0)
+        return tr("Administrátor nemá prístup - žiadanka nebola zmenená!");
+    if (q.value(0).toUInt() < 2)
+        return tr("Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!");
+    if (q.value(2).toInt() <= 0)
+        return tr("Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!");
+    return QString();
 }
 
 bool RequestsRepository::dbDeleteAttenData(quint32 rid)

@@ -92,6 +92,11 @@ public:
     void setRefuseOverlap(bool on) { m_refuseOverlap = on; }
     // Result of addRequest and updateRequest for a refusal the caller can show (lastError).
     static constexpr int Refused = -2;
+    // Why `aid` may not decide (approve, deny, cancel) the person's request `rec`, empty when he
+    // may: the administrators 0 and 1 decide every request, another one needs status 2 and the
+    // request right for the person (admins_people.request). An employee (`asAdmin` false) only
+    // cancels. closeRequest() holds this rule for every caller.
+    QString decisionRefusal(const RequestRecord &rec, quint32 aid, QChar act, bool asAdmin);
 
     // Attendance data of a request, day by day. Write mode stores intervals and locked plan
     // rows; `hardError` (when given) is set when a write failed.

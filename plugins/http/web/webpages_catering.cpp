@@ -78,6 +78,23 @@ void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
     person = dbGetPerson(personUid);
 }
 
+uint WebWorker::firstBranchWithMenu(const QList<QPair<uint, QString>> &branches, const QDate &day)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM cat_orderables WHERE bid = ? AND `date` = ? AND locked > 0 LIMIT 1"));
+    for (const auto &b : branches) {
+        if (!b.first)
+            continue;
+        q.addBindValue(b.first);
+        q.addBindValue(day);
+        if (q.exec() && q.next())
+            return b.first;
+        if (q.lastError().isValid())
+            qCritical().noquote() << "WebWorker::firstBranchWithMenu() SQL ERROR:" << q.lastError().text();
+    }
+    return 0;
+}
+
 bool WebWorker::mayReadCatering() const
 {
     return !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin() || (admin.perms & CateringPermission);
@@ -90,6 +107,8 @@ void WebWorker::routeCatering()
         tplValues.insert(QStringLiteral("title"), t("Strava"));
         tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
         addAlert(t("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+        if (post.value(QStringLiteral("formName")) == QLatin1String("orderForm"))
+            addAlert(t("Objednávka nebola uložená, nič sa nezmenilo."), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
@@ -103,9 +122,6 @@ void WebWorker::routeCatering()
             branchId = fromCookie;
             chosen = true;
         }
-    // An employee's page opened on "- no branch -", his own order hidden: it opens on his branch.
-    if (!chosen && !session.isAdmin && branches.size() > 1)
-        branchId = branches.at(1).first;
     // A day named in the path is kept for the session's later visits of the page without one
     // (tomorrow at first).
     int offset = session.cateringDayOffset;
@@ -120,6 +136,11 @@ void WebWorker::routeCatering()
         session.cateringDayOffset = offset;
         SessionStore::instance().setCateringDayOffset(sessionToken, offset);
     }
+    // An employee's page opened on "- no branch -" although the day's menu was his branch's:
+    // an empty day, his own order hidden. Without a choice it opens on his first branch with a
+    // menu that day.
+    if (!chosen && !session.isAdmin)
+        branchId = firstBranchWithMenu(branches, QDate::currentDate().addDays(offset));
     const QString form = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))
         processPersonFilter(branches);

@@ -77,18 +77,15 @@ void WebWorker::clockInPost()
         tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
         return;
     }
-    // A position that is no finite coordinate within its range is dropped and the passage
-    // stored: the device's position is a help, the passage is the person's.
+    // A coordinate that is no finite number within its range is dropped and the passage stored
+    // (nan refused the passage, 999 was stored): the position is a help, the passage the person's.
     const auto coordinate = [this](const char *name, double limit) {
         bool valid = false;
         const double value = post.value(QLatin1String(name)).toDouble(&valid);
         return valid && std::isfinite(value) && std::fabs(value) <= limit ? value : qQNaN();
     };
-    double latitude = coordinate("latitude", 90);
-    double longitude = coordinate("longitude", 180);
-    if (std::isnan(latitude) || std::isnan(longitude))
-        latitude = longitude = qQNaN();
-    const uint id = dbAddEntrance(iid, type, latitude, longitude, Web::rawFormValue(formBody, "img_data"));
+    const uint id = dbAddEntrance(iid, type, coordinate("latitude", 90), coordinate("longitude", 180),
+                                  Web::rawFormValue(formBody, "img_data"));
     if (id) {
         redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
         return;
@@ -283,10 +280,10 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
                             {QStringLiteral("date"), uint(now)}, {QStringLiteral("created"), uint(now)},
                             {QStringLiteral("description"), QStringLiteral("Tarvo Web")}, {QStringLiteral("tid"), terminalId},
                             {QStringLiteral("del"), 0}};
-    if (std::isfinite(latitude) && std::isfinite(longitude) && (latitude != 0 || longitude != 0)) {
+    if (std::isfinite(latitude) && latitude != 0)
         entrance.insert(QStringLiteral("latitude"), latitude);
+    if (std::isfinite(longitude) && longitude != 0)
         entrance.insert(QStringLiteral("longitude"), longitude);
-    }
     if (!photo.isEmpty())
         entrance.insert(QStringLiteral("photo"), photo);
     // The insert's triggers meet the service's calculation of the same person: a deadlock or a
@@ -412,6 +409,8 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error, QString *refusal)
     find.bindValue(QStringLiteral(":tid"), terminalId);
     if (!find.exec() || !find.next()) {
         *error = find.lastError().nativeErrorCode() + QLatin1Char(' ') + find.lastError().text();
+        if (!find.lastError().isValid())
+            *refusal = t("Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!");
         db.rollback();
         return false;
     }

@@ -1144,6 +1144,32 @@ bool WebWorker::processInterForm()
         adr.insert(QStringLiteral("duration"), uint(duration));
         end = day + start + duration;
     }
+    // A record over another of the person's records was taken: two all-day records of two shifts
+    // and a 22-hour range on one day (38:00 of absence, the plan switched to the last shift).
+    // As on the desktop, an all-day record takes only a day without interruptions.
+    if (adr.contains(QStringLiteral("from")) && !adrId) {
+        const qint64 from = adr.value(QStringLiteral("from")).toLongLong();
+        const qint64 to = from + adr.value(QStringLiteral("duration")).toLongLong();
+        QSqlQuery o(db);
+        o.prepare(QStringLiteral("SELECT id FROM atten_data WHERE uid = ? AND del = 0 AND iid > 1 AND ((`from` < ? AND `from` + duration > ?) "
+                                 "OR (? AND `from` >= ? AND `from` < ?)) ORDER BY `from` LIMIT 1"));
+        o.addBindValue(personUid);
+        o.addBindValue(to);
+        o.addBindValue(from);
+        o.addBindValue(allDay ? 1 : 0);
+        o.addBindValue(day);
+        o.addBindValue(tsNextDayStart(day));
+        if (!o.exec()) {
+            qCritical().noquote() << "WebWorker::processInterForm() - overlap check ERROR:" << o.lastError().text();
+            addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
+        if (o.next()) {
+            addAlert(Web::esc(failed + QStringLiteral(" - ") + t("prekrýva sa so záznamom %1!").arg(adrText(dbGetADR(o.value(0).toUInt())))),
+                     QStringLiteral("error"));
+            return false;
+        }
+    }
     if (noNegative) {
         QVariantMap item = adr;
         item.insert(QStringLiteral("uid"), personUid);

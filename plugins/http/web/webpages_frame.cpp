@@ -144,10 +144,14 @@ void WebWorker::routeHomePage()
 
 bool WebWorker::dbGetPresentCount(int &count)
 {
+    // The administrator's own people, as the lists beside it: the whole company was counted.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
-                               "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
-        || !q.next()) {
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                             "AND (end IS NULL OR end >= UNIX_TIMESTAMP())")
+              + (admin.aid > 1 ? QStringLiteral(" AND uid IN (SELECT uid FROM admins_people WHERE aid = ?)") : QString()));
+    if (admin.aid > 1)
+        q.addBindValue(admin.aid);
+    if (!q.exec() || !q.next()) {
         if (q.lastError().isValid())
             qCritical().noquote() << "WebWorker::dbGetPresentCount() - ERROR: \n" << q.lastError().text();
         return false;

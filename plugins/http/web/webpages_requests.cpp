@@ -723,12 +723,10 @@ void WebWorker::requestsShifts()
 {
     // The shifts of the person the form names: an administrator's own people only.
     const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
-    uint uid = personUid;
-    if (!asked.isEmpty()) {
-        uid = asked.toUInt();
-        if (uid != personUid && !handlesRequestsOf(uid))
-            uid = 0;
-    }
+    uint uid = asked.isEmpty() ? personUid : asked.toUInt();
+    // An employee his own; an administrator the people whose requests he decides.
+    if (session.isAdmin ? !handlesRequestsOf(uid) : uid != personUid)
+        uid = 0;
     rawResponse = uid ? htmlShiftsCallback(parts.value(3), true, QString(), false, uid)
                       : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
 }
@@ -955,13 +953,15 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     // Access.
     bool allowed = false;
     if (session.isAdmin) {
+        // The request right for the person, as the list has it: the person chosen on another
+        // page opened his requests to any administrator of his.
         const bool handles = handlesRequestsOf(uid);
         if (add)
-            allowed = admin.status > 1;
+            allowed = admin.status > 1 && (admin.isSystemAdmin() || !admin.requestUids.isEmpty());
         else if (edit)
-            allowed = admin.status > 1 && (handles || uid == personUid);
+            allowed = admin.status > 1 && handles;
         else
-            allowed = handles || uid == personUid;
+            allowed = handles;
     } else {
         allowed = add || uid == personUid;
     }

@@ -535,8 +535,8 @@ QByteArray WebWorker::renderPage()
         {QStringLiteral("page-title"), title},
         {QStringLiteral("main-content"), content},
         {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/%1").arg(theme)},
-        // Never filled: the tag stays in the page.
-        {QStringLiteral("meta-description"), QStringLiteral("[#meta-description#]")},
+        // The tag stood in the pages as it is ("[#meta-description#]"): the site's own words.
+        {QStringLiteral("meta-description"), Web::esc(t("Tarvo Web - dochádzkový systém"))},
         {QStringLiteral("footer-top"), tplValues.value(QStringLiteral("footer-top"))},
         {QStringLiteral("footer-main"), tplValues.value(QStringLiteral("footer"))},
         {QStringLiteral("footer-bottom"), QStringLiteral("<div class=\"container\"><div class=\"row\"><div class=\"col-sm-6\">"

@@ -210,7 +210,7 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
                      {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(dayAt(10))}});
     QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
     QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {dayAt(10)}), 0);
-    // Any mode but a shift or a deletion, none at all too, plans free days.
+    // A mode the page does not offer, none at all too, plans nothing and says so.
     for (const QString &mode : {QStringLiteral("other"), QString()}) {
         const qint64 day = mode.isEmpty() ? dayAt(13) : dayAt(12);
         QList<QPair<QString, QString>> fields{{"formName", "planEditForm"}, {"gid", "1"}, {"shift", "1"},
@@ -218,9 +218,9 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
         if (!mode.isEmpty())
             fields.append({"mode", mode});
         r = postPlan(c, fields);
-        QVERIFY2(r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
-        QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {day}),
-                 0);
+        QVERIFY2(r.text().contains("Neznáma akcia plánu - nič nebolo zapísané!"), qPrintable(mode));
+        QVERIFY2(!r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 104 AND day = ?", {day}), 0);
     }
 
     // Deletion takes the plan and the manual records of the day, deleted ones too. A locked
