@@ -724,8 +724,10 @@ void WebWorker::requestsShifts()
     // The shifts of the person the form names: an administrator's own people only.
     const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
     uint uid = asked.isEmpty() ? personUid : asked.toUInt();
-    // An employee his own; an administrator the people whose requests he decides.
-    if (session.isAdmin ? !handlesRequestsOf(uid) : uid != personUid)
+    // An employee his own; an administrator the people whose requests he decides, or the person
+    // he has chosen when he may read the attendance (the plan shows that person's shifts).
+    const bool chosenReadable = uid == personUid && (admin.isSystemAdmin() || (admin.perms & 2));
+    if (session.isAdmin ? !(handlesRequestsOf(uid) || chosenReadable) : uid != personUid)
         uid = 0;
     rawResponse = uid ? htmlShiftsCallback(parts.value(3), true, QString(), false, uid)
                       : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");

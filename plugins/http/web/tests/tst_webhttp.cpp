@@ -979,7 +979,7 @@ void TestWebHttp::clockIn()
                              20000);
     for (const QByteArray &foreign : {QByteArray("990"), QByteArray("991")}) {
         r = c.get("/tarvo/attendance/write/del/" + foreign + "?t=" + csrf.toLatin1());
-        QVERIFY(r.text().contains("Prístup sa nepodarilo zmazať!"));
+        QVERIFY(r.text().contains("Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!"));
         QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = " + QString::fromLatin1(foreign)), 0);
         QVERIFY(!c.get("/tarvo/attendance/write/check/" + foreign).text().contains("entrance-photo"));
     }

@@ -653,7 +653,7 @@ QList<ReadCase> TestWebWrites::readCases()
         {"requestNew", "a new request's form", at("/tarvo/requests/add"), filing, has("name=\"reason\"")},
         {"requestShifts", "the person's shifts", [this](const Target &t) {
              return "/tarvo/requests/shifts/" + requestDay.toString(Qt::ISODate).toLatin1() + "?uid=" + t.uid.toLatin1(); },
-         requests, found},
+         attendance, found},
         {"requestInters", "the person's types", [](const Target &t) { return "/tarvo/requests/inters/" + t.uid.toLatin1(); }, requests, found},
         {"plan", "the plan's people", at("/tarvo/plan"), {ReadOnly, LimitedOwn, Full}, person},
         {"catering", "the person's orders", at("/tarvo/catering/2"), attendance, person},
