@@ -57,6 +57,7 @@ private slots:
     void fixedColumnsShowTheirPictures();
     void allDayInterruptions();
     void allDayTakesEachDaysShift();
+    void allDayWithoutAShift();
     void pageShowsNoSlovak();
 
 private:
@@ -473,6 +474,37 @@ void TestWebPlan::allDayTakesEachDaysShift()
         QCOMPARE(q.value(1).toLongLong(), 28800);
     }
     QVERIFY(!q.next());
+}
+
+// Shift 0 names no shift: a day takes its own plan row, a day without one the group's all-day
+// fund centred on noon, and no plan row is written for it (shift 1's plan and a locked row of
+// shift 1 were taken).
+void TestWebPlan::allDayWithoutAShift()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts, refFund, refFundAllDay, refFundValue) "
+                             "VALUES (3, 'Dve zmeny', 0, 2, 1, 1, 27000)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) VALUES "
+                             "(1, 3, 28800, 21600, 50400, 21600, 50400), (2, 3, 28800, 50400, 79200, 50400, 79200)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 3 WHERE uid = 104"));
+    // The first day is planned for the afternoon shift, the second has no plan row.
+    QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, del, shift) "
+                             "VALUES (104, ?, 28800, 1, 50400, 50400, 79200, 79200, 0, 2)", {dayAt(44)}));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = postPlan(c, {{"formName", "planEntranceForm"}, {"gid", "3"}, {"iid", "3"}, {"shift", "0"},
+                                       {"days", QStringLiteral("{\"u104\": [\"%1\", \"%2\"]}").arg(dayAt(44)).arg(dayAt(45))}});
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 1 WHERE uid = 104"));
+    QVERIFY2(r.text().contains("Prerušenie bolo naplánované"), qPrintable(r.text().right(2000)));
+    // Times of the days' wall clocks (a day may have 23 or 25 hours).
+    const auto at = [](int offset, int h, int m) { return QDateTime(QDate::currentDate().addDays(offset), QTime(h, m)).toSecsSinceEpoch(); };
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 104 AND `from` >= ? AND `from` < ?", {dayAt(44), dayAt(45)}),
+             at(44, 14, 15));
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 104 AND `from` >= ? AND `from` < ?", {dayAt(45), dayAt(46)}),
+             at(45, 8, 15));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 104 AND day = ?", {dayAt(45)}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT shift FROM plan WHERE uid = 104 AND day = ?", {dayAt(44)}), 2);
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten_data WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 104"));
 }
 
 void TestWebPlan::pageShowsNoSlovak()
