@@ -585,7 +585,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         if (plan.shift != 0 && !hadPlan && !freeDay) {
             plan.day = quint32(day);
             plan.uid = rec.uid;
-            if (!dbAddPlan(rec.uid, quint32(day), plan)) {
+            if (!dbAddPlan(rec.uid, quint32(day), plan, rec.rid)) {
                 qWarning().noquote() << QStringLiteral("RequestsRepository::makeAttenDataFromRequest() - plan '%1' not created!")
                                             .arg(planDump(plan));
                 if (hardError)
@@ -822,20 +822,22 @@ bool RequestsRepository::dbSaveADR(QVariantMap &adr)
     return true;
 }
 
-bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan)
+bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan, quint32 rid)
 {
     if (debugLevel >= 2)
         qDebug().noquote() << QStringLiteral("RequestsRepository::dbAddPlan(uid: %1, day: %2, plan: '%3')")
                                   .arg(uid).arg(day).arg(planDump(plan));
     QSqlQuery q(database());
+    // The row names the request that wrote it (NULL for none).
     const QString sql = QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
-                                       "fixed_leave, del, shift) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)"
+                                       "fixed_leave, del, shift, request) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9)"
                                        " ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
                                        "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
                                        "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), "
-                                       "shift=VALUES(shift)")
+                                       "shift=VALUES(shift), request=VALUES(request)")
                             .arg(uid).arg(day).arg(plan.fond).arg(plan.flexi_entry).arg(plan.fixed_entry)
-                            .arg(plan.flexi_leave).arg(plan.fixed_leave).arg(plan.shift);
+                            .arg(plan.flexi_leave).arg(plan.fixed_leave).arg(plan.shift)
+                            .arg(rid ? QString::number(rid) : QStringLiteral("NULL"));
     if (!q.exec(sql)) {
         m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbAddPlan() - SQL ERROR:" << q.lastError().text();
@@ -878,6 +880,14 @@ bool RequestsRepository::dbDeleteAttenData(quint32 rid)
         m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbDeleteAttenData() SQl ERROR:" << q.lastError().text()
                               << "\nSQL:" << sql;
+        return false;
+    }
+    // The plan rows the approval wrote went with it: a denied half day of the afternoon shift left
+    // the day planned for that shift. A row another writer changed since is its own.
+    QSqlQuery p(database());
+    if (!p.exec(QStringLiteral("DELETE FROM plan WHERE request = %1").arg(rid))) {
+        m_lastWriteError = p.lastError();
+        qCritical().noquote() << "RequestsRepository::dbDeleteAttenData() plan SQl ERROR:" << p.lastError().text();
         return false;
     }
     if (debugLevel)

@@ -118,7 +118,8 @@ public:
     QSet<quint32> dbLoadHolidays(qint64 first, qint64 last, quint32 uid);
     bool dbGetInterAttrDurat(quint32 iid, quint8 &durat, bool &weekend);
     bool dbSaveADR(QVariantMap &adr);
-    bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan);
+    // The locked plan row of the day; `rid` names the request that writes it.
+    bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan, quint32 rid = 0);
     bool dbDeleteAttenData(quint32 rid);
     int dbSetAttenToUncalculated(quint32 uid, quint32 day);
     static quint32 dayKey(qint64 ts);
