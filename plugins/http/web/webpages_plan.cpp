@@ -254,6 +254,8 @@ QString WebWorker::htmlPlanPage()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlPlanPage() Date:" << first.toString(Qt::TextDate);
     PlanModel model(this);
+    // The request's mark and the free day's code in the page's language (they stayed Slovak).
+    model.requestMark = t("Ž");
     model.setAdminId(admin.isSystemAdmin() ? 0 : admin.aid);
     model.setPeriod(uint(first.startOfDay().toSecsSinceEpoch()), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
     model.setGroupId(groupId);
@@ -336,7 +338,10 @@ QString WebWorker::htmlPlanPage()
                 cls += QStringLiteral(" alRight");
             if (align & Qt::AlignHCenter)
                 cls += QStringLiteral(" alCenter");
-            const QString text = Web::esc(model.data(idx).toString());
+            QString cellText = model.data(idx).toString();
+            if (c >= firstDay && cellText == QLatin1String("PV"))
+                cellText = t("PV");
+            const QString text = Web::esc(cellText);
             const QString tip = modelTip(model.data(idx, Qt::ToolTipRole).toString());
             // The cell's picture (the sections, the person's lock) before its text.
             const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));

@@ -515,6 +515,11 @@ void TestWebPlan::pageShowsNoSlovak()
     // The grid's column tips come from the shared plan model.
     const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci;",
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
+    // A free day planned for 101 on the month's first day (it has a day row): its code in the
+    // page's language.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const qint64 free = first.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, shift, del) VALUES (101, ?, 0, 1, 0, 0)", {free}));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
         c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
@@ -528,7 +533,17 @@ void TestWebPlan::pageShowsNoSlovak()
         for (const QString &s : tips)
             QVERIFY2(!r.text().contains("title=\"" + s), qPrintable(lng + " " + s));
         QVERIFY(r.text().contains(lng == "en" ? "title=\"Type of employment\"" : "title=\"Art des Arbeitsverhältnisses\""));
+        QVERIFY2(!r.text().contains("Fond dní bez sviatkov"), qPrintable(lng));
+        QVERIFY2(r.text().contains("selectable\">PF</td>")
+                     && !r.text().contains("selectable\">PV</td>"),
+                 qPrintable(lng));
+        // A refusal of the plan in the page's language too.
+        r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", "{\"u105\": [\"1\"]}"}});
+        QVERIFY2(r.text().contains(lng == "en" ? "The selected days belong to an employee you do not administer!"
+                                               : "Die markierten Tage gehören einem Mitarbeiter, den Sie nicht verwalten!"),
+                 qPrintable(lng));
     }
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 101 AND day = ?", {free}));
 }
 
 QTEST_GUILESS_MAIN(TestWebPlan)
