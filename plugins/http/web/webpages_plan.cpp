@@ -177,7 +177,10 @@ QString WebWorker::htmlPlanEntranceModal(const QString &shiftOptions)
     body += QStringLiteral("<form id=\"planEntranceForm\" name=\"planEntrance\" method=\"post\" action=\"%1/%2\">\n")
                 .arg(pathPrefix, Web::esc(path));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">%2</div></div>\n")
-                .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0));
+                .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0)
+                                          .replace(QLatin1String("<select "),
+                                                   QStringLiteral("<select data-request-note=\"%1\" ")
+                                                       .arg(Web::esc(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!")))));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">"
                            "<select class=\"form-control\" name=\"shift\" required %2>\n%3</select></div></div>\n")
                 .arg(t("Zmena"), shiftOptions.isEmpty() ? QStringLiteral("disabled") : QString(), shiftOptions);
@@ -317,10 +320,14 @@ QString WebWorker::htmlPlanPage()
         const uint uid = uidColumn >= 0 ? model.record(r).value(uidColumn).toUInt()
                                         : model.data(model.index(r, PlanModel::PM_COL_UID)).toUInt();
         const QModelIndex person = model.index(r, PlanModel::PM_COL_PERSON);
-        grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\">\n")
+        // A person whose branch takes the requestable types only through requests: the dialog of
+        // all-day records offers those types no longer once he is selected (the server refuses
+        // them; a system administrator is never refused).
+        const bool onlyRequest = !admin.isSystemAdmin() && model.record(r).value(QStringLiteral("onlyRequest")).toBool();
+        grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\" data-only-request=\"%5\">\n")
                     .arg(uid)
                     .arg(Web::esc(model.data(person).toString()), r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"),
-                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())));
+                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())), onlyRequest ? QStringLiteral("1") : QStringLiteral("0"));
         for (int c = 0; c < model.columnCount(); ++c) {
             if (!shown(c))
                 continue;

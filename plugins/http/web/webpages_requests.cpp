@@ -436,9 +436,12 @@ QString WebWorker::htmlInterSelect(uint selected, bool requestOnly, bool disable
         QString text = Web::esc(model.data(model.index(row, 0)).toString());
         if (funds.contains(iid))
             text += t(" - zostatok: %1").arg(funds.value(iid));
-        out += QStringLiteral("      <option value=\"%1\" data-type=\"%2\" data-segment=\"%3\" %4>%5</option>\n")
+        // data-request: the type may be requested (a person of a request-only branch takes it
+        // through requests alone).
+        out += QStringLiteral("      <option value=\"%1\" data-type=\"%2\" data-segment=\"%3\" data-request=\"%6\" %4>%5</option>\n")
                    .arg(iid).arg(request & 3).arg(request >> 4)
-                   .arg(iid == selected ? QStringLiteral("selected") : QString(), text);
+                   .arg(iid == selected ? QStringLiteral("selected") : QString(), text)
+                   .arg(request > 0 ? 1 : 0);
     }
     return out + QStringLiteral("</select>");
 }

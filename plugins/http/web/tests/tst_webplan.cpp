@@ -422,7 +422,20 @@ void TestWebPlan::allDayInterruptions()
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (101, 4, ?, 3600, 1)", {dayAt(21) + 3600}));
     WebResponse r = c.get("/tarvo/plan");
     QVERIFY(!r.text().contains("id=\"planEntranceModal\""));   // only with a chosen group
+    // The dialog offers per person what the server takes: a person of a branch that takes the
+    // requestable types only through requests marks his row, the types are marked requestable.
+    QVERIFY(TestDb::exec(db, "INSERT INTO branches (bid, name, onlyRequest) VALUES (9, 'Len žiadanky', 1)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET bid = 9 WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 1 WHERE iid = 3"));
     r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}, {"monthIdx", "0"}});
+    QVERIFY(TestDb::exec(db, "UPDATE people SET bid = NULL WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 3"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM branches WHERE bid = 9"));
+    QVERIFY2(r.text().contains("<tr id=\"104\"") && r.text().section("<tr id=\"104\"", 1).section(">", 0, 0).contains("data-only-request=\"1\""),
+             qPrintable(r.text().section("<tr id=\"104\"", 1).left(300)));
+    QVERIFY(r.text().section("<tr id=\"101\"", 1).section(">", 0, 0).contains("data-only-request=\"0\""));
+    QVERIFY(r.text().section("id=\"planEntranceModal\"", 1).contains(QRegularExpression("<option value=\"3\" [^>]*data-request=\"1\"")));
+    QVERIFY(r.text().contains("data-request-note=\"Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!\""));
     QVERIFY(r.text().contains("id=\"planEntranceModal\""));
     QVERIFY(r.text().contains("id=\"dropdownShiftsMenu\""));
     QVERIFY(r.text().contains("Zmena 1 (06:00 - 14:00)"));
