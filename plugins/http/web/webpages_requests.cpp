@@ -868,8 +868,7 @@ QString WebWorker::htmlRequestsPage()
     }
     table += QStringLiteral("</tbody></table>\n");
     // Create only for who may file one: a read-only administrator was offered it, to be refused.
-    const bool mayFile = !session.isAdmin || (admin.status > 1 && (admin.isSystemAdmin() || !admin.requestUids.isEmpty()));
-    const QString button = mayFile ? QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
+    const QString button = mayOpenRequestForm(true, false, 0) ? QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
                                          .arg(pathPrefix, t("Vytvoriť"))
                                    : QString();
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
@@ -892,6 +891,17 @@ QString WebWorker::htmlRequestsPage()
                             "<div class=\"row fadeIn animated\"><div class=\"col-md-12\"><div class=\"table-scroll\">%1</div></div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
+}
+
+bool WebWorker::mayOpenRequestForm(bool add, bool edit, uint uid) const
+{
+    if (!session.isAdmin)
+        return add || uid == personUid;
+    // The request right for the person, as the list has it: the person chosen on another page
+    // opened his requests to any administrator of his.
+    if (add)
+        return admin.status > 1 && (admin.isSystemAdmin() || !admin.requestUids.isEmpty());
+    return (!edit || admin.status > 1) && handlesRequestsOf(uid);
 }
 
 QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values)
@@ -955,22 +965,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     if (add)
         uid = personUid;
 
-    // Access.
-    bool allowed = false;
-    if (session.isAdmin) {
-        // The request right for the person, as the list has it: the person chosen on another
-        // page opened his requests to any administrator of his.
-        const bool handles = handlesRequestsOf(uid);
-        if (add)
-            allowed = admin.status > 1 && (admin.isSystemAdmin() || !admin.requestUids.isEmpty());
-        else if (edit)
-            allowed = admin.status > 1 && handles;
-        else
-            allowed = handles;
-    } else {
-        allowed = add || uid == personUid;
-    }
-    if (!allowed) {
+    if (!mayOpenRequestForm(add, edit, uid)) {
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
         return htmlErrorBox(403);
     }

@@ -345,6 +345,8 @@ protected:
     void requestsDetail();
     void requestsList();
     QString htmlRequestsPage();
+    // Who may open the request form: a new one (`add`), an edit, or a view of the person's request.
+    bool mayOpenRequestForm(bool add, bool edit, uint uid) const;
     QString htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values);
     QString htmlRequestsDetail(uint rid);
     QString htmlRequestStatementForm(uint rid, const QString &letter);

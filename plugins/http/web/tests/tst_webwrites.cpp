@@ -121,6 +121,93 @@ struct ReadCase
     bool freshClient = false; // asked from a browser of its own (the login)
 };
 
+// The posts of the forms, for the target's ids.
+auto at(const QByteArray &p)
+{
+    return [p](const Target &) { return p; };
+}
+
+Fields none(const Target &)
+{
+    return {};
+}
+
+QString planDays(const QString &uid, qint64 when)
+{
+    return QStringLiteral("{\"u%1\": [\"%2\"]}").arg(uid).arg(when);
+}
+
+auto entrance(const QString &onDay, const QString &time)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "entranceForm"}, {"uid", t.uid}, {"entId", "0"}, {"iid", "1"}, {"type", "1"},
+                      {"day", onDay}, {"time", time}, {"url", "/tarvo/attendance/detail/" + onDay}};
+    };
+}
+
+auto inter(const QString &onDay, const QString &iid, const QString &from, const QString &to)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "interForm"}, {"uid", t.uid}, {"adrId", "0"}, {"iid", iid}, {"allDay", "0"},
+                      {"day", onDay}, {"time1", from}, {"time2", to}, {"url", "/tarvo/attendance/detail/" + onDay}};
+    };
+}
+
+auto planEdit(const QString &mode, const QString &gid, const QString &shift, qint64 when)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "planEditForm"}, {"mode", mode}, {"gid", gid}, {"shift", shift}, {"days", planDays(t.uid, when)}};
+    };
+}
+
+auto planInter(const QString &shift, qint64 when)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "planEntranceForm"}, {"gid", "1"}, {"iid", "3"}, {"shift", shift}, {"days", planDays(t.uid, when)}};
+    };
+}
+
+auto order(const Fields &items)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "orderForm"}, {"personUid", t.uid}, {"orderLimit", "0"}, {"apply", ""}} + items;
+    };
+}
+
+auto request(const QString &iid, const QString &from, const QString &to, const QString &reason)
+{
+    return [=](const Target &t) {
+        return Fields{{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"aid", "0"}, {"status", ""},
+                      {"type", "1"}, {"uid", t.uid}, {"iid", iid}, {"segment", "0"}, {"dateFrom", from}, {"dateTo", to},
+                      {"reason", reason}};
+    };
+}
+
+auto decision(const QString &letter, const QString &statement, const QString &rid = QString())
+{
+    return [=](const Target &t) {
+        const QString id = rid.isEmpty() ? t.request : rid;
+        return Fields{{"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + id}, {"rid", id},
+                      {"status", letter}, {"statement", statement}, {"emails", ""}};
+    };
+}
+
+auto decisionPath(const QString &letter, const QString &rid = QString())
+{
+    return [=](const Target &t) { return "/tarvo/requests/" + (rid.isEmpty() ? t.request : rid).toLatin1() + '/' + letter.toLatin1(); };
+}
+
+auto clockIn(const QString &latitude)
+{
+    return [=](const Target &) { return Fields{{"iid", "1"}, {"type", "1"}, {"latitude", latitude}, {"longitude", "17.1"}}; };
+}
+
+// The new password twice; the matrix adds the role's old one (a null text: the old one again).
+auto password(const QString &typed)
+{
+    return [=](const Target &) { return Fields{{"changePass", "ok"}, {"newPass", typed}, {"newPass2", typed}}; };
+}
+
 // The part of a page below its header bar: the logged-in name stands in the bar on every page.
 QString below(const WebResponse &r)
 {
@@ -395,76 +482,13 @@ QList<Case> TestWebWrites::cases() const
     const QString l = QString::number(midnight(lockedDay));
     const QByteArray dayPath = "/tarvo/attendance/detail/" + d.toLatin1();
     const QByteArray lockedPath = "/tarvo/attendance/detail/" + l.toLatin1();
-    const auto at = [](const QByteArray &p) { return [p](const Target &) { return p; }; };
-    const auto planDays = [](const QString &uid, qint64 when) {
-        return QStringLiteral("{\"u%1\": [\"%2\"]}").arg(uid).arg(when);
-    };
-    const QString p = QString::number(midnight(planDay));
-    const QString pDel = QString::number(midnight(planDay.addDays(1)));
     const QString r = requestDay.toString(Qt::ISODate);
     // A new request on a day without one.
     const QString n = weekdayFrom(requestDay.addDays(1)).toString(Qt::ISODate);
     QDate saturday = requestDay;
     while (saturday.dayOfWeek() != 6)
         saturday = saturday.addDays(1);
-
-    const auto entrance = [=](const QString &onDay, const QString &time) {
-        return [=](const Target &t) {
-            return Fields{{"formName", "entranceForm"}, {"uid", t.uid}, {"entId", "0"}, {"iid", "1"}, {"type", "1"},
-                          {"day", onDay}, {"time", time}, {"url", "/tarvo/attendance/detail/" + onDay}};
-        };
-    };
-    const auto inter = [=](const QString &onDay, const QString &iid, const QString &from, const QString &to) {
-        return [=](const Target &t) {
-            return Fields{{"formName", "interForm"}, {"uid", t.uid}, {"adrId", "0"}, {"iid", iid}, {"allDay", "0"},
-                          {"day", onDay}, {"time1", from}, {"time2", to}, {"url", "/tarvo/attendance/detail/" + onDay}};
-        };
-    };
-    const auto planEdit = [=](const QString &mode, const QString &gid, const QString &shift, qint64 when) {
-        return [=](const Target &t) {
-            return Fields{{"formName", "planEditForm"}, {"mode", mode}, {"gid", gid}, {"shift", shift}, {"days", planDays(t.uid, when)}};
-        };
-    };
-    const auto planInter = [=](const QString &shift, qint64 when) {
-        return [=](const Target &t) {
-            return Fields{{"formName", "planEntranceForm"}, {"gid", "1"}, {"iid", "3"}, {"shift", shift}, {"days", planDays(t.uid, when)}};
-        };
-    };
-    const auto order = [](const Fields &items) {
-        return [=](const Target &t) {
-            Fields f{{"formName", "orderForm"}, {"personUid", t.uid}, {"orderLimit", "0"}, {"apply", ""}};
-            return f + items;
-        };
-    };
-    const auto request = [](const QString &iid, const QString &from, const QString &to, const QString &reason) {
-        return [=](const Target &t) {
-            return Fields{{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"aid", "0"}, {"status", ""},
-                          {"type", "1"}, {"uid", t.uid}, {"iid", iid}, {"segment", "0"}, {"dateFrom", from}, {"dateTo", to},
-                          {"reason", reason}};
-        };
-    };
-    const auto decision = [](const QString &letter, const QString &statement, const QString &rid = QString()) {
-        return [=](const Target &t) {
-            const QString id = rid.isEmpty() ? t.request : rid;
-            return Fields{{"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + id}, {"rid", id},
-                          {"status", letter}, {"statement", statement}, {"emails", ""}};
-        };
-    };
-    const auto decisionPath = [](const QString &letter, const QString &rid = QString()) {
-        return [=](const Target &t) { return "/tarvo/requests/" + (rid.isEmpty() ? t.request : rid).toLatin1() + '/' + letter.toLatin1(); };
-    };
     const auto catering = at("/tarvo/catering/2");
-    const auto none = [](const Target &) { return Fields{}; };
-    const auto clockIn = [](const QString &latitude) {
-        return [=](const Target &) { return Fields{{"iid", "1"}, {"type", "1"}, {"latitude", latitude}, {"longitude", "17.1"}}; };
-    };
-    // The role's own old password (the target names the role: own or other of one login).
-    const auto password = [](const QString &typed) {
-        return [=](const Target &t) {
-            Q_UNUSED(t)
-            return Fields{{"changePass", "ok"}, {"newPass", typed}, {"newPass2", typed}};
-        };
-    };
 
     return {
         {"entranceForm", "new passage", at(dayPath + "/add/ent"), entrance(d, "07:30"), admins, {}},
