@@ -136,6 +136,9 @@ void TestWebHttp::loginPageWithoutSession()
     QVERIFY(r.text().contains("action=\"/tarvo/login?r=/tarvo/attendance/read\""));
     QVERIFY(!r.text().contains("name=\"csrf\""));
     QCOMPARE(r.header("X-Frame-Options"), QByteArray("DENY"));
+    // No template tag is left in the page; its description is the site's.
+    QVERIFY(!r.text().contains("[#"));
+    QVERIFY(r.text().contains("<meta name=\"description\" content=\"Tarvo Web - dochádzkový systém\">"));
 }
 
 void TestWebHttp::employeeLoginAndLogout()
