@@ -528,10 +528,14 @@ void TestWebPlan::pageShowsNoSlovak()
     // The grid's column tips come from the shared plan model.
     const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci;",
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
-    // A free day planned for 101 on the month's first day (it has a day row): its code in the
-    // page's language.
-    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    const qint64 free = first.startOfDay().toSecsSinceEpoch();
+    // A free day planned for 101 on a day of the shown month that is no holiday, with its day row:
+    // its code in the page's language.
+    QDate freeDay(QDate::currentDate().year(), QDate::currentDate().month(), 2);
+    while (TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {freeDay.startOfDay().toSecsSinceEpoch()}) > 0)
+        freeDay = freeDay.addDays(1);
+    const qint64 free = freeDay.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, ?, ?, ?, 28800, 1)",
+                         {free, freeDay.year() * 100 + freeDay.month(), freeDay.day(), freeDay.dayOfWeek()}));
     QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, shift, del) VALUES (101, ?, 0, 1, 0, 0)", {free}));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
@@ -557,6 +561,7 @@ void TestWebPlan::pageShowsNoSlovak()
                  qPrintable(lng));
     }
     QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 101 AND day = ?", {free}));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND `date` = ?", {free}));
 }
 
 QTEST_GUILESS_MAIN(TestWebPlan)
