@@ -11,6 +11,9 @@
 #include "timehelpers.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QDebug>
 #include <QHash>
 #include <QLocale>
@@ -382,6 +385,7 @@ QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into, AccountRows a
     // The template's page copied into the caller's document once and adapted there.
     QDomElement report = into.importNode(source, true).toElement();
     fillFooter(report, accountRows);
+    fitNameField(report, pageNo);
     report.setAttribute(QStringLiteral("pageNo"), pageNo);
     const QDomElement dataSource = report.firstChildElement(QStringLiteral("DataSource"));
     if (!dataSource.isNull())
@@ -420,7 +424,82 @@ bool AttenCard::readaptPage(QDomElement &page, int pageNo) const
     page.setAttribute(QStringLiteral("pageNo"), 1);
     fillFooter(page, AccountRows::Month);
     page.setAttribute(QStringLiteral("pageNo"), pageNo);
+    fitNameField(page, pageNo);
     return true;
+}
+
+namespace {
+
+// The report's field of that name, in any band.
+QDomElement reportField(const QDomElement &report, const QString &name)
+{
+    const QDomNodeList fields = report.elementsByTagName(QStringLiteral("TContainerField"));
+    for (int i = 0; i < fields.size(); ++i) {
+        const QDomElement f = fields.at(i).toElement();
+        if (f.attribute(QStringLiteral("name")) == name)
+            return f;
+    }
+    return QDomElement();
+}
+
+// The width of `text` in the report's units (a quarter of a millimetre) at the field's font.
+double textUnits(const QFont &font, const QString &text)
+{
+    // Measured at 72 dots per inch: one dot is a point.
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(2835);
+        i.setDotsPerMeterY(2835);
+        return i;
+    }();
+    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / 72.0 * 4.0;
+}
+
+QFont fieldFont(const QDomElement &field, double size)
+{
+    QFont font(field.attribute(QStringLiteral("fontFamily")));
+    font.setPointSizeF(size);
+    font.setBold(field.attribute(QStringLiteral("fontBold")) == QLatin1String("1"));
+    font.setItalic(field.attribute(QStringLiteral("fontItalic")) == QLatin1String("1"));
+    return font;
+}
+
+} // namespace
+
+void AttenCard::fitNameField(QDomElement &report, int pageNo) const
+{
+    const QDomElement source = templatePage();
+    QDomElement name = reportField(report, QStringLiteral("name"));
+    QDomElement company = reportField(report, QStringLiteral("phCompany"));
+    const QDomElement nameOf = reportField(source, QStringLiteral("name"));
+    const QDomElement companyOf = reportField(source, QStringLiteral("phCompany"));
+    const int page = pageNo - 1;
+    if (name.isNull() || company.isNull() || nameOf.isNull() || companyOf.isNull() || page < 0 || page >= sumsList.size())
+        return;
+    // The template's place first: the page may have held another card.
+    for (const char *a : {"left", "width", "fontSize"}) {
+        name.setAttribute(QLatin1String(a), nameOf.attribute(QLatin1String(a)));
+        company.setAttribute(QLatin1String(a), companyOf.attribute(QLatin1String(a)));
+    }
+    const QString text = sumsList.at(page).value(QStringLiteral("id")).toString() + QStringLiteral("  ")
+                         + sumsList.at(page).value(QStringLiteral("name")).toString();
+    const double left = name.attribute(QStringLiteral("left")).toDouble();
+    const double width = name.attribute(QStringLiteral("width")).toDouble();
+    int size = name.attribute(QStringLiteral("fontSize")).toInt();
+    const auto needed = [&](double points) { return textUnits(fieldFont(name, points), text) + 8; };
+    if (size <= 0 || needed(size) <= width)
+        return;
+    // The line's room: up to the company's name, which keeps the right of the line.
+    const double lineRight = company.attribute(QStringLiteral("left")).toDouble() + company.attribute(QStringLiteral("width")).toDouble();
+    const double companyText = textUnits(fieldFont(company, company.attribute(QStringLiteral("fontSize")).toDouble()), this->company) + 12;
+    const double room = qMax(width, lineRight - companyText - left);
+    while (size > 8 && needed(size) > room)
+        --size;
+    const double taken = qMin(room, qMax(width, needed(size)));
+    name.setAttribute(QStringLiteral("width"), int(taken));
+    name.setAttribute(QStringLiteral("fontSize"), size);
+    company.setAttribute(QStringLiteral("left"), int(left + taken));
+    company.setAttribute(QStringLiteral("width"), int(lineRight - left - taken));
 }
 
 // The person's interruption rows and sums written into the footer band of `report` (a page

@@ -123,4 +123,8 @@ private:
     QString carriedSaldo(int page) const;
     QDomElement templatePage() const;
     void fillFooter(QDomElement &report, AccountRows accountRows) const;
+    // The header's name field of `report` as the template has it, widened into the room the
+    // company's name leaves on its line and, where it still does not fit, in a smaller font:
+    // a long name was cut off below its one line.
+    void fitNameField(QDomElement &report, int pageNo) const;
 };

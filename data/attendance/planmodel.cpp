@@ -96,7 +96,7 @@ void checkPlanCells(QVector<QVector<PlanDayCell>> &cells, uint from, uchar recre
     }
 }
 
-QPixmap planCellPixmap(const QColor &color, bool framed, const QSize &size, bool mark)
+QPixmap planCellPixmap(const QColor &color, bool framed, const QSize &size, bool mark, const QString &markText)
 {
     QPixmap pix(size);
     pix.fill(color.isValid() ? color : QColor(Qt::transparent));
@@ -108,7 +108,7 @@ QPixmap planCellPixmap(const QColor &color, bool framed, const QSize &size, bool
     }
     if (mark) {
         p.setPen(color.isValid() ? contrastColor(color, true) : QColor(Qt::black));
-        p.drawText(pix.rect(), Qt::AlignCenter, PlanModel::tr("Ž"));
+        p.drawText(pix.rect(), Qt::AlignCenter, markText.isEmpty() ? PlanModel::tr("Ž") : markText);
     }
     return pix;
 }
@@ -906,9 +906,9 @@ QVariant PlanModel::dayData(const QModelIndex &index, int role) const
         return QString();
     case Qt::DecorationRole:
         if (c.sectionColor.isValid())
-            return planCellPixmap(c.sectionColor, false, QSize(c.request ? 8 : 3, 18), c.request);
+            return planCellPixmap(c.sectionColor, false, QSize(c.request ? 8 : 3, 18), c.request, requestMark);
         if (c.request)
-            return planCellPixmap(QColor(), false, QSize(8, 18), true);
+            return planCellPixmap(QColor(), false, QSize(8, 18), true, requestMark);
         return QVariant();
     case Qt::FontRole:
         if (c.code.size() >= 3) {

@@ -57,7 +57,8 @@ QString planShiftText(const PlanDayCell &cell, bool compact);
 void checkPlanCells(QVector<QVector<PlanDayCell>> &cells, uint from, uchar recreation, uchar minHoursPause,
                     bool flexiTime);
 
-QPixmap planCellPixmap(const QColor &color, bool framed, const QSize &size, bool mark);
+// `markText` is the request's mark ("Ž" in the program's language when empty).
+QPixmap planCellPixmap(const QColor &color, bool framed, const QSize &size, bool mark, const QString &markText = QString());
 QPixmap sectionsPixmap(const QString &colors, bool framed, const QSize &size);
 
 // Persons by rows, fixed columns, info-fund balances and one column per displayed day.
@@ -65,6 +66,9 @@ class PlanModel : public QSqlQueryModel
 {
     Q_OBJECT
 public:
+    // The mark of a day with a request in the cells' pictures; empty: the program's language. A
+    // caller of its own language (the web's worker) sets its own.
+    QString requestMark;
     enum PlanModelColumns {
         PM_COL_PID,
         PM_COL_PERSON,

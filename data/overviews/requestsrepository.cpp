@@ -399,7 +399,6 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
 bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act, const QString &statement,
                                             bool asAdmin, RequestRecord &rec, QString *msg)
 {
-    Q_UNUSED(asAdmin)
     const QString writeFailed = tr("Zlyhal zápis do databázy");
     m_lastWriteError = QSqlError();
     // A write of the rows met a deadlock or a lock wait beside the calculation: the close runs again.
@@ -435,6 +434,11 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         qWarning().noquote() << QStringLiteral("RequestsRepository::closeRequest() - getRequest(%1) FAILED").arg(rid);
         return fail(tr("Zlyhalo overenie zápisu do databázy"));
     }
+    // Who decides is checked where the decision is written: a read-only administrator approved
+    // through the day dialog's menu, which checked nothing.
+    const QString refused = decisionRefusal(rec, aid, act, asAdmin);
+    if (!refused.isEmpty())
+        return fail(refused);
     // Nothing changes a locked month: neither its days nor the request's rows in it.
     const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to, rid);
     if (locked != 0) {
@@ -581,7 +585,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         if (plan.shift != 0 && !hadPlan && !freeDay) {
             plan.day = quint32(day);
             plan.uid = rec.uid;
-            if (!dbAddPlan(rec.uid, quint32(day), plan)) {
+            if (!dbAddPlan(rec.uid, quint32(day), plan, rec.rid)) {
                 qWarning().noquote() << QStringLiteral("RequestsRepository::makeAttenDataFromRequest() - plan '%1' not created!")
                                             .arg(planDump(plan));
                 if (hardError)
@@ -818,26 +822,52 @@ bool RequestsRepository::dbSaveADR(QVariantMap &adr)
     return true;
 }
 
-bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan)
+bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan, quint32 rid)
 {
     if (debugLevel >= 2)
         qDebug().noquote() << QStringLiteral("RequestsRepository::dbAddPlan(uid: %1, day: %2, plan: '%3')")
                                   .arg(uid).arg(day).arg(planDump(plan));
     QSqlQuery q(database());
+    // The row names the request that wrote it (NULL for none).
     const QString sql = QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
-                                       "fixed_leave, del, shift) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)"
+                                       "fixed_leave, del, shift, request) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9)"
                                        " ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
                                        "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
                                        "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), "
-                                       "shift=VALUES(shift)")
+                                       "shift=VALUES(shift), request=VALUES(request)")
                             .arg(uid).arg(day).arg(plan.fond).arg(plan.flexi_entry).arg(plan.fixed_entry)
-                            .arg(plan.flexi_leave).arg(plan.fixed_leave).arg(plan.shift);
+                            .arg(plan.flexi_leave).arg(plan.fixed_leave).arg(plan.shift)
+                            .arg(rid ? QString::number(rid) : QStringLiteral("NULL"));
     if (!q.exec(sql)) {
         m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbAddPlan() - SQL ERROR:" << q.lastError().text();
         return false;
     }
     return q.numRowsAffected() > 0;
+}
+
+QString RequestsRepository::decisionRefusal(const RequestRecord &rec, quint32 aid, QChar act, bool asAdmin)
+{
+    if (!asAdmin)
+        return act == QLatin1Char('S') ? QString() : tr("Žiadanku môže potvrdiť alebo zamietnuť len administrátor!");
+    if (aid <= 1 || (actingAdmin().aid == aid && actingAdmin().isSystemAdmin()))
+        return QString();
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT a.status, a.del, (SELECT MAX(ap.request) FROM admins_people ap WHERE ap.aid = a.aid "
+                             "AND ap.uid = ?) FROM admins a WHERE a.aid = ?"));
+    q.addBindValue(rec.uid);
+    q.addBindValue(aid);
+    if (!q.exec()) {
+        qCritical().noquote() << "RequestsRepository::decisionRefusal() SQL ERROR:" << q.lastError().text();
+        return tr("Zlyhalo overenie oprávnení - žiadanka nebola zmenená!");
+    }
+    if (!q.next() || q.value(1).toBool() || q.value(0).toUInt() == 0)
+        return tr("Administrátor nemá prístup - žiadanka nebola zmenená!");
+    if (q.value(0).toUInt() < 2)
+        return tr("Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!");
+    if (q.value(2).toInt() <= 0)
+        return tr("Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!");
+    return QString();
 }
 
 bool RequestsRepository::dbDeleteAttenData(quint32 rid)
@@ -850,6 +880,14 @@ bool RequestsRepository::dbDeleteAttenData(quint32 rid)
         m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbDeleteAttenData() SQl ERROR:" << q.lastError().text()
                               << "\nSQL:" << sql;
+        return false;
+    }
+    // The plan rows the approval wrote went with it: a denied half day of the afternoon shift left
+    // the day planned for that shift. A row another writer changed since is its own.
+    QSqlQuery p(database());
+    if (!p.exec(QStringLiteral("DELETE FROM plan WHERE request = %1").arg(rid))) {
+        m_lastWriteError = p.lastError();
+        qCritical().noquote() << "RequestsRepository::dbDeleteAttenData() plan SQl ERROR:" << p.lastError().text();
         return false;
     }
     if (debugLevel)

@@ -92,6 +92,11 @@ public:
     void setRefuseOverlap(bool on) { m_refuseOverlap = on; }
     // Result of addRequest and updateRequest for a refusal the caller can show (lastError).
     static constexpr int Refused = -2;
+    // Why `aid` may not decide (approve, deny, cancel) the person's request `rec`, empty when he
+    // may: the administrators 0 and 1 decide every request, another one needs status 2 and the
+    // request right for the person (admins_people.request). An employee (`asAdmin` false) only
+    // cancels. closeRequest() holds this rule for every caller.
+    QString decisionRefusal(const RequestRecord &rec, quint32 aid, QChar act, bool asAdmin);
 
     // Attendance data of a request, day by day. Write mode stores intervals and locked plan
     // rows; `hardError` (when given) is set when a write failed.
@@ -113,7 +118,8 @@ public:
     QSet<quint32> dbLoadHolidays(qint64 first, qint64 last, quint32 uid);
     bool dbGetInterAttrDurat(quint32 iid, quint8 &durat, bool &weekend);
     bool dbSaveADR(QVariantMap &adr);
-    bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan);
+    // The locked plan row of the day; `rid` names the request that writes it.
+    bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan, quint32 rid = 0);
     bool dbDeleteAttenData(quint32 rid);
     int dbSetAttenToUncalculated(quint32 uid, quint32 day);
     static quint32 dayKey(qint64 ts);

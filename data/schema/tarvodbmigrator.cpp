@@ -205,6 +205,16 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     add(QLatin1String(DaysOfRest::perPersonMigrationName),
         {column(QStringLiteral("holidays"), Column::boolean(QStringLiteral("withdrawn"), false)),
          CommandPtr(new DaysOfRest::AmendCommand)});
+    // The plan row an approved request wrote names the request, so that denying or cancelling it
+    // removes the row again; any other change of the row's plan makes it the row of its writer.
+    add(QStringLiteral("M202701021200_plan_request"),
+        {column(QStringLiteral("plan"), plainColumn(QStringLiteral("request"), QStringLiteral("INT"), Column::Nullable | Column::Unsigned)),
+         sql(QStringLiteral("DROP TRIGGER IF EXISTS `t_BU_plan`")),
+         sql(QStringLiteral("DELIMITER $$\nCREATE TRIGGER `t_BU_plan` BEFORE UPDATE ON `plan` FOR EACH ROW "
+                            "IF NEW.request <=> OLD.request AND NOT (NEW.fond <=> OLD.fond AND NEW.shift <=> OLD.shift "
+                            "AND NEW.flexi_entry <=> OLD.flexi_entry AND NEW.fixed_entry <=> OLD.fixed_entry "
+                            "AND NEW.fixed_leave <=> OLD.fixed_leave AND NEW.flexi_leave <=> OLD.flexi_leave "
+                            "AND NEW.del <=> OLD.del) THEN SET NEW.request = NULL; END IF$$\nDELIMITER ;"))});
     return map;
 }
 

@@ -12071,6 +12071,18 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
         <translation>Der Monat hat heute begonnen: der aktuelle Saldo hat noch keinen gearbeiteten Tag, der gesamte nimmt die Tage des Monats nach Plan an.</translation>
     </message>
+    <message>
+        <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>
+        <translation>Sie haben nur Leserechte: Sie können die Anwesenheit nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
+        <translation>Der Tag ist durch den Monatsabschluss gesperrt: Änderungen sind nicht möglich.</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -14161,6 +14173,18 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     <message>
         <source>Bez zmeny ostanú (%1):</source>
         <translation>Unverändert bleiben (%1):</translation>
+    </message>
+    <message>
+        <source>Chýba právo na uzávierku dochádzky (oprávnenie administrátora).</source>
+        <translation>Das Recht auf den Monatsabschluss fehlt (Berechtigung des Administrators).</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: uzávierku nemôžete meniť.</source>
+        <translation>Sie haben nur Leserechte: Sie können den Abschluss nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -19444,6 +19468,14 @@ Schließen Sie den Antrag nach dem Entsperren der Anwesenheit im Monatsabschluss
         <source>Nepodarilo sa overiť, či sú dni žiadanky uzamknuté, žiadanka nebola zmenená!</source>
         <translation>Es konnte nicht geprüft werden, ob die Tage des Antrags gesperrt sind, der Antrag wurde nicht geändert!</translation>
     </message>
+    <message>
+        <source>Žiadanku nieje možné %1!
+
+%2</source>
+        <translation>Der Antrag lässt sich nicht %1!
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>RequestsModel</name>
@@ -19685,6 +19717,26 @@ Antragsdetail: %7</translation>
     <message>
         <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
         <translation>Die Tage des Antrags haben keinen Fonds (freier Tag) - der Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Žiadanku môže potvrdiť alebo zamietnuť len administrátor!</source>
+        <translation>Nur ein Administrator kann einen Antrag genehmigen oder ablehnen!</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie oprávnení - žiadanka nebola zmenená!</source>
+        <translation>Die Prüfung der Rechte ist fehlgeschlagen - der Antrag wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Administrátor nemá prístup - žiadanka nebola zmenená!</source>
+        <translation>Der Administrator hat keinen Zugang - der Antrag wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!</source>
+        <translation>Sie haben nur Leserechte: Sie können über Anträge nicht entscheiden!</translation>
+    </message>
+    <message>
+        <source>Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!</source>
+        <translation>Sie verwalten die Anträge dieses Mitarbeiters nicht: das Recht auf seine Anträge fehlt!</translation>
     </message>
 </context>
 <context>

@@ -12071,6 +12071,18 @@ Check that the file is not used by another application.</translation>
         <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
         <translation>The month began today: the current balance has no day worked yet, the overall one assumes the month's days as planned.</translation>
     </message>
+    <message>
+        <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>
+        <translation>You have read access only: you cannot change the attendance.</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo runs in emergency mode - changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
+        <translation>The day is locked by the month closure: no changes are possible.</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -14161,6 +14173,18 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     <message>
         <source>Bez zmeny ostanú (%1):</source>
         <translation>Left unchanged (%1):</translation>
+    </message>
+    <message>
+        <source>Chýba právo na uzávierku dochádzky (oprávnenie administrátora).</source>
+        <translation>The right to the month closure is missing (an administrator&apos;s permission).</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: uzávierku nemôžete meniť.</source>
+        <translation>You have read access only: you cannot change the closure.</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo runs in emergency mode - changes cannot be saved.</translation>
     </message>
 </context>
 <context>
@@ -19444,6 +19468,14 @@ Close the request after unlocking the attendance in the closure.</translation>
         <source>Nepodarilo sa overiť, či sú dni žiadanky uzamknuté, žiadanka nebola zmenená!</source>
         <translation>Could not check whether the request's days are locked, the request was not changed!</translation>
     </message>
+    <message>
+        <source>Žiadanku nieje možné %1!
+
+%2</source>
+        <translation>It is not possible to %1 the request!
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>RequestsModel</name>
@@ -19685,6 +19717,26 @@ Change the request after unlocking the attendance in the closure.</translation>
     <message>
         <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
         <translation>The request's days have no fund (a free day) - the request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Žiadanku môže potvrdiť alebo zamietnuť len administrátor!</source>
+        <translation>Only an administrator can approve or deny a request!</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie oprávnení - žiadanka nebola zmenená!</source>
+        <translation>Checking the rights failed - the request was not changed!</translation>
+    </message>
+    <message>
+        <source>Administrátor nemá prístup - žiadanka nebola zmenená!</source>
+        <translation>The administrator has no access - the request was not changed!</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!</source>
+        <translation>You have read access only: you cannot decide requests!</translation>
+    </message>
+    <message>
+        <source>Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!</source>
+        <translation>You do not handle this employee&apos;s requests: the right to his requests is missing!</translation>
     </message>
 </context>
 <context>

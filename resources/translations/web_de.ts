@@ -1715,6 +1715,8 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
     <message>
         <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
         <translation>Die markierten Tage gehören einem Mitarbeiter, den Sie nicht verwalten!</translation>
+    </message>
+    <message>
         <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
         <translation>Der Text des Antrags ist zu lang (höchstens %1 Bytes)!</translation>
     </message>
@@ -1737,6 +1739,62 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
     <message>
         <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
         <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
+    </message>
+    <message>
+        <source>Pole &apos;%1&apos; obsahuje neplatný znak (NUL), nič nebolo uložené!</source>
+        <translation>Das Feld &apos;%1&apos; enthält ein ungültiges Zeichen (NUL), nichts wurde gespeichert!</translation>
+    </message>
+    <message>
+        <source>Heslo nemôže byť prázdne!</source>
+        <translation>Das Passwort darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Nové heslo musí mať aspoň 4 znaky!</source>
+        <translation>Das neue Passwort muss mindestens 4 Zeichen haben!</translation>
+    </message>
+    <message>
+        <source>Nové heslo musí byť iné ako staré!</source>
+        <translation>Das neue Passwort muss sich vom alten unterscheiden!</translation>
+    </message>
+    <message>
+        <source>Neznáma akcia plánu - nič nebolo zapísané!</source>
+        <translation>Unbekannte Planaktion - nichts wurde gespeichert!</translation>
+    </message>
+    <message>
+        <source>Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!</source>
+        <translation>Die Buchung ist keine Ihrer Buchungen über Tarvo Web oder wurde bereits gelöscht!</translation>
+    </message>
+    <message>
+        <source>Deň nie je začiatkom dňa (polnoc)!</source>
+        <translation>Der Tag ist kein Tagesbeginn (Mitternacht)!</translation>
+    </message>
+    <message>
+        <source>Typ prístupu musí byť príchod alebo odchod!</source>
+        <translation>Die Buchungsart muss Kommen oder Gehen sein!</translation>
+    </message>
+    <message>
+        <source>Čas &apos;%1&apos; nie je čas dňa (hh:mm)!</source>
+        <translation>Die Zeit &apos;%1&apos; ist keine Tageszeit (hh:mm)!</translation>
+    </message>
+    <message>
+        <source>&apos;Čas - do&apos; nemôže byť skôr ako &apos;Čas - od&apos;!</source>
+        <translation>&apos;Zeit - bis&apos; darf nicht vor &apos;Zeit - von&apos; liegen!</translation>
+    </message>
+    <message>
+        <source>prekrýva sa so záznamom %1!</source>
+        <translation>es überschneidet sich mit dem Eintrag %1!</translation>
+    </message>
+    <message>
+        <source>Tarvo Web - dochádzkový systém</source>
+        <translation>Tarvo Web - Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Tagessollzeiten ohne Feiertage</translation>
+    </message>
+    <message>
+        <source>PV</source>
+        <translation>PF</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2116,26 @@ Notiz:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Antragsdetail: %7</translation>
+    </message>
+    <message>
+        <source>Žiadanku môže potvrdiť alebo zamietnuť len administrátor!</source>
+        <translation>Nur ein Administrator kann einen Antrag genehmigen oder ablehnen!</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie oprávnení - žiadanka nebola zmenená!</source>
+        <translation>Die Prüfung der Rechte ist fehlgeschlagen - der Antrag wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Administrátor nemá prístup - žiadanka nebola zmenená!</source>
+        <translation>Der Administrator hat keinen Zugang - der Antrag wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!</source>
+        <translation>Sie haben nur Leserechte: Sie können über Anträge nicht entscheiden!</translation>
+    </message>
+    <message>
+        <source>Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!</source>
+        <translation>Sie verwalten die Anträge dieses Mitarbeiters nicht: das Recht auf seine Anträge fehlt!</translation>
     </message>
 </context>
 <context>

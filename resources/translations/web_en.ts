@@ -1715,6 +1715,8 @@ Write the plan once the attendance is unlocked in the closure.</translation>
     <message>
         <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
         <translation>The selected days belong to an employee you do not administer!</translation>
+    </message>
+    <message>
         <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
         <translation>The request's text is too long (at most %1 bytes)!</translation>
     </message>
@@ -1737,6 +1739,62 @@ Write the plan once the attendance is unlocked in the closure.</translation>
     <message>
         <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
         <translation>It is not possible to %1 the request without a statement!</translation>
+    </message>
+    <message>
+        <source>Pole &apos;%1&apos; obsahuje neplatný znak (NUL), nič nebolo uložené!</source>
+        <translation>The field &apos;%1&apos; holds an invalid character (NUL), nothing was saved!</translation>
+    </message>
+    <message>
+        <source>Heslo nemôže byť prázdne!</source>
+        <translation>The password cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Nové heslo musí mať aspoň 4 znaky!</source>
+        <translation>The new password must have at least 4 characters!</translation>
+    </message>
+    <message>
+        <source>Nové heslo musí byť iné ako staré!</source>
+        <translation>The new password must differ from the old one!</translation>
+    </message>
+    <message>
+        <source>Neznáma akcia plánu - nič nebolo zapísané!</source>
+        <translation>Unknown plan action - nothing was saved!</translation>
+    </message>
+    <message>
+        <source>Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!</source>
+        <translation>The passage is not one you recorded through Tarvo Web, or it was deleted already!</translation>
+    </message>
+    <message>
+        <source>Deň nie je začiatkom dňa (polnoc)!</source>
+        <translation>The day is not the start of a day (midnight)!</translation>
+    </message>
+    <message>
+        <source>Typ prístupu musí byť príchod alebo odchod!</source>
+        <translation>The passage type must be arrival or departure!</translation>
+    </message>
+    <message>
+        <source>Čas &apos;%1&apos; nie je čas dňa (hh:mm)!</source>
+        <translation>The time &apos;%1&apos; is no time of day (hh:mm)!</translation>
+    </message>
+    <message>
+        <source>&apos;Čas - do&apos; nemôže byť skôr ako &apos;Čas - od&apos;!</source>
+        <translation>&apos;Time - to&apos; cannot be earlier than &apos;Time - from&apos;!</translation>
+    </message>
+    <message>
+        <source>prekrýva sa so záznamom %1!</source>
+        <translation>it overlaps the record %1!</translation>
+    </message>
+    <message>
+        <source>Tarvo Web - dochádzkový systém</source>
+        <translation>Tarvo Web - time and attendance</translation>
+    </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Day funds without holidays</translation>
+    </message>
+    <message>
+        <source>PV</source>
+        <translation>PF</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2116,26 @@ Note:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Request detail: %7</translation>
+    </message>
+    <message>
+        <source>Žiadanku môže potvrdiť alebo zamietnuť len administrátor!</source>
+        <translation>Only an administrator can approve or deny a request!</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie oprávnení - žiadanka nebola zmenená!</source>
+        <translation>Checking the rights failed - the request was not changed!</translation>
+    </message>
+    <message>
+        <source>Administrátor nemá prístup - žiadanka nebola zmenená!</source>
+        <translation>The administrator has no access - the request was not changed!</translation>
+    </message>
+    <message>
+        <source>Máte len právo na čítanie: o žiadankách nemôžete rozhodovať!</source>
+        <translation>You have read access only: you cannot decide requests!</translation>
+    </message>
+    <message>
+        <source>Žiadanky tohto zamestnanca nespravujete: chýba právo na žiadanky zamestnanca!</source>
+        <translation>You do not handle this employee&apos;s requests: the right to his requests is missing!</translation>
     </message>
 </context>
 <context>

@@ -1689,9 +1689,18 @@ void DialogAtten::on_tableRequests_customContextMenuRequested(const QPoint &pos)
         return;
     const QString status
         = requestsModel->QSqlQueryModel::data(requestsModel->index(current.row(), RequestsModel::ColStatus)).toString();
-    // Only a new request can be closed here.
-    if (status == QLatin1String("N"))
-        requestMenu->popup(ui->tableRequests->mapToGlobal(pos));
+    // Only a new request can be closed here, by an administrator who may decide it: the menu
+    // offered a read-only administrator the decisions.
+    if (status != QLatin1String("N"))
+        return;
+    RequestsRepository rules;
+    const QString refusal = rules.decisionRefusal(rules.getRequest(selectedRequestId), curAdminId, QLatin1Char('A'), true);
+    for (QAction *a : requestMenu->actions()) {
+        a->setEnabled(refusal.isEmpty());
+        a->setToolTip(refusal);
+    }
+    requestMenu->setToolTipsVisible(true);
+    requestMenu->popup(ui->tableRequests->mapToGlobal(pos));
 }
 
 void DialogAtten::acceptRequestClicked()

@@ -248,6 +248,25 @@ bool FormDochMesPrehlad::popupAllowed() const
     return curAdmin.status >= 2 && ProgramState::writable();
 }
 
+QString FormDochMesPrehlad::popupRefusal(bool lockedDay) const
+{
+    if (curAdmin.status < 2)
+        return tr("Máte len právo na čítanie: dochádzku nemôžete upravovať.");
+    if (!ProgramState::writable())
+        return tr("Program beží v núdzovom režime - zmeny nie je možné uložiť.");
+    if (lockedDay)
+        return tr("Deň je uzamknutý v uzávierke: zmeny nie sú možné.");
+    return QString();
+}
+
+void FormDochMesPrehlad::setPopupState(bool lockedDay)
+{
+    // The menu was disabled without a word why.
+    const QString why = popupRefusal(lockedDay);
+    popupMenu->setEnabled(why.isEmpty());
+    popupMenu->setToolTip(why);
+}
+
 void FormDochMesPrehlad::init()
 {
     if (initDone)
@@ -459,7 +478,7 @@ void FormDochMesPrehlad::selectFilterMonth()
 void FormDochMesPrehlad::buildPopupMenu()
 {
     popupMenu = new QMenu(this);
-    popupMenu->setEnabled(popupAllowed());
+    setPopupState(false);
     // The texts are set by retranslateTexts, also after a change of language.
     const auto add = [this](QMenu *menu, const char *text, auto slot, const char *tip = nullptr) {
         QAction *a = menu->addAction(QString(), this, slot);
@@ -570,10 +589,16 @@ void FormDochMesPrehlad::buildColorsLegend()
 
 void FormDochMesPrehlad::restrictGUI()
 {
+    // A read-only administrator's buttons were hidden without a word why: offered disabled, the
+    // tool tip says what right is missing.
     if (curAdmin.status < 2) {
-        ui->butEditGroup->hide();
-        ui->butEditPerson->hide();
-        ui->butAddMulti->hide();
+        for (QWidget *w : {static_cast<QWidget *>(ui->butEditGroup), static_cast<QWidget *>(ui->butEditPerson),
+                           static_cast<QWidget *>(ui->butAddMulti)}) {
+            w->setEnabled(false);
+            const QString why = popupRefusal(false);
+            if (!w->toolTip().contains(why))
+                w->setToolTip(w->toolTip().isEmpty() ? why : w->toolTip() + QStringLiteral("\n\n") + why);
+        }
     }
 }
 
@@ -607,7 +632,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     takePerson(newUid, monthGid, personChanged);
     QString pid, name;
     loadPersonValues(personChanged, &pid, &name);
-    ui->butEditGroup->setEnabled(group.gid != 0);
+    ui->butEditGroup->setEnabled(group.gid != 0 && curAdmin.status >= 2);
     fundsModel->mUid = uid;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -909,8 +934,8 @@ void FormDochMesPrehlad::loadContinuingInters()
 void FormDochMesPrehlad::enableDayButtons()
 {
     ui->butDetail->setEnabled(attenModel->rowCount() > 0);
-    ui->butAddMulti->setEnabled(attenModel->rowCount() == 0
-                                || !attenModel->record(0).value(QStringLiteral("lock")).toBool());
+    ui->butAddMulti->setEnabled(curAdmin.status >= 2
+                                && (attenModel->rowCount() == 0 || !attenModel->record(0).value(QStringLiteral("lock")).toBool()));
 }
 
 void FormDochMesPrehlad::setDayColumnsVisible()
@@ -1162,7 +1187,7 @@ void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
     activeShift = static_cast<uchar>(r.value(QStringLiteral("shift")).toUInt());
     monthNumber = static_cast<uint>(tsToMonthNumber(activeDay));
     if (popupMenu)
-        popupMenu->setEnabled(popupAllowed() && !r.value(QStringLiteral("lock")).toBool());
+        setPopupState(r.value(QStringLiteral("lock")).toBool());
     if (group.type != 0)
         populateShiftsMenu(static_cast<uchar>(r.value(QStringLiteral("dow")).toUInt()));
     daySaldo = r.value(QStringLiteral("saldo")).toInt();

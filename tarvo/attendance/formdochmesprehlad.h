@@ -234,6 +234,10 @@ private:
     void offerMonthRecord(uint month, bool forceRefresh, bool setDayActive);
 
     bool popupAllowed() const;
+    // Why the day's menu writes nothing for this administrator or day (empty: it writes); the
+    // menu is offered disabled with the reason as its tool tip.
+    QString popupRefusal(bool lockedDay) const;
+    void setPopupState(bool lockedDay);
     void fitFilterBar();
     void fitLegend();
     void fitSummary();

@@ -213,8 +213,15 @@ void FormDochUzavierka::init()
     };
     WaitCursor cursor;
     closureLevel = curAdmin.closureRightLevel();
-    if (closureLevel == 0)
+    // Set waits for a selected row; without the closure bits it stayed enabled until a row was
+    // selected, and then greyed without a word why.
+    ui->butSet->setEnabled(false);
+    if (closureLevel == 0) {
+        const QString why = tr("Chýba právo na uzávierku dochádzky (oprávnenie administrátora).");
         ui->comboClosureType->setEnabled(false);
+        ui->comboClosureType->setToolTip(why);
+        ui->butSet->setToolTip(why);
+    }
     if (closureLevel < 3)
         ui->comboClosureType->removeItem(3);
     if (closureLevel < 2)
@@ -554,14 +561,20 @@ void FormDochUzavierka::restrictGUI()
         ui->butUnfinalize->hide();
         ui->butBulkResetSaldo->hide();
     }
-    // Writing commands belong to administrators with full access in the normal mode.
+    // Writing commands belong to administrators with full access in the normal mode; a tool tip
+    // says why they are greyed.
     const bool write = ClosureStates::mayWrite();
-    ui->groupBox_2->setEnabled(write);
-    ui->butExport->setEnabled(write);
+    const QString why = write ? QString()
+                        : curAdmin.status < 2 ? tr("Máte len právo na čítanie: uzávierku nemôžete meniť.")
+                                              : tr("Program beží v núdzovom režime - zmeny nie je možné uložiť.");
+    for (QWidget *w : {static_cast<QWidget *>(ui->groupBox_2), static_cast<QWidget *>(ui->butExport),
+                       static_cast<QWidget *>(ui->butSetting), static_cast<QWidget *>(ui->butSettingSumInt),
+                       static_cast<QWidget *>(ui->butSettingSumRepMN)}) {
+        w->setEnabled(write);
+        if (!write && !w->toolTip().contains(why))
+            w->setToolTip(w->toolTip().isEmpty() ? why : w->toolTip() + QStringLiteral("\n\n") + why);
+    }
     ui->editDiffLimit->setReadOnly(!write);
-    ui->butSetting->setEnabled(write);
-    ui->butSettingSumInt->setEnabled(write);
-    ui->butSettingSumRepMN->setEnabled(write);
 }
 
 void FormDochUzavierka::gotoPamSettings()

@@ -258,9 +258,13 @@ void DashboardLoader::load(const DashboardRequest &request)
         out.present = m_present->rowCount() == m_present->query().size()
             ? RowSet::fromModel(*m_present, m_present->rows())
             : RowSet::fromModel(*m_present);
-        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
-                                  "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
-            && q.next())
+        // Of the administrator's own people, as the list: the whole company was counted ("1/5").
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                                 "AND (end IS NULL OR end >= UNIX_TIMESTAMP())")
+                  + (request.aid > 1 ? QStringLiteral(" AND uid IN (SELECT uid FROM admins_people WHERE aid = ?)") : QString()));
+        if (request.aid > 1)
+            q.addBindValue(request.aid);
+        if (q.exec() && q.next())
             out.activePeople = q.value(0).toLongLong();
         else if (q.lastError().isValid())
             qWarning("DashboardLoader - active people: %s", qPrintable(q.lastError().text()));

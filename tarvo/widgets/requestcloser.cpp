@@ -36,6 +36,12 @@ RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, 
         UiServices::warning(m_parent, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
         return Refused;
     }
+    // Who may decide, before anything is asked; the repository holds the rule when it writes.
+    const QString refusal = m_requests->decisionRefusal(rec, aid, act, true);
+    if (!refusal.isEmpty()) {
+        UiServices::warning(m_parent, title, tr("Žiadanku nieje možné %1!\n\n%2").arg(lower, refusal));
+        return Refused;
+    }
     // Nothing changes a locked month: the decision is refused before anything is asked.
     const qint64 locked = m_requests->firstLockedDay(rec.uid, rec.from, rec.to, rec.rid);
     if (locked != 0) {

@@ -164,7 +164,11 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
     if (debugLevel > 1)
         qDebug() << "KalvetService cmd =" << cmd << "KalvetService arg =" << arg;
 
-    if (cmd == QLatin1String("add")) {
+    const Command *command = nullptr;
+    for (const Command &c : commands())
+        if (cmd == QLatin1String(c.name))
+            command = &c;
+    if (command && command->writes) {
         bool added = false;
         bool overLimit = false;
         quint64 id = 0;
@@ -172,9 +176,17 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
         if (segments.size() == 3) {
             id = m_jobsManager->addBoundedJob(1, arg, 0, token, bound, &added, &overLimit);
         } else {
-            const uchar kind = uchar(segments.at(3).toUInt());
-            const uint time = segments.size() > 4 ? segments.at(4).toUInt() : 0;
-            id = m_jobsManager->addBoundedJob(kind, arg, time, token, bound, &added, &overLimit);
+            // A kind or time that is no number of its range was taken as 0 (a job of every
+            // person, or of a kind that does not exist, answered "Created"): refused with why.
+            bool kindOk = false;
+            const uint kind = segments.at(3).toUInt(&kindOk, 10);
+            if (!kindOk || kind > 5 || !segments.at(3).at(0).isDigit())
+                return renderError(400, QStringLiteral("Bad kind!"));
+            bool timeOk = true;
+            const uint time = segments.size() > 4 ? segments.at(4).toUInt(&timeOk, 10) : 0;
+            if (!timeOk || (segments.size() > 4 && !segments.at(4).at(0).isDigit()))
+                return renderError(400, QStringLiteral("Bad time!"));
+            id = m_jobsManager->addBoundedJob(uchar(kind), arg, time, token, bound, &added, &overLimit);
         }
         if (overLimit) {
             // Any caller may repeat this: a bounded number of lines a minute.
@@ -195,16 +207,25 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
             return renderResponse(true);
         return renderError(503, QStringLiteral("Job manager is disabled"));
     }
-    if (cmd == QLatin1String("get")) {
+    if (command) {
         const KalvetJob job = m_jobsManager->getJob(arg);
         // Id 0 is the blank record of an unknown job, not a job.
         if (arg != 0 && job.jobId == arg && job.token == token) {
-            response.insert(QStringLiteral("res"), job.toMap());
+            // The tenant's token is its credential: never in an answer.
+            QVariantMap shown = job.toMap();
+            shown.remove(QStringLiteral("token"));
+            response.insert(QStringLiteral("res"), shown);
             return renderResponse(true);
         }
         return responseHead(204, QStringLiteral("No Content")).toUtf8();
     }
     return renderError(404, QStringLiteral("Bad command!"));
+}
+
+const QList<KalvetService::Command> &KalvetService::commands()
+{
+    static const QList<Command> table{{"add", true}, {"get", false}};
+    return table;
 }
 
 void KalvetService::clearResponse()

@@ -45,6 +45,14 @@ public:
     // minute per token. Unset, no token names a tenant.
     std::function<bool(const QString &token, bool *read)> tenantKnown;
 
+    // The commands the API answers (the second path segment): the dispatcher's own table.
+    struct Command
+    {
+        const char *name;
+        bool writes; // adds a job; else reads one
+    };
+    static const QList<Command> &commands();
+
     void setAuthVars(const QString &user, const QString &key);
     virtual QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
                                      const QByteArray &body);

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void approveAndCancel_data();
     void approveAndCancel();
     void closeRules();
+    void decisionHeldForEveryCaller_data();
+    void decisionHeldForEveryCaller();
     void halfDayOnAFreeDay();
     void withdrawnHolidayHoldsForTheLockedMonthAlone();
     void closeLeavesTheDaysAsPlanned_data();
@@ -99,7 +101,7 @@ void TestRequestsRepository::initTestCase()
     QVERIFY(exec("INSERT INTO holidays (date, name, freeDay) VALUES (?, 'Sviatok', 1)", {day("2026-05-06")}));
     QVERIFY(exec("INSERT INTO admins (aid, login, name, mail, status, perms, created, creator) VALUES "
                  "(5, 'boss', 'Šéf', 'boss@firma.sk', 2, 65535, 0, 0), (6, 'zast', 'Zástupca', 'zast@firma.sk', 2, 0, 0, 0)"));
-    QVERIFY(exec("INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 1), (6, 1, 1), (6, 2, 0)"));
+    QVERIFY(exec("INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 1), (5, 2, 1), (5, 4, 1), (6, 1, 1), (6, 2, 0)"));
     curAdmin.aid = 5;
     curAdmin.login = QStringLiteral("boss");
     curAdmin.name = QStringLiteral("Šéf");
@@ -230,10 +232,8 @@ void TestRequestsRepository::approveAndCancel()
     QCOMPARE(repo.getRequest(rid).status, QChar('S'));
     QCOMPARE(intervals(rid), QStringList());
     QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), day("2026-01-01"));
-    // Plan rows made by the approval stay (the group's own shift: they change no figure, and a
-    // plan the person made alike cannot be told from them).
-    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ? AND locked = 1",
-                    {uid, first, last}), qint64(planRows));
+    // The plan rows the approval wrote go with it (they name the request).
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ?", {uid, first, last}), qint64(0));
 }
 
 // A half day on a free Saturday without a plan is skipped like a whole day: no interval and no
@@ -318,8 +318,8 @@ void TestRequestsRepository::closeLeavesTheDaysAsPlanned_data()
 }
 
 // A leave approved and then cancelled or denied leaves every day planned before as it was
-// (another fund, a free day, a day another whole-day interruption holds), and writes no plan on
-// the free days it runs over.
+// (another fund, a free day, a day another whole-day interruption holds), writes no plan on the
+// free days it runs over, and takes the plan rows of its approval with it.
 void TestRequestsRepository::closeLeavesTheDaysAsPlanned()
 {
     QFETCH(QChar, close);
@@ -342,10 +342,15 @@ void TestRequestsRepository::closeLeavesTheDaysAsPlanned()
     // The 20th and the 24th are planned by the approval; the weekend stays free.
     const QStringList approved = plans(1, first, last);
     QCOMPARE(approved.size(), before.size() + 2);
+    // A day the approval planned and an administrator planned again since is his.
+    QVERIFY(exec("UPDATE plan SET fond = 21600, fixed_leave = 46800 WHERE uid = 1 AND day = ?", {day("2026-04-24")}));
     QVERIFY(repo.closeRequest(rid, 5, close, QString()));
     QCOMPARE(intervals(rid), QStringList());
-    // Every day planned before keeps its row; the approval's own rows stay as they are.
-    QCOMPARE(plans(1, first, last), approved);
+    // Every day planned before keeps its row, and so does the one planned again; the approval's
+    // other row went with it.
+    QStringList after = before;
+    after.insert(3, QStringLiteral("2026-04-24 21600 1 1 0"));
+    QCOMPARE(plans(1, first, last), after);
     for (const QString &row : before)
         QVERIFY2(approved.contains(row), qPrintable(row));
 }
@@ -418,6 +423,78 @@ void TestRequestsRepository::closeRules()
     QCOMPARE(scalar("SELECT aid IS NULL FROM requests WHERE rid = ?", {open}), qint64(1));
     QCOMPARE(repo.updateRequest(rec), qint8(0));
     QCOMPARE(repo.getRequest(999999).rid, 0u);
+}
+
+void TestRequestsRepository::decisionHeldForEveryCaller_data()
+{
+    QTest::addColumn<quint32>("aid");
+    QTest::addColumn<bool>("asAdmin");
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<QChar>("act");
+    QTest::addColumn<QString>("refusal"); // empty: decided
+    QTest::newRow("status 2 with the request right") << 5u << true << 1u << QChar('A') << QString();
+    QTest::newRow("the main administrator") << 1u << true << 2u << QChar('A') << QString();
+    QTest::newRow("read-only administrator, approval") << 7u << true << 1u << QChar('A') << "len právo na čítanie";
+    QTest::newRow("read-only administrator, denial") << 7u << true << 1u << QChar('D') << "len právo na čítanie";
+    QTest::newRow("read-only administrator, cancel") << 7u << true << 1u << QChar('S') << "len právo na čítanie";
+    QTest::newRow("his person without the request right") << 6u << true << 2u << QChar('A') << "nespravujete";
+    QTest::newRow("not his person") << 8u << true << 1u << QChar('D') << "nespravujete";
+    QTest::newRow("deleted administrator") << 9u << true << 1u << QChar('A') << "nemá prístup";
+    QTest::newRow("employee, approval") << 0u << false << 1u << QChar('A') << "len administrátor";
+    QTest::newRow("employee, cancel") << 0u << false << 1u << QChar('S') << QString();
+}
+
+// Who decides a request is held where the decision is written, whatever screen asks: a refusal
+// writes nothing (the state, the leave, the fund's days, the recalculation mark, the mails) and
+// says why.
+void TestRequestsRepository::decisionHeldForEveryCaller()
+{
+    QFETCH(quint32, aid);
+    QFETCH(bool, asAdmin);
+    QFETCH(quint32, uid);
+    QFETCH(QChar, act);
+    QFETCH(QString, refusal);
+    QVERIFY(exec("INSERT IGNORE INTO admins (aid, login, name, status, perms, del, created, creator) VALUES "
+                 "(7, 'citac', 'Čitateľ', 1, 65535, 0, 0, 0), (8, 'cudzi', 'Cudzí', 2, 65535, 0, 0, 0), "
+                 "(9, 'zmazany', 'Zmazaný', 2, 65535, 1, 0, 0)"));
+    QVERIFY(exec("INSERT IGNORE INTO admins_people (aid, uid, request) VALUES (7, 1, 1), (9, 1, 1), (8, 3, 1)"));
+    // Each row a working day of its own a week ahead and later (the employee cancels only before
+    // the start), not a holiday.
+    static QDate next = QDate::currentDate().addDays(7);
+    next = next.addDays(1);
+    while (next.dayOfWeek() > 5 || scalar("SELECT COUNT(*) FROM holidays WHERE `date` = ?", {next.startOfDay().toSecsSinceEpoch()}) > 0)
+        next = next.addDays(1);
+    const qint64 from = next.startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec("DELETE FROM atten_data WHERE uid = ? AND `from` >= ? AND `from` < ?", {uid, from, from + 86400}));
+    const quint32 rid = newRequest(uid, 1, from, from + 86399, 900);
+    QVERIFY(rid);
+    RequestsRepository repo;
+    if (act != QLatin1Char('A') && asAdmin)
+        QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QString()));
+    const qint64 lastCalc = day("2027-12-31");
+    QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = ?", {lastCalc, uid}));
+    const QStringList rowsBefore = intervals(rid);
+    const QStringList plansBefore = plans(uid, from, from);
+    const QChar statusBefore = repo.getRequest(rid).status;
+    const qint64 mails = scalar("SELECT COUNT(*) FROM emails");
+    QString msg;
+    const bool closed = repo.closeRequest(rid, aid, act, QStringLiteral("vyjadrenie"), asAdmin, false, QString(), &msg);
+    QCOMPARE(repo.decisionRefusal(repo.getRequest(rid), aid, act, asAdmin).isEmpty(), refusal.isEmpty() || closed);
+    if (refusal.isEmpty()) {
+        QVERIFY2(closed, qPrintable(msg));
+        QCOMPARE(repo.getRequest(rid).status, act);
+    } else {
+        QVERIFY(!closed);
+        QVERIFY2(msg.contains(refusal), qPrintable(msg));
+        QCOMPARE(repo.getRequest(rid).status, statusBefore);
+        QCOMPARE(intervals(rid), rowsBefore);
+        QCOMPARE(plans(uid, from, from), plansBefore);
+        QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), lastCalc);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM emails"), mails);
+    }
+    QVERIFY(exec("UPDATE requests SET status = 'S' WHERE rid = ?", {rid}));
+    QVERIFY(exec("DELETE FROM atten_data WHERE request = ?", {rid}));
+    QVERIFY(exec("DELETE FROM plan WHERE request = ?", {rid}));
 }
 
 void TestRequestsRepository::lockedDayRefusesApproval()

@@ -35,7 +35,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202701011400_holidays_withdrawn");
+const QString lastMigration = QStringLiteral("M202701021200_plan_request");
 
 } // namespace
 
@@ -71,7 +71,7 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 27);
+    QCOMPARE(names.size(), 28);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
     QCOMPARE(report.tablesCreated, 61); // the tracker was there already
@@ -103,7 +103,7 @@ void TestSchemaSetup::freshDatabase()
                           "inters_data:t_AI_inters_data:AFTER INSERT", "inters_data:t_AU_inters_data:AFTER UPDATE",
                           "inters_data:t_BI_inters_data:BEFORE INSERT",
                           "inters_data:t_BU_inters_data:BEFORE UPDATE", "people:t_people_au:AFTER UPDATE",
-                          "people:t_people_BINS:BEFORE INSERT"}));
+                          "people:t_people_BINS:BEFORE INSERT", "plan:t_BU_plan:BEFORE UPDATE"}));
     // The passage triggers are in their last form (90-day presence window).
     QVERIFY(scalar(db, "SELECT ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                        "AND TRIGGER_NAME = 't_AI_inters_data'")
@@ -161,7 +161,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 604);
+    QCOMPARE(live.size(), 605);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
@@ -233,7 +233,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -312,8 +312,8 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 27);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 28);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
@@ -584,7 +584,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 29);
 }
 
 // Days calculated before the column have no calendar-day hours: a person with work past a

@@ -62,6 +62,15 @@ IEndpointController *ControllerFactory::controller(const QString &name) const
     return byName.value(name, nullptr);
 }
 
+QStringList ControllerFactory::routes() const
+{
+    QStringList out;
+    for (const IEndpointController *c : controllers)
+        for (const QString &kind : c->kinds)
+            out << c->name + QLatin1Char('/') + kind;
+    return out;
+}
+
 AdminContextRouter::AdminContextRouter(QObject *parent)
     : QObject(parent), factory(new ControllerFactory(this))
 {

@@ -28,6 +28,8 @@ public:
 
     void addController(IEndpointController *controller);
     IEndpointController *controller(const QString &name) const;
+    // Every "endpoint/kind" the controllers answer.
+    QStringList routes() const;
 
 private:
     QList<IEndpointController *> controllers;

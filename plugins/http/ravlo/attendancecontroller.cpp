@@ -14,12 +14,16 @@ void AttendanceController::process(RequestContext &context)
     QString kind, filter;
     if (!checkRequest(context, &kind, &filter, "AttendanceController::process() endpoint: '%s'"))
         return;
-    if (kind == QLatin1String("daily"))
+    switch (kinds.indexOf(kind)) {
+    case 0:
         collectDayData(context, filter);
-    else if (kind == QLatin1String("monthly"))
+        break;
+    case 1:
         collectMonthData(context, filter);
-    else
+        break;
+    default:
         context.response->setError(Response::RE_InvalidApiEndpoint, kind);
+    }
 }
 
 void AttendanceController::collectDayData(RequestContext &context, const QString &filter)

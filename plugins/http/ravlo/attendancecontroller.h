@@ -7,7 +7,11 @@
 class AttendanceController : public IEndpointController
 {
 public:
-    AttendanceController() { name = QStringLiteral("attendance"); }
+    AttendanceController()
+    {
+        name = QStringLiteral("attendance");
+        kinds = {QStringLiteral("daily"), QStringLiteral("monthly")};
+    }
     void process(RequestContext &context) override;
     void collectDayData(RequestContext &context, const QString &filter);
     void collectMonthData(RequestContext &context, const QString &filter);

@@ -15,6 +15,8 @@ public:
     virtual QStringList endpoints() { return {name}; }
 
     QString name;
+    // The kinds of the endpoint (the second path part): process() dispatches by this list.
+    QStringList kinds;
     quint8 debugLevel = 0;
 
 protected:

@@ -15,16 +15,22 @@ void ReportController::process(RequestContext &context)
     QString kind, period;
     if (!checkRequest(context, &kind, &period, "ReportController::process() endpoint: '%s'"))
         return;
-    if (kind == QLatin1String("daily"))
+    switch (kinds.indexOf(kind)) {
+    case 0:
         buildDailyData(context, period);
-    else if (kind == QLatin1String("monthly"))
+        break;
+    case 1:
         buildMonthlyData(context, period);
-    else if (kind == QLatin1String("daily-detailed"))
+        break;
+    case 2:
         buildDailyDetailedData(context, period);
-    else if (kind == QLatin1String("monthly-detailed"))
+        break;
+    case 3:
         buildMonthlyDetailedData(context, period);
-    else
+        break;
+    default:
         context.response->setError(Response::RE_InvalidApiEndpoint, kind);
+    }
 }
 
 void ReportController::buildDailyData(RequestContext &context, const QString &period)

@@ -11,7 +11,11 @@
 class ReportController : public IEndpointController
 {
 public:
-    ReportController() { name = QStringLiteral("report"); }
+    ReportController()
+    {
+        name = QStringLiteral("report");
+        kinds = {QStringLiteral("daily"), QStringLiteral("monthly"), QStringLiteral("daily-detailed"), QStringLiteral("monthly-detailed")};
+    }
     void process(RequestContext &context) override;
 
     void buildDailyData(RequestContext &context, const QString &period);

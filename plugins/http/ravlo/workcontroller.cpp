@@ -14,12 +14,16 @@ void WorkController::process(RequestContext &context)
     QString kind, filter;
     if (!checkRequest(context, &kind, &filter, "WorkController::process() endpoint: '%s'"))
         return;
-    if (kind == QLatin1String("daily"))
+    switch (kinds.indexOf(kind)) {
+    case 0:
         processDailyData(context, filter);
-    else if (kind == QLatin1String("monthly"))
+        break;
+    case 1:
         processMonthlyData(context, filter);
-    else
+        break;
+    default:
         context.response->setError(Response::RE_InvalidApiEndpoint, kind);
+    }
 }
 
 namespace {

@@ -6,7 +6,11 @@
 class WorkController : public IEndpointController
 {
 public:
-    WorkController() { name = QStringLiteral("work"); }
+    WorkController()
+    {
+        name = QStringLiteral("work");
+        kinds = {QStringLiteral("daily"), QStringLiteral("monthly")};
+    }
     void process(RequestContext &context) override;
     void processDailyData(RequestContext &context, const QString &filter);
     void processMonthlyData(RequestContext &context, const QString &filter);

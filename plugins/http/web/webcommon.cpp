@@ -25,7 +25,7 @@ QString esc(const QString &text)
     return out;
 }
 
-QString decodeFormValue(const QByteArray &raw, bool keepTags)
+QString decodeFormValue(const QByteArray &raw, bool *cut)
 {
     QByteArray b = raw;
     b.replace('+', ' ');
@@ -33,10 +33,11 @@ QString decodeFormValue(const QByteArray &raw, bool keepTags)
     const int nul = b.indexOf('\0');
     if (nul >= 0)
         b.truncate(nul);
-    // Markup never reaches the program: tags are dropped; what is shown is still escaped.
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    const QString text = QString::fromUtf8(b);
-    return keepTags ? text : QString(text).remove(tag);
+    if (cut)
+        *cut = nul >= 0;
+    // Text between "<" and ">" was dropped here ("tlak <90 a >60" stored "tlak 60"): what a
+    // person typed is kept; every page, mail and label escapes it.
+    return QString::fromUtf8(b);
 }
 
 bool isSecretField(const QString &name)
@@ -51,7 +52,7 @@ bool isFormContentType(const QString &contentType)
     return type == QLatin1String("application/x-www-form-urlencoded");
 }
 
-QMap<QString, QString> parseForm(const QByteArray &body)
+QMap<QString, QString> parseForm(const QByteArray &body, QStringList *cut)
 {
     QMap<QString, QString> out;
     const QList<QByteArray> items = body.split('&');
@@ -59,9 +60,13 @@ QMap<QString, QString> parseForm(const QByteArray &body)
         const QList<QByteArray> kv = item.split('=');
         if (kv.size() != 2)
             continue;
-        const QString name = decodeFormValue(kv.at(0), true);
-        if (!name.isEmpty())
-            out.insert(name, decodeFormValue(kv.at(1), isSecretField(name)));
+        const QString name = decodeFormValue(kv.at(0));
+        if (name.isEmpty())
+            continue;
+        bool nul = false;
+        out.insert(name, decodeFormValue(kv.at(1), &nul));
+        if (cut && nul && name != QLatin1String("img_data") && !cut->contains(name))
+            cut->append(name);
     }
     return out;
 }

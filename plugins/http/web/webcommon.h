@@ -15,19 +15,20 @@ namespace Web {
 QString esc(const QString &text);
 
 // One value of an application/x-www-form-urlencoded body: "+" is a blank, %XX a byte, the
-// bytes UTF-8 up to a NUL, without HTML tags ("<...>") unless `keepTags` (a password is taken as
-// typed). Every output still escapes.
-QString decodeFormValue(const QByteArray &raw, bool keepTags = false);
+// bytes UTF-8 up to a NUL (`cut` set when one was there). Text between "<" and ">" is kept as
+// typed: every output escapes it.
+QString decodeFormValue(const QByteArray &raw, bool *cut = nullptr);
 
-// The form fields that carry a password: their values keep every character.
+// The form fields that carry a password.
 bool isSecretField(const QString &name);
 
 // True for "application/x-www-form-urlencoded" with or without parameters ("; charset=UTF-8").
 bool isFormContentType(const QString &contentType);
 
 // The fields of a form body; a later field of one name replaces an earlier one; items without
-// exactly one "=" are ignored.
-QMap<QString, QString> parseForm(const QByteArray &body);
+// exactly one "=" are ignored. `cut` gets the names of text fields that held a NUL byte (the
+// photo's bytes are read raw and not counted).
+QMap<QString, QString> parseForm(const QByteArray &body, QStringList *cut = nullptr);
 
 // The bytes of one field of a form body as they were posted (decoded, not read as text), with
 // parseForm's rules for repeated names and malformed items; empty when the field is absent.

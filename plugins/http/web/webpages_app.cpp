@@ -1,43 +1,48 @@
-// Routing of the application pages below /tarvo.
+// Routing of the pages of a running session: every page comes from the route table.
 #include "webworker.h"
 
 #include "webcommon.h"
+#include "webroutes.h"
 
-bool WebWorker::routeAppPage(const QString &page)
+bool WebWorker::routeAppPage()
 {
-    if (page == QLatin1String("attendance")) {
-        if (!mayReadAttendance())
-            return true;
-        const QString sub = parts.value(2);
-        if (sub == QLatin1String("detail") && parts.size() >= 4) {
-            tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
-            if (parts.size() >= 6) {
-                routeDayForms();
-                return true;
-            }
-            // A day that is no number is day 0: the page only reads, and only the person shown.
-            tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
-            return true;
-        }
-        if (sub == QLatin1String("write")) {
-            routeClockIn();
-            return true;
-        }
-        tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
-        tplValues.insert(QStringLiteral("body"), htmlOverviewPage(parts.last() == QLatin1String("pdf")));
-        return true;
+    const WebPageRoute *route = WebRoutes::page(parts, WebPageRoute::Page);
+    if (!route)
+        return false;
+    route->handler(*this);
+    return true;
+}
+
+void WebWorker::pageHome()
+{
+    if (parts.size() == 1 && parts.at(0) != QLatin1String("tarvo")) {
+        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
+        statusCode = 404;
     }
-    if (page == QLatin1String("requests")) {
-        routeRequests();
-        return true;
-    }
-    if (page == QLatin1String("plan")) {
-        routePlan();
-        return true;
-    }
-    if (page == QLatin1String("catering")) {
-        routeCatering();
-        return true;
-    }
-    return false;
+    routeHomePage();
+}
+
+void WebWorker::pagePassword()
+{
+    tplValues.insert(QStringLiteral("title"), t("Zmena hesla"));
+    tplValues.insert(QStringLiteral("body"), htmlPasswordForm());
+}
+
+void WebWorker::pageOptions()
+{
+    tplValues.insert(QStringLiteral("title"), t("Nastavenia"));
+    tplValues.insert(QStringLiteral("body"), htmlOptionsForm());
+}
+
+void WebWorker::pageDay()
+{
+    tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
+    // A day that is no number is day 0: the page only reads, and only the person shown.
+    tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
+}
+
+void WebWorker::pageMonth(bool card)
+{
+    tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
+    tplValues.insert(QStringLiteral("body"), htmlOverviewPage(card));
 }

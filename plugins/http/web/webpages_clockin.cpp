@@ -17,12 +17,14 @@
 #include <QSqlQuery>
 #include <QUrlQuery>
 
+#include <cmath>
+
 namespace {
 constexpr int maxPhotoBytes = 65535;
 constexpr int lowestQuality = 10;
 }
 
-void WebWorker::routeClockIn()
+bool WebWorker::clockInOpen()
 {
     tplValues.insert(QStringLiteral("title"), t("Zápis dochádzky"));
     // Only an employee writes his own passages through the web terminal: a passage written here
@@ -32,97 +34,118 @@ void WebWorker::routeClockIn()
         tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
         addAlert(t("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-        return;
+        return false;
     }
     if (!terminalId && !dbLoadTerminalID()) {
         addAlert(t("Nepodarilo sa zistiť ID terminálu!"), QStringLiteral("info"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(500));
-        return;
+        return false;
     }
     if (!dbCheckPerson(personUid)) {
         addAlert(t("Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!").arg(Web::esc(personFullName(person))),
                  QStringLiteral("warning"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-        return;
+        return false;
     }
-    const int n = parts.size();
-    const QString arg = parts.value(3);
+    return true;
+}
+
+void WebWorker::clockInList()
+{
+    tplValues.insert(QStringLiteral("page-description"), t("Vyberte prerušenie"));
+    tplValues.insert(QStringLiteral("body"), htmlInterruptsList());
+}
+
+void WebWorker::clockInPost()
+{
     bool ok = false;
-    if (n == 3) {
-        tplValues.insert(QStringLiteral("page-description"), t("Vyberte prerušenie"));
-        tplValues.insert(QStringLiteral("body"), htmlInterruptsList());
+    const uint iid = post.value(QStringLiteral("iid")).toUInt(&ok);
+    if (method != QLatin1String("POST") || !ok || !iid || !dbCheckInter(iid)) {
+        addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
-    if (n == 4 && arg == QLatin1String("check")) {
-        const uint iid = post.value(QStringLiteral("iid")).toUInt(&ok);
-        if (method != QLatin1String("POST") || !ok || !iid || !dbCheckInter(iid)) {
-            addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
-            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-            return;
-        }
-        const uint type = post.value(QStringLiteral("type")).toUInt(&ok);
-        if (!ok || type > 1) {
-            addAlert(t("Neplatný typ prístupu!"), QStringLiteral("error"));
-            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-            return;
-        }
-        if (!WriteBudget::instance().take(tenantToken, personUid, WriteBudget::Passage, nowSecs())) {
-            addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
-            tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
-            tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
-            return;
-        }
-        const uint id = dbAddEntrance(iid, type, post.value(QStringLiteral("latitude")).toDouble(),
-                                      post.value(QStringLiteral("longitude")).toDouble(),
-                                      Web::rawFormValue(formBody, "img_data"));
-        if (id) {
-            redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
-            return;
-        }
-        // Only a stored passage uses one of the day's writes.
-        WriteBudget::instance().giveBack(tenantToken, personUid, WriteBudget::Passage);
-        addAlert(t("Prístup sa nepodarilo zapísať!"), QStringLiteral("error"));
+    const uint type = post.value(QStringLiteral("type")).toUInt(&ok);
+    if (!ok || type > 1) {
+        addAlert(t("Neplatný typ prístupu!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
+    if (!WriteBudget::instance().take(tenantToken, personUid, WriteBudget::Passage, nowSecs())) {
+        addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
         tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
         return;
     }
-    if (n == 4) {
-        const uint iid = arg.toUInt(&ok);
-        if (ok && iid && dbCheckInter(iid)) {
-            tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
-            tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
-        } else {
-            addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
-            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-        }
+    // A coordinate that is no finite number within its range is dropped and the passage stored
+    // (nan refused the passage, 999 was stored): the position is a help, the passage the person's.
+    const auto coordinate = [this](const char *name, double limit) {
+        bool valid = false;
+        const double value = post.value(QLatin1String(name)).toDouble(&valid);
+        return valid && std::isfinite(value) && std::fabs(value) <= limit ? value : qQNaN();
+    };
+    const uint id = dbAddEntrance(iid, type, coordinate("latitude", 90), coordinate("longitude", 180),
+                                  Web::rawFormValue(formBody, "img_data"));
+    if (id) {
+        redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
         return;
     }
+    // Only a stored passage uses one of the day's writes.
+    WriteBudget::instance().giveBack(tenantToken, personUid, WriteBudget::Passage);
+    addAlert(t("Prístup sa nepodarilo zapísať!"), QStringLiteral("error"));
+    tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
+    tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
+}
+
+void WebWorker::clockInForm()
+{
+    bool ok = false;
+    const uint iid = parts.value(3).toUInt(&ok);
+    if (ok && iid && dbCheckInter(iid)) {
+        tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
+        tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
+    } else {
+        addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+    }
+}
+
+void WebWorker::clockInShown()
+{
+    bool ok = false;
     const uint id = parts.value(4).toUInt(&ok);
-    if (n == 5 && arg == QLatin1String("check")) {
-        tplValues.insert(QStringLiteral("page-description"), t("Kontrola zapísaného prístupu"));
-        tplValues.insert(QStringLiteral("body"), htmlDisplayEntrance(ok ? id : 0));
+    tplValues.insert(QStringLiteral("page-description"), t("Kontrola zapísaného prístupu"));
+    tplValues.insert(QStringLiteral("body"), htmlDisplayEntrance(ok ? id : 0));
+}
+
+void WebWorker::clockInWithdraw()
+{
+    bool ok = false;
+    const uint id = parts.value(4).toUInt(&ok);
+    tplValues.insert(QStringLiteral("page-description"), t("Zmazanie prístupu"));
+    // The withdrawal link carries the session's form token.
+    const QString given = method == QLatin1String("POST") ? post.value(QStringLiteral("csrf"))
+                                                          : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
+    if (!Web::equalSecret(given, session.csrf)) {
+        addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
+        statusCode = 403;
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
-    if (n == 5 && arg == QLatin1String("del")) {
-        tplValues.insert(QStringLiteral("page-description"), t("Zmazanie prístupu"));
-        // The withdrawal link carries the session's form token.
-        const QString given = method == QLatin1String("POST") ? post.value(QStringLiteral("csrf"))
-                                                              : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
-        if (!Web::equalSecret(given, session.csrf)) {
-            addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
-            statusCode = 403;
-            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
-            return;
-        }
-        if (ok && dbWithdrawEntrance(id))
-            addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
-        else
-            addAlert(t("Prístup sa nepodarilo zmazať!"), QStringLiteral("error"));
-        tplValues.insert(QStringLiteral("body"),
-                         QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-info btn-lg btn-home\" href=\"%1/tarvo/attendance/write\">%2</a></div>")
-                             .arg(pathPrefix, t("Ďalší zápis")));
-        return;
-    }
+    QString refusal;
+    if (ok && withdrawEntrance(id, &refusal))
+        addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
+    else if (!refusal.isEmpty())
+        addAlert(refusal, QStringLiteral("error"));
+    else
+        addAlert(t("Prístup sa nepodarilo zmazať!"), QStringLiteral("error"));
+    tplValues.insert(QStringLiteral("body"),
+                     QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-info btn-lg btn-home\" href=\"%1/tarvo/attendance/write\">%2</a></div>")
+                         .arg(pathPrefix, t("Ďalší zápis")));
+}
+
+void WebWorker::clockInInvalid()
+{
     addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
     tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
 }
@@ -257,9 +280,9 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
                             {QStringLiteral("date"), uint(now)}, {QStringLiteral("created"), uint(now)},
                             {QStringLiteral("description"), QStringLiteral("Tarvo Web")}, {QStringLiteral("tid"), terminalId},
                             {QStringLiteral("del"), 0}};
-    if (latitude != 0)
+    if (std::isfinite(latitude) && latitude != 0)
         entrance.insert(QStringLiteral("latitude"), latitude);
-    if (longitude != 0)
+    if (std::isfinite(longitude) && longitude != 0)
         entrance.insert(QStringLiteral("longitude"), longitude);
     if (!photo.isEmpty())
         entrance.insert(QStringLiteral("photo"), photo);
@@ -355,14 +378,16 @@ int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error, int 
     return marked;
 }
 
-bool WebWorker::dbWithdrawEntrance(uint id)
+bool WebWorker::withdrawEntrance(uint id, QString *refusal)
 {
     // A deadlock or lock timeout beside the service's calculation rolls the whole unit back: tried
     // again a few times.
     for (int attempt = 0; attempt < 3; ++attempt) {
         QString error;
-        if (withdrawEntranceOnce(id, &error))
+        if (withdrawEntranceOnce(id, &error, refusal))
             return true;
+        if (!refusal->isEmpty())
+            return false;
         if (!error.contains(QLatin1String("1213")) && !error.contains(QLatin1String("1205"))
             && !error.contains(QLatin1String("Deadlock")) && !error.contains(QLatin1String("Lock wait")))
             return false;
@@ -371,7 +396,7 @@ bool WebWorker::dbWithdrawEntrance(uint id)
     return false;
 }
 
-bool WebWorker::withdrawEntranceOnce(uint id, QString *error)
+bool WebWorker::withdrawEntranceOnce(uint id, QString *error, QString *refusal)
 {
     // Only the employee's own, live passage of the web terminal; marked deleted, the day marked
     // for recalculation, in one transaction.
@@ -384,10 +409,20 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error)
     find.bindValue(QStringLiteral(":tid"), terminalId);
     if (!find.exec() || !find.next()) {
         *error = find.lastError().nativeErrorCode() + QLatin1Char(' ') + find.lastError().text();
+        if (!find.lastError().isValid())
+            *refusal = t("Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!");
         db.rollback();
         return false;
     }
     const qint64 at = find.value(0).toLongLong();
+    // The withdrawal link checked no lock: a passage of a month the closure locked stayed
+    // deletable. Nothing changes a locked day.
+    uint locked = 0;
+    if (!findLockedDay(personUid, {uint(tsDayStart(uint(at)))}, &locked) || locked) {
+        *refusal = locked ? lockedDayText(locked, DayWrite::Passage) : t("Prístup sa nepodarilo zmazať!");
+        db.rollback();
+        return false;
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id"));
     q.bindValue(QStringLiteral(":id"), id);

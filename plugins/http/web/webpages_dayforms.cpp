@@ -848,8 +848,20 @@ bool WebWorker::processEntranceForm()
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
     const int clock = postedClock(post.value(QStringLiteral("time")));
     const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
-    if (!idOk || !day || !typeOk || type > 1 || !iid || clock < 0) {
-        addAlert(failed, QStringLiteral("error"));
+    // Each refusal names its field: all of them said only "could not be created".
+    QString why;
+    if (!idOk)
+        why = t("Neplatné ID prístupu!");
+    else if (!day)
+        why = t("Deň nie je začiatkom dňa (polnoc)!");
+    else if (!typeOk || type > 1)
+        why = t("Typ prístupu musí byť príchod alebo odchod!");
+    else if (!iid)
+        why = t("Neplatný typ prerušenia!");
+    else if (clock < 0)
+        why = t("Čas '%1' nie je čas dňa (hh:mm)!").arg(Web::esc(post.value(QStringLiteral("time"))));
+    if (!why.isEmpty()) {
+        addAlert(failed + QStringLiteral(" - ") + why, QStringLiteral("error"));
         return false;
     }
     if (!interUsable(iid, personUid))
@@ -1131,6 +1143,32 @@ bool WebWorker::processInterForm()
         adr.insert(QStringLiteral("from"), uint(day + start));
         adr.insert(QStringLiteral("duration"), uint(duration));
         end = day + start + duration;
+    }
+    // A record over another of the person's records was taken: two all-day records of two shifts
+    // and a 22-hour range on one day (38:00 of absence, the plan switched to the last shift).
+    // As on the desktop, an all-day record takes only a day without interruptions.
+    if (adr.contains(QStringLiteral("from")) && !adrId) {
+        const qint64 from = adr.value(QStringLiteral("from")).toLongLong();
+        const qint64 to = from + adr.value(QStringLiteral("duration")).toLongLong();
+        QSqlQuery o(db);
+        o.prepare(QStringLiteral("SELECT id FROM atten_data WHERE uid = ? AND del = 0 AND iid > 1 AND ((`from` < ? AND `from` + duration > ?) "
+                                 "OR (? AND `from` >= ? AND `from` < ?)) ORDER BY `from` LIMIT 1"));
+        o.addBindValue(personUid);
+        o.addBindValue(to);
+        o.addBindValue(from);
+        o.addBindValue(allDay ? 1 : 0);
+        o.addBindValue(day);
+        o.addBindValue(tsNextDayStart(day));
+        if (!o.exec()) {
+            qCritical().noquote() << "WebWorker::processInterForm() - overlap check ERROR:" << o.lastError().text();
+            addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
+        if (o.next()) {
+            addAlert(Web::esc(failed + QStringLiteral(" - ") + t("prekrýva sa so záznamom %1!").arg(adrText(dbGetADR(o.value(0).toUInt())))),
+                     QStringLiteral("error"));
+            return false;
+        }
     }
     if (noNegative) {
         QVariantMap item = adr;

@@ -32,7 +32,7 @@ void WebWorker::routePage()
     const bool twoSegments = parts.size() == 2;
 
     // Logout: with the form token of the session (link or form), else a question.
-    if (twoSegments && page == QLatin1String("logout") && session.isValid()) {
+    if (session.isValid() && WebRoutes::page(parts, WebPageRoute::Logout)) {
         const QString given = method == QLatin1String("POST")
                                   ? post.value(QStringLiteral("csrf"))
                                   : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
@@ -95,7 +95,8 @@ void WebWorker::routePage()
     person = dbGetPerson(personUid, month);
 
     if (method == QLatin1String("POST") && post.contains(QStringLiteral("changePass"))) {
-        processPasswordForm();
+        QString lng = language;
+        WebRoutes::find(WebWriteRoute::Field, QStringLiteral("changePass"))->handler(*this, lng);
         if (!redirectTo.isEmpty())
             return;
     }
@@ -124,34 +125,9 @@ void WebWorker::routePage()
                               htmlUserButtons()));
     tplValues.insert(QStringLiteral("main-nav"), htmlMainMenu());
 
-    const QString shown = parts.value(1);
-    const bool shownTwo = parts.size() == 2;
-    if (parts.isEmpty() || (parts.size() == 1 && parts.at(0) == QLatin1String("tarvo"))) {
-        routeHomePage();
-        return;
-    }
-    if (parts.size() == 1) {
-        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
-        statusCode = 404;
-        routeHomePage();
-        return;
-    }
-    if (shown == QLatin1String("password") && shownTwo) {
-        tplValues.insert(QStringLiteral("title"), t("Zmena hesla"));
-        tplValues.insert(QStringLiteral("body"), htmlPasswordForm());
-        return;
-    }
-    if (shown == QLatin1String("options") && shownTwo) {
-        tplValues.insert(QStringLiteral("title"), t("Nastavenia"));
-        tplValues.insert(QStringLiteral("body"), htmlOptionsForm());
-        return;
-    }
-    if (routeAppPage(shown))
-        return;
-    // The login and logout pages of a running session: the page frame with the default body.
-    if (shownTwo && (shown == QLatin1String("login") || shown == QLatin1String("logout")))
-        return;
-    // Any other page of a running session: the page frame with the default body.
+    // The page of the path, from the route table; any other path of a running session gets the
+    // page frame with its default body.
+    routeAppPage();
 }
 
 void WebWorker::routeHomePage()
@@ -168,10 +144,14 @@ void WebWorker::routeHomePage()
 
 bool WebWorker::dbGetPresentCount(int &count)
 {
+    // The administrator's own people, as the lists beside it: the whole company was counted.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
-                               "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
-        || !q.next()) {
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                             "AND (end IS NULL OR end >= UNIX_TIMESTAMP())")
+              + (admin.aid > 1 ? QStringLiteral(" AND uid IN (SELECT uid FROM admins_people WHERE aid = ?)") : QString()));
+    if (admin.aid > 1)
+        q.addBindValue(admin.aid);
+    if (!q.exec() || !q.next()) {
         if (q.lastError().isValid())
             qCritical().noquote() << "WebWorker::dbGetPresentCount() - ERROR: \n" << q.lastError().text();
         return false;
@@ -226,20 +206,23 @@ void WebWorker::buildMenuLinks()
     const QString s3 = parts.value(2);
     const bool attendance = parts.size() >= 2 && s2 == QLatin1String("attendance");
     const QString read = pathPrefix + QStringLiteral("/tarvo/attendance/read");
-    if (session.isAdmin)
-        menuLinks.append({read, t("Dochádzka"), t("Dochádzka zamestnancov"), attendance && s3 != QLatin1String("write")});
-    else
+    // The menus offer what the role may open: the pages they led to only refused.
+    const bool attendanceRight = admin.isSystemAdmin() || (admin.perms & 2);
+    if (!session.isAdmin)
         menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
+    else if (attendanceRight)
+        menuLinks.append({read, t("Dochádzka"), t("Dochádzka zamestnancov"), attendance && s3 != QLatin1String("write")});
     if (!session.isAdmin)
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/attendance/write"), t("Zápis"), t("Zápis dochádzky"),
                           attendance && parts.size() >= 3 && s3 == QLatin1String("write")});
     menuLinks.append({pathPrefix + QStringLiteral("/tarvo/requests"), t("Žiadanky"), t("Žiadanky"),
                       parts.size() >= 2 && s2 == QLatin1String("requests")});
-    if (session.isAdmin)
+    if (mayViewPlan())
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/plan"), t("Plán"), t("Plán dochádzky"),
                           parts.size() >= 2 && s2 == QLatin1String("plan")});
-    menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
-                      parts.size() >= 2 && s2 == QLatin1String("catering")});
+    if (mayReadCatering())
+        menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
+                          parts.size() >= 2 && s2 == QLatin1String("catering")});
 }
 
 QString WebWorker::htmlMainMenu() const

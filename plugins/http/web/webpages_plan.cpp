@@ -177,7 +177,10 @@ QString WebWorker::htmlPlanEntranceModal(const QString &shiftOptions)
     body += QStringLiteral("<form id=\"planEntranceForm\" name=\"planEntrance\" method=\"post\" action=\"%1/%2\">\n")
                 .arg(pathPrefix, Web::esc(path));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">%2</div></div>\n")
-                .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0));
+                .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0)
+                                          .replace(QLatin1String("<select "),
+                                                   QStringLiteral("<select data-request-note=\"%1\" ")
+                                                       .arg(Web::esc(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!")))));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">"
                            "<select class=\"form-control\" name=\"shift\" required %2>\n%3</select></div></div>\n")
                 .arg(t("Zmena"), shiftOptions.isEmpty() ? QStringLiteral("disabled") : QString(), shiftOptions);
@@ -254,6 +257,8 @@ QString WebWorker::htmlPlanPage()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlPlanPage() Date:" << first.toString(Qt::TextDate);
     PlanModel model(this);
+    // The request's mark and the free day's code in the page's language (they stayed Slovak).
+    model.requestMark = t("Ž");
     model.setAdminId(admin.isSystemAdmin() ? 0 : admin.aid);
     model.setPeriod(uint(first.startOfDay().toSecsSinceEpoch()), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
     model.setGroupId(groupId);
@@ -315,10 +320,14 @@ QString WebWorker::htmlPlanPage()
         const uint uid = uidColumn >= 0 ? model.record(r).value(uidColumn).toUInt()
                                         : model.data(model.index(r, PlanModel::PM_COL_UID)).toUInt();
         const QModelIndex person = model.index(r, PlanModel::PM_COL_PERSON);
-        grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\">\n")
+        // A person whose branch takes the requestable types only through requests: the dialog of
+        // all-day records offers those types no longer once he is selected (the server refuses
+        // them; a system administrator is never refused).
+        const bool onlyRequest = !admin.isSystemAdmin() && model.record(r).value(QStringLiteral("onlyRequest")).toBool();
+        grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\" data-only-request=\"%5\">\n")
                     .arg(uid)
                     .arg(Web::esc(model.data(person).toString()), r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"),
-                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())));
+                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())), onlyRequest ? QStringLiteral("1") : QStringLiteral("0"));
         for (int c = 0; c < model.columnCount(); ++c) {
             if (!shown(c))
                 continue;
@@ -336,7 +345,10 @@ QString WebWorker::htmlPlanPage()
                 cls += QStringLiteral(" alRight");
             if (align & Qt::AlignHCenter)
                 cls += QStringLiteral(" alCenter");
-            const QString text = Web::esc(model.data(idx).toString());
+            QString cellText = model.data(idx).toString();
+            if (c >= firstDay && cellText == QLatin1String("PV"))
+                cellText = t("PV");
+            const QString text = Web::esc(cellText);
             const QString tip = modelTip(model.data(idx, Qt::ToolTipRole).toString());
             // The cell's picture (the sections, the person's lock) before its text.
             const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
@@ -507,6 +519,12 @@ bool WebWorker::processPlanEditForm()
     }
     const QString mode = post.value(QStringLiteral("mode"));
     const QString days = post.value(QStringLiteral("days"));
+    // A post that named no action, or one the page does not offer, planned free days and said
+    // so: it plans nothing.
+    if (mode != QLatin1String("shift") && mode != QLatin1String("free") && mode != QLatin1String("delete")) {
+        addAlert(t("Neznáma akcia plánu - nič nebolo zapísané!"), QStringLiteral("error"));
+        return false;
+    }
     bool foreign = false;
     const QList<PlanDayCell> cells = planCells(days, "processPlanEditForm", &foreign);
     if (mode == QLatin1String("shift")) {
@@ -541,7 +559,6 @@ bool WebWorker::processPlanEditForm()
             else
                 addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
         } else if (dbMakePlanFromShift(0, 0, days) > 0) {
-            // "free", and whatever else comes: free days.
             addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
         } else {
             addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
@@ -681,7 +698,7 @@ bool WebWorker::processPlanEntranceForm()
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return false;
     }
-    // An empty shift is the group's first; text that is no shift number plans nothing.
+    // An empty shift is shift 0 (the days' own plans); text that is no shift number plans nothing.
     bool shiftOk = true;
     const QString shiftText = post.value(QStringLiteral("shift"));
     const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
@@ -738,9 +755,11 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     const uchar durat = q.value(0).toBool() ? 1 : 0;
     const bool requestType = q.value(1).toInt() > 0;
     const GroupRecord group = loadGroupById(gid);
-    // Each day takes the group's shift of this number for its own weekday.
+    // Each day takes the group's shift of this number for its own weekday. Shift 0 names none:
+    // a day takes its own plan row, else the group's reference fund, and no plan row is written
+    // for it (it was taken for shift 1, planning shift 1 on the days of groups with several).
     ShiftRecord chosen;
-    chosen.shift = shift ? shift : 1;
+    chosen.shift = shift;
     {
         DbHelperHold hold(db);
         for (PlanDayCell &c : cells)

@@ -436,9 +436,12 @@ QString WebWorker::htmlInterSelect(uint selected, bool requestOnly, bool disable
         QString text = Web::esc(model.data(model.index(row, 0)).toString());
         if (funds.contains(iid))
             text += t(" - zostatok: %1").arg(funds.value(iid));
-        out += QStringLiteral("      <option value=\"%1\" data-type=\"%2\" data-segment=\"%3\" %4>%5</option>\n")
+        // data-request: the type may be requested (a person of a request-only branch takes it
+        // through requests alone).
+        out += QStringLiteral("      <option value=\"%1\" data-type=\"%2\" data-segment=\"%3\" data-request=\"%6\" %4>%5</option>\n")
                    .arg(iid).arg(request & 3).arg(request >> 4)
-                   .arg(iid == selected ? QStringLiteral("selected") : QString(), text);
+                   .arg(iid == selected ? QStringLiteral("selected") : QString(), text)
+                   .arg(request > 0 ? 1 : 0);
     }
     return out + QStringLiteral("</select>");
 }
@@ -697,66 +700,67 @@ short WebWorker::requestFundState(RequestsRepository *repo, const RequestRecord 
 // ---------------------------------------------------------------------------------------------
 // Pages
 
-void WebWorker::routeRequests()
+bool WebWorker::dispatchRequestForms()
 {
     tplValues.insert(QStringLiteral("title"), t("Žiadanky"));
     const QString formName = post.value(QStringLiteral("formName"));
-    if (method == QLatin1String("POST") && !formName.isEmpty()) {
-        loadGlobalEmail();
-        const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Requests, formName);
-        QString lng = language;
-        const bool handled = route && route->handler(*this, lng);
-        if (handled) {
-            // The page named by the form, within this site and tenant.
-            QString url = post.value(QStringLiteral("url"));
-            if (!pathPrefix.isEmpty() && url.startsWith(pathPrefix + QLatin1Char('/')))
-                url = url.mid(pathPrefix.size());
-            url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
-            splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
-            path = parts.join(QLatin1Char('/'));
-            post.clear();
-        }
-    }
-    const QString sub = parts.value(2);
-    const QString arg = parts.value(3);
-    bool isNumber = false;
-    const uint rid = sub.toUInt(&isNumber);
-    if (sub == QLatin1String("shifts") && !arg.isEmpty()) {
-        // The shifts of the person the form names: an administrator's own people only.
-        const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
-        uint uid = personUid;
-        if (!asked.isEmpty()) {
-            uid = asked.toUInt();
-            if (uid != personUid && !handlesRequestsOf(uid))
-                uid = 0;
-        }
-        rawResponse = uid ? htmlShiftsCallback(arg, true, QString(), false, uid) : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
-        return;
-    }
-    if (sub == QLatin1String("inters") && !arg.isEmpty()) {
-        rawResponse = htmlIntersCallback(arg.toUInt(), true);
-        return;
-    }
+    if (method != QLatin1String("POST") || formName.isEmpty())
+        return false;
+    loadGlobalEmail();
+    const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Requests, formName);
+    QString lng = language;
+    if (!route || !route->handler(*this, lng))
+        return false;
+    // The page named by the form, within this site and tenant.
+    QString url = post.value(QStringLiteral("url"));
+    if (!pathPrefix.isEmpty() && url.startsWith(pathPrefix + QLatin1Char('/')))
+        url = url.mid(pathPrefix.size());
+    url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
+    splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
+    path = parts.join(QLatin1Char('/'));
+    post.clear();
+    return true;
+}
+
+void WebWorker::requestsShifts()
+{
+    // The shifts of the person the form names: an administrator's own people only.
+    const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
+    uint uid = asked.isEmpty() ? personUid : asked.toUInt();
+    // An employee his own; an administrator the people whose requests he decides, or the person
+    // he has chosen when he may read the attendance (the plan shows that person's shifts).
+    const bool chosenReadable = uid == personUid && (admin.isSystemAdmin() || (admin.perms & 2));
+    if (session.isAdmin ? !(handlesRequestsOf(uid) || chosenReadable) : uid != personUid)
+        uid = 0;
+    rawResponse = uid ? htmlShiftsCallback(parts.value(3), true, QString(), false, uid)
+                      : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
+}
+
+void WebWorker::requestsInters()
+{
+    rawResponse = htmlIntersCallback(parts.value(3).toUInt(), true);
+}
+
+void WebWorker::requestsForm()
+{
     QVariantMap values;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it)
         values.insert(it.key(), it.value());
-    if (sub == QLatin1String("add")) {
-        tplValues.insert(QStringLiteral("body"), htmlRequestForm(sub, arg, values));
-        return;
-    }
-    if (rid && arg == QLatin1String("edit")) {
-        tplValues.insert(QStringLiteral("body"), htmlRequestForm(sub, arg, values));
-        return;
-    }
-    const QString letter = arg.toUpper();
-    if (rid && requestTypeLetters.contains(letter)) {
-        tplValues.insert(QStringLiteral("body"), htmlRequestStatementForm(rid, letter));
-        return;
-    }
-    if (rid) {
-        tplValues.insert(QStringLiteral("body"), htmlRequestsDetail(rid));
-        return;
-    }
+    tplValues.insert(QStringLiteral("body"), htmlRequestForm(parts.value(2), parts.value(3), values));
+}
+
+void WebWorker::requestsDecision()
+{
+    tplValues.insert(QStringLiteral("body"), htmlRequestStatementForm(parts.value(2).toUInt(), parts.value(3).toUpper()));
+}
+
+void WebWorker::requestsDetail()
+{
+    tplValues.insert(QStringLiteral("body"), htmlRequestsDetail(parts.value(2).toUInt()));
+}
+
+void WebWorker::requestsList()
+{
     tplValues.insert(QStringLiteral("body"), htmlRequestsPage());
 }
 
@@ -863,8 +867,10 @@ QString WebWorker::htmlRequestsPage()
                      .arg(pathPrefix).arg(rid);
     }
     table += QStringLiteral("</tbody></table>\n");
-    const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
-                               .arg(pathPrefix, t("Vytvoriť"));
+    // Create only for who may file one: a read-only administrator was offered it, to be refused.
+    const QString button = mayOpenRequestForm(true, false, 0) ? QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
+                                         .arg(pathPrefix, t("Vytvoriť"))
+                                   : QString();
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
@@ -885,6 +891,17 @@ QString WebWorker::htmlRequestsPage()
                             "<div class=\"row fadeIn animated\"><div class=\"col-md-12\"><div class=\"table-scroll\">%1</div></div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
+}
+
+bool WebWorker::mayOpenRequestForm(bool add, bool edit, uint uid) const
+{
+    if (!session.isAdmin)
+        return add || uid == personUid;
+    // The request right for the person, as the list has it: the person chosen on another page
+    // opened his requests to any administrator of his.
+    if (add)
+        return admin.status > 1 && (admin.isSystemAdmin() || !admin.requestUids.isEmpty());
+    return (!edit || admin.status > 1) && handlesRequestsOf(uid);
 }
 
 QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values)
@@ -948,20 +965,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     if (add)
         uid = personUid;
 
-    // Access.
-    bool allowed = false;
-    if (session.isAdmin) {
-        const bool handles = handlesRequestsOf(uid);
-        if (add)
-            allowed = admin.status > 1;
-        else if (edit)
-            allowed = admin.status > 1 && (handles || uid == personUid);
-        else
-            allowed = handles || uid == personUid;
-    } else {
-        allowed = add || uid == personUid;
-    }
-    if (!allowed) {
+    if (!mayOpenRequestForm(add, edit, uid)) {
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
         return htmlErrorBox(403);
     }
@@ -1202,51 +1206,38 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
 // ---------------------------------------------------------------------------------------------
 // Form handlers
 
-bool WebWorker::processRequestForm()
+bool WebWorker::requestFormAccess(RequestPost &p)
 {
-    if (debugLevel)
-        qDebug("WebWorker::processRequestForm()");
-    // The form's numbers are read as numbers or refused: a text that is none never stands for 0.
-    bool segmentOk = false;
-    const int segment = post.value(QStringLiteral("segment")).toInt(&segmentOk);
-    bool kindOk = false;
-    const int kind = post.value(QStringLiteral("type")).toInt(&kindOk);
-    const QString shiftText = post.value(QStringLiteral("shift"));
-    uchar shiftNo = 0;
-    if (shiftText.contains(QLatin1Char('_')))
-        shiftNo = uchar(shiftText.section(QLatin1Char('_'), 0, 0).toUInt());
-    const uint iid = post.value(QStringLiteral("iid")).toUInt();
     // An empty number is a new request.
     const QString ridText = post.value(QStringLiteral("rid")).trimmed();
     bool ridOk = ridText.isEmpty();
-    const uint rid = ridOk ? 0u : ridText.toUInt(&ridOk);
+    p.rid = ridOk ? 0u : ridText.toUInt(&ridOk);
     if (!ridOk) {
         addAlert(t("Žiadanku sa nepodarilo načítať z databázy!"), QStringLiteral("error"));
         return false;
     }
     const bool uidPosted = post.contains(QStringLiteral("uid"));
-    const uint postedUid = uidPosted ? post.value(QStringLiteral("uid")).toUInt() : personUid;
+    p.uid = uidPosted ? post.value(QStringLiteral("uid")).toUInt() : personUid;
 
     // Access first: nothing of another person is read or computed for a refused post.
-    QVariantHash stored;
-    if (rid) {
-        stored = loadRequest(rid);
-        if (stored.value(QStringLiteral("rid")).toUInt() != rid) {
+    if (p.rid) {
+        p.stored = loadRequest(p.rid);
+        if (p.stored.value(QStringLiteral("rid")).toUInt() != p.rid) {
             addAlert(t("Žiadanku sa nepodarilo načítať z databázy!"), QStringLiteral("error"));
             return false;
         }
     }
-    const uint storedUid = stored.value(QStringLiteral("uid")).toUInt();
+    const uint storedUid = p.stored.value(QStringLiteral("uid")).toUInt();
     bool allowed;
     if (session.isAdmin) {
         // The requests right for the person, as a decision needs it.
         auto handles = [&](uint uid) { return handlesRequestsOf(uid); };
-        allowed = admin.status > 1 && postedUid != 0 && handles(postedUid) && (!rid || handles(storedUid));
+        allowed = admin.status > 1 && p.uid != 0 && handles(p.uid) && (!p.rid || handles(storedUid));
     } else {
-        allowed = postedUid == personUid && personUid != 0 && (!rid || storedUid == personUid);
+        allowed = p.uid == personUid && personUid != 0 && (!p.rid || storedUid == personUid);
     }
     // A request is changed only while it is new.
-    if (allowed && rid && stored.value(QStringLiteral("status")).toString() != QLatin1String("N")) {
+    if (allowed && p.rid && p.stored.value(QStringLiteral("status")).toString() != QLatin1String("N")) {
         addAlert(t("Žiadanka je už uzavretá"), QStringLiteral("error"));
         return false;
     }
@@ -1261,74 +1252,104 @@ bool WebWorker::processRequestForm()
         addAlert(t("Stav žiadanky nie je možné zmeniť vo formulári!"), QStringLiteral("error"));
         return false;
     }
+    return true;
+}
 
+bool WebWorker::requestFormPeriod(RequestPost &p)
+{
+    // The form's numbers are read as numbers or refused: a text that is none never stands for 0.
+    bool segmentOk = false;
+    p.segment = post.value(QStringLiteral("segment")).toInt(&segmentOk);
+    bool kindOk = false;
+    p.kind = post.value(QStringLiteral("type")).toInt(&kindOk);
+    const QString shiftText = post.value(QStringLiteral("shift"));
+    if (shiftText.contains(QLatin1Char('_')))
+        p.shiftNo = uchar(shiftText.section(QLatin1Char('_'), 0, 0).toUInt());
+    p.iid = post.value(QStringLiteral("iid")).toUInt();
     // The kind of request (bits 0-1) as the chosen type gives it to the form.
-    if (!kindOk || kind < 0 || kind > 3) {
+    if (!kindOk || p.kind < 0 || p.kind > 3) {
         addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
         return false;
     }
-
     // Only the segments the type allows; whole and half days need the day fund or a shift.
-    const int limit = requestSegmentLimit(iid, postedUid);
+    const int limit = requestSegmentLimit(p.iid, p.uid);
     if (limit < 0) {
         addAlert(t("Zvolené prerušenie nie je možné požadovať žiadankou!"), QStringLiteral("error"));
         return false;
     }
-    if (!segmentOk || segment < 0 || segment > limit) {
+    if (!segmentOk || p.segment < 0 || p.segment > limit) {
         addAlert(t("Zvolené prerušenie nie je možné požadovať na tento časový úsek!"), QStringLiteral("error"));
         return false;
     }
-    if (shiftText.isEmpty() && segment < 2 && !personHasDayFund(postedUid)) {
+    if (shiftText.isEmpty() && p.segment < 2 && !personHasDayFund(p.uid)) {
         addAlert(t("Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah\n(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!"),
                  QStringLiteral("error"));
         return false;
     }
-    uint from = 0;
-    uint to = 0;
-    if (segment == 1) {
+    if (p.segment == 1) {
+        const QDate day = QDate::fromString(post.value(QStringLiteral("day1")), QStringLiteral("yyyy-MM-dd"));
+        // A shift the group does not have (the form's value edited) was stored as shift 1 of
+        // 08:00-12:00: without a plan row of the day, only the group's own shifts.
+        if (day.isValid() && !shiftText.isEmpty() && !dbLoadPlan(p.uid, uint(day.startOfDay().toSecsSinceEpoch())).id) {
+            const GroupRecord group = loadPersonGroup(p.uid, uint(day.year() * 100 + day.month()));
+            if (!group.shiftRecords.contains(shiftText) || group.shiftRecords.value(shiftText).shift == 0) {
+                addAlert(t("Zmena %1 nepatrí do skupiny %2!").arg(Web::esc(shiftText.section(QLatin1Char('_'), 0, 0)), Web::esc(group.name)),
+                         QStringLiteral("error"));
+                return false;
+            }
+        }
         const uint savedUid = personUid;
-        personUid = postedUid;
+        personUid = p.uid;
         uchar no = 0;
-        calculateHalfDayInterrupt(QDate::fromString(post.value(QStringLiteral("day1")), QStringLiteral("yyyy-MM-dd")), shiftText,
-                                  post.value(QStringLiteral("shiftHalf")).toUInt(), iid, from, to, no);
+        calculateHalfDayInterrupt(day, shiftText, post.value(QStringLiteral("shiftHalf")).toUInt(), p.iid, p.from, p.to, no);
         personUid = savedUid;
-        shiftNo = no;
-    } else if (segment == 2) {
+        p.shiftNo = no;
+    } else if (p.segment == 2) {
         const QDate day = QDate::fromString(post.value(QStringLiteral("day2")), QStringLiteral("yyyy-MM-dd"));
         const QTime t1 = QTime::fromString(post.value(QStringLiteral("timeFrom")), QStringLiteral("hh:mm"));
         const QTime t2 = QTime::fromString(post.value(QStringLiteral("timeTo")), QStringLiteral("hh:mm"));
         if (day.isValid() && t1.isValid() && t2.isValid()) {
-            from = uint(QDateTime(day, t1).toSecsSinceEpoch());
-            to = uint(QDateTime(day, t2).toSecsSinceEpoch());
+            p.from = uint(QDateTime(day, t1).toSecsSinceEpoch());
+            p.to = uint(QDateTime(day, t2).toSecsSinceEpoch());
         }
-    } else if (segment == 0) {
+    } else if (p.segment == 0) {
         const QDate d1 = QDate::fromString(post.value(QStringLiteral("dateFrom")), QStringLiteral("yyyy-MM-dd"));
         const QDate d2 = QDate::fromString(post.value(QStringLiteral("dateTo")), QStringLiteral("yyyy-MM-dd"));
         if (d1.isValid() && d2.isValid()) {
-            from = uint(d1.startOfDay().toSecsSinceEpoch());
-            to = uint(d2.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
+            p.from = uint(d1.startOfDay().toSecsSinceEpoch());
+            p.to = uint(d2.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
         }
     }
-    if (from == 0 || to == 0) {
+    if (p.from == 0 || p.to == 0) {
         addAlert(t("Neplatný dátum alebo čas!"), QStringLiteral("error"));
         return false;
     }
+    p.shift = p.shiftNo;
+    if (post.value(QStringLiteral("shiftHalf")).toUInt() > 1)
+        p.shift |= 0x8000;
+    return true;
+}
+
+bool WebWorker::requestFormRules(const RequestPost &p)
+{
     if (!settings->variableGet(QStringLiteral("webPastRequest"), false).toBool()
-        && qint64(from) < QDate::currentDate().startOfDay().toSecsSinceEpoch()) {
+        && qint64(p.from) < QDate::currentDate().startOfDay().toSecsSinceEpoch()) {
         addAlert(t("'Dátum - od' nemôže byť zadaný do minulosti!"), QStringLiteral("error"));
         return false;
     }
-    if (to < from) {
-        addAlert(t("'Dátum - do' nemôže byť menší ako 'Dátum - od'!"), QStringLiteral("error"));
+    // A reversed time range was reported as reversed dates.
+    if (p.to < p.from) {
+        addAlert(p.segment == 2 ? t("'Čas - do' nemôže byť skôr ako 'Čas - od'!") : t("'Dátum - do' nemôže byť menší ako 'Dátum - od'!"),
+                 QStringLiteral("error"));
         return false;
     }
     // A time range of no length asks for nothing.
-    if (segment == 2 && to == from) {
+    if (p.segment == 2 && p.to == p.from) {
         addAlert(t("'Čas - do' musí byť neskôr ako 'Čas - od'!"), QStringLiteral("error"));
         return false;
     }
-    if (segment == 0
-        && QDateTime::fromSecsSinceEpoch(from).date().daysTo(QDateTime::fromSecsSinceEpoch(to).date())
+    if (p.segment == 0
+        && QDateTime::fromSecsSinceEpoch(p.from).date().daysTo(QDateTime::fromSecsSinceEpoch(p.to).date())
                >= RequestsRepository::maxWholeDays) {
         addAlert(t("Celodenná žiadanka môže trvať najviac %1 dní!").arg(RequestsRepository::maxWholeDays), QStringLiteral("error"));
         return false;
@@ -1337,22 +1358,19 @@ bool WebWorker::processRequestForm()
         addAlert(t("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(RequestsRepository::maxTextBytes), QStringLiteral("error"));
         return false;
     }
-    quint16 shift = shiftNo;
-    if (post.value(QStringLiteral("shiftHalf")).toUInt() > 1)
-        shift |= 0x8000;
     // One open or approved request of a type for a time: a second one would be booked twice.
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT rid FROM requests WHERE uid = ? AND iid = ? AND status IN ('N', 'A') "
                                  "AND `from` < ? AND `to` > ? AND rid <> ? ORDER BY rid LIMIT 1"));
-        q.addBindValue(postedUid);
-        q.addBindValue(iid);
-        q.addBindValue(qMax(to, from + 1));
-        q.addBindValue(from);
-        q.addBindValue(rid);
+        q.addBindValue(p.uid);
+        q.addBindValue(p.iid);
+        q.addBindValue(qMax(p.to, p.from + 1));
+        q.addBindValue(p.from);
+        q.addBindValue(p.rid);
         if (!q.exec()) {
             qCritical().noquote() << "WebWorker::processRequestForm() - overlap check ERROR:" << q.lastError().text();
-            addAlert(rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť"), QStringLiteral("error"));
+            addAlert(p.rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť"), QStringLiteral("error"));
             return false;
         }
         if (q.next()) {
@@ -1362,54 +1380,62 @@ bool WebWorker::processRequestForm()
         }
     }
     // Days on which the type books nothing: public holidays, free days, days without a fund.
-    if (kind & 1) {
-        RequestsRepository *repo = createRequestsRepository();
-        RequestRecord probe;
-        probe.rid = rid;
-        probe.uid = postedUid;
-        probe.iid = iid;
-        probe.type = quint32((segment << 4) | (kind & 3));
-        probe.from = from;
-        probe.to = to;
-        probe.shift = shift;
-        QVariantList days;
-        repo->makeAttenDataFromRequest(probe, false, &days);
-        repo->deleteLater();
-        if (days.isEmpty()) {
-            const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
-            const qint64 count = first.daysTo(QDateTime::fromSecsSinceEpoch(to).date()) + 1;
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT COUNT(DISTINCT h.`date`) FROM holidays h WHERE h.freeDay AND h.`date` >= ? "
-                                     "AND h.`date` <= ? AND ")
-                      + HeldHolidays::forPersonSql(QStringLiteral("h"), QStringLiteral("?")));
-            q.addBindValue(from);
-            q.addBindValue(to);
-            q.addBindValue(postedUid);
-            if (segment == 0 && q.exec() && q.next() && q.value(0).toLongLong() >= count) {
-                addAlert(t("Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"), QStringLiteral("error"));
-                return false;
-            }
-            addAlert(t("Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!"), QStringLiteral("error"));
-            return false;
-        }
+    if (!(p.kind & 1))
+        return true;
+    RequestsRepository *repo = createRequestsRepository();
+    RequestRecord probe;
+    probe.rid = p.rid;
+    probe.uid = p.uid;
+    probe.iid = p.iid;
+    probe.type = quint32((p.segment << 4) | (p.kind & 3));
+    probe.from = p.from;
+    probe.to = p.to;
+    probe.shift = p.shift;
+    QVariantList days;
+    repo->makeAttenDataFromRequest(probe, false, &days);
+    repo->deleteLater();
+    if (!days.isEmpty())
+        return true;
+    const QDate first = QDateTime::fromSecsSinceEpoch(p.from).date();
+    const qint64 count = first.daysTo(QDateTime::fromSecsSinceEpoch(p.to).date()) + 1;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(DISTINCT h.`date`) FROM holidays h WHERE h.freeDay AND h.`date` >= ? "
+                             "AND h.`date` <= ? AND ")
+              + HeldHolidays::forPersonSql(QStringLiteral("h"), QStringLiteral("?")));
+    q.addBindValue(p.from);
+    q.addBindValue(p.to);
+    q.addBindValue(p.uid);
+    if (p.segment == 0 && q.exec() && q.next() && q.value(0).toLongLong() >= count) {
+        addAlert(t("Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"), QStringLiteral("error"));
+        return false;
     }
+    addAlert(t("Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!"), QStringLiteral("error"));
+    return false;
+}
 
-    QVariantHash request = {{QStringLiteral("rid"), rid},
-                            {QStringLiteral("type"), (segment << 4) | (kind & 3)},
+bool WebWorker::processRequestForm()
+{
+    if (debugLevel)
+        qDebug("WebWorker::processRequestForm()");
+    RequestPost p;
+    if (!requestFormAccess(p) || !requestFormPeriod(p) || !requestFormRules(p))
+        return false;
+    QVariantHash request = {{QStringLiteral("rid"), p.rid},
+                            {QStringLiteral("type"), (p.segment << 4) | (p.kind & 3)},
                             {QStringLiteral("aid"), session.isAdmin ? admin.aid : 0u},
-                            {QStringLiteral("uid"), postedUid},
-                            {QStringLiteral("iid"), iid},
-                            {QStringLiteral("from"), from},
-                            {QStringLiteral("to"), to},
+                            {QStringLiteral("uid"), p.uid},
+                            {QStringLiteral("iid"), p.iid},
+                            {QStringLiteral("from"), p.from},
+                            {QStringLiteral("to"), p.to},
                             {QStringLiteral("reason"), post.value(QStringLiteral("reason"))},
                             {QStringLiteral("status"), QStringLiteral("N")},
-                            {QStringLiteral("shift"), shift}};
-    if (rid) {
-        request.insert(QStringLiteral("aid"), stored.value(QStringLiteral("aid")).toUInt());
-        request.insert(QStringLiteral("status"), stored.value(QStringLiteral("status")));
-        request.insert(QStringLiteral("statement"), stored.value(QStringLiteral("statement")));
+                            {QStringLiteral("shift"), p.shift}};
+    if (p.rid) {
+        request.insert(QStringLiteral("aid"), p.stored.value(QStringLiteral("aid")).toUInt());
+        request.insert(QStringLiteral("status"), p.stored.value(QStringLiteral("status")));
+        request.insert(QStringLiteral("statement"), p.stored.value(QStringLiteral("statement")));
     }
-    if (!WriteBudget::instance().take(tenantToken, postedUid, WriteBudget::Request, nowSecs())) {
+    if (!WriteBudget::instance().take(tenantToken, p.uid, WriteBudget::Request, nowSecs())) {
         addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
         return false;
     }
@@ -1420,13 +1446,13 @@ bool WebWorker::processRequestForm()
         qDebug("WebWorker::processRequestForm() - saved: %i", saved);
     // Only a stored save uses one of the day's writes.
     if (saved < 1)
-        WriteBudget::instance().giveBack(tenantToken, postedUid, WriteBudget::Request);
+        WriteBudget::instance().giveBack(tenantToken, p.uid, WriteBudget::Request);
     if (saved >= 1) {
-        addAlert(rid ? t("Žiadanka bola aktualizovaná") : t("Žiadanka bola vytvorená"), QStringLiteral("info"));
+        addAlert(p.rid ? t("Žiadanka bola aktualizovaná") : t("Žiadanka bola vytvorená"), QStringLiteral("info"));
     } else if (saved == 0) {
         addAlert(t("Žiadanka nebola zmenená"), QStringLiteral("warning"));
     } else {
-        QString text = rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť");
+        QString text = p.rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť");
         if (saved == -100 && fundState < 1)
             text += QStringLiteral(" - ") + (fundState < 0 ? t("overenie záporného stavu fondu zlyhalo") : t("stav fondu nemôže byť záporný!"));
         else if (!refusal.isEmpty())

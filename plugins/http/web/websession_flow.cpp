@@ -592,6 +592,21 @@ QByteArray WebWorker::processPasswordForm()
         addAlert(t("Nové heslá sa nezhodujú!"), QStringLiteral("error"));
         return QByteArray();
     }
+    // The desktop's rules: a stored "a", the old password again or blanks (stored as '', which
+    // locked the account out of the web and the desktop) were taken here.
+    const QString typed = AdminAuth::normalizePassword(newPass);
+    if (typed.isEmpty()) {
+        addAlert(t("Heslo nemôže byť prázdne!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (typed.size() < 4) {
+        addAlert(t("Nové heslo musí mať aspoň 4 znaky!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (typed == AdminAuth::normalizePassword(oldPass)) {
+        addAlert(t("Nové heslo musí byť iné ako staré!"), QStringLiteral("error"));
+        return QByteArray();
+    }
     const int r = dbCheckPass(oldPass, withoutPassword);
     if (r == 0) {
         addAlert(t("Staré heslo nieje správne!"), QStringLiteral("error"));

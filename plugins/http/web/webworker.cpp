@@ -1,4 +1,5 @@
 #include "webworker.h"
+#include "webroutes.h"
 
 #include "builtinaddresses.h"
 #include "combomodelpeople.h"
@@ -307,6 +308,7 @@ void WebWorker::resetRequest()
     alerts.clear();
     post.clear();
     formBody.clear();
+    cutFields.clear();
     cookies.clear();
     reqHeaders.clear();
     parts.clear();
@@ -533,8 +535,8 @@ QByteArray WebWorker::renderPage()
         {QStringLiteral("page-title"), title},
         {QStringLiteral("main-content"), content},
         {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/%1").arg(theme)},
-        // Never filled: the tag stays in the page.
-        {QStringLiteral("meta-description"), QStringLiteral("[#meta-description#]")},
+        // The tag stood in the pages as it is ("[#meta-description#]"): the site's own words.
+        {QStringLiteral("meta-description"), Web::esc(t("Tarvo Web - dochádzkový systém"))},
         {QStringLiteral("footer-top"), tplValues.value(QStringLiteral("footer-top"))},
         {QStringLiteral("footer-main"), tplValues.value(QStringLiteral("footer"))},
         {QStringLiteral("footer-bottom"), QStringLiteral("<div class=\"container\"><div class=\"row\"><div class=\"col-sm-6\">"
@@ -729,32 +731,8 @@ QByteArray WebWorker::getTempFile(const QString &name)
 // ---------------------------------------------------------------------------------------------
 // The router
 
-QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &url,
-                                    const QStringList &headerLines, const QByteArray &body)
+void WebWorker::readRequestHeaders(const QStringList &headerLines)
 {
-    const QString decodedPath = url.path(QUrl::FullyDecoded);
-    if (debugLevel > 1) {
-        // The query stays out of the log: it may carry a form token.
-        qDebug("WebWorker::buildResponse(%s, %s, %d, %d)", qPrintable(requestMethod),
-               qPrintable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)), int(headerLines.size()),
-               int(body.size()));
-        qDebug("PATH: %s", qPrintable(decodedPath));
-    } else if (debugLevel) {
-        qDebug("WebWorker::buildResponse()");
-    }
-
-    // Static files: before any tenant, database or session work (the session's generated files
-    // are served below, to their session only).
-    if (isFileName(decodedPath) && !decodedPath.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
-        return getFileHtml(decodedPath);
-
-    resetRequest();
-    method = requestMethod.toUpper();
-    requestUrl = url;
-    parts = decodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (debugLevel > 1)
-        qDebug() << "pathParts:" << parts;
-
     for (const QString &line : headerLines) {
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon <= 0)
@@ -812,45 +790,133 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             qDebug().noquote() << it.key() + QLatin1Char('=')
                                       + (it.key() == QLatin1String("token") ? QStringLiteral("<hidden>") : it.value());
     }
+}
 
-    // Tenant prefix /cdb/<name>.
-    QString pathTenant;
+bool WebWorker::takeTenantPrefix(QString *pathTenant)
+{
     if (parts.size() >= 2 && parts.at(0) == cloudPrefix) {
         static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_]{1,60}$"));
         const QString name = cloudPrefix + QLatin1Char('_') + parts.at(1);
         if (dbManager && nameRe.match(parts.at(1)).hasMatch())
-            pathTenant = dbManager->tokenForName(name);
-        if (pathTenant.isEmpty()) {
-            language = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
-            changeLanguageTo(language.isEmpty() ? QStringLiteral("EN") : language);
-            addAlert(QStringLiteral("Database schema not found!"), QStringLiteral("error"));
-            return renderErrorPage(404, QStringLiteral("Not found"));
-        }
+            *pathTenant = dbManager->tokenForName(name);
+        if (pathTenant->isEmpty())
+            return false;
         pathPrefix = QLatin1Char('/') + parts.at(0) + QLatin1Char('/') + parts.at(1);
         parts = parts.mid(2);
     }
     path = parts.join(QLatin1Char('/'));
-    tenantToken = pathTenant;
+    tenantToken = *pathTenant;
+    return true;
+}
+
+void WebWorker::findCookieSession(const QString &pathTenant)
+{
+    const QString cookieToken = cookies.value(QStringLiteral("token"));
+    if (cookieToken.isEmpty())
+        return;
+    SessionRecord found;
+    staleToken = true;
+    if (SessionStore::instance().peek(cookieToken, &found, nowSecs())) {
+        staleToken = false;
+        if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
+            tenantToken = found.tenantToken;
+        if (found.tenantToken == tenantToken) {
+            session = found;
+            sessionToken = cookieToken;
+        }
+    }
+}
+
+void WebWorker::renewSession()
+{
+    settingsIdleMinutes = settings->variableGet(QStringLiteral("webSessionIdleMinutes"), 60).toInt();
+    if (sessionToken.isEmpty())
+        return;
+    SessionRecord fresh;
+    if (SessionStore::instance().find(sessionToken, qint64(qMax(1, settingsIdleMinutes)) * 60, &fresh, nowSecs())) {
+        session = fresh;
+    } else {
+        session = SessionRecord();
+        sessionToken.clear();
+        staleToken = true;
+    }
+}
+
+void WebWorker::chooseLanguage()
+{
+    // Language: the cookie, the user's stored one, the browser's; English when none.
+    QString lng = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
+    if (lng.isEmpty() && session.isValid())
+        lng = Web::normaliseLanguage(session.lng);
+    browserLanguage = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
+    if (lng.isEmpty())
+        lng = browserLanguage;
+    if (lng.isEmpty())
+        lng = QStringLiteral("EN");
+    if (!changeLanguageTo(lng)) {
+        qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
+        // No translation: the Slovak texts, this alert's too.
+        changeLanguageTo(QStringLiteral("SK"));
+        if (session.isValid())
+            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
+    }
+}
+
+bool WebWorker::formTokenMissing(bool isLoginPost, const QString &decodedPath)
+{
+    if (!session.isValid() || (method != QLatin1String("POST") && post.isEmpty()) || isLoginPost
+        || Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf))
+        return false;
+    static LogThrottle refusedLines(30);
+    int leftOut = 0;
+    if (refusedLines.allow(&leftOut))
+        qWarning("WebWorker: POST without the session's form token refused (%s)%s", qPrintable(decodedPath.left(200)),
+                 leftOut > 0 ? qPrintable(QStringLiteral(" - %1 more before it not logged").arg(leftOut)) : "");
+    return true;
+}
+
+QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &url,
+                                    const QStringList &headerLines, const QByteArray &body)
+{
+    const QString decodedPath = url.path(QUrl::FullyDecoded);
+    if (debugLevel > 1) {
+        // The query stays out of the log: it may carry a form token.
+        qDebug("WebWorker::buildResponse(%s, %s, %d, %d)", qPrintable(requestMethod),
+               qPrintable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)), int(headerLines.size()),
+               int(body.size()));
+        qDebug("PATH: %s", qPrintable(decodedPath));
+    } else if (debugLevel) {
+        qDebug("WebWorker::buildResponse()");
+    }
+
+    // Static files: before any tenant, database or session work (the session's generated files
+    // are served below, to their session only).
+    if (isFileName(decodedPath) && !decodedPath.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
+        return getFileHtml(decodedPath);
+
+    resetRequest();
+    method = requestMethod.toUpper();
+    requestUrl = url;
+    parts = decodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (debugLevel > 1)
+        qDebug() << "pathParts:" << parts;
+    readRequestHeaders(headerLines);
+
+    // Tenant prefix /cdb/<name>.
+    QString pathTenant;
+    if (!takeTenantPrefix(&pathTenant)) {
+        language = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
+        changeLanguageTo(language.isEmpty() ? QStringLiteral("EN") : language);
+        addAlert(QStringLiteral("Database schema not found!"), QStringLiteral("error"));
+        return renderErrorPage(404, QStringLiteral("Not found"));
+    }
 
     // The session of the cookie; in hosted operation its tenant must be the path's. Its idle
     // limit of this request is checked once this request's tenant settings are read.
-    const QString cookieToken = cookies.value(QStringLiteral("token"));
-    if (!cookieToken.isEmpty()) {
-        SessionRecord found;
-        staleToken = true;
-        if (SessionStore::instance().peek(cookieToken, &found, nowSecs())) {
-            staleToken = false;
-            if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
-                tenantToken = found.tenantToken;
-            if (found.tenantToken == tenantToken) {
-                session = found;
-                sessionToken = cookieToken;
-            }
-        }
-    }
+    findCookieSession(pathTenant);
 
     // Generated files: only to the session that made them, from any worker.
-    if (parts.size() == 3 && parts.at(0) == QLatin1String("tarvo") && parts.at(1) == QLatin1String("tmpf"))
+    if (WebRoutes::page(parts, WebPageRoute::Files))
         return getTempFile(parts.at(2));
 
     if (!singleDatabase) {
@@ -875,53 +941,28 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     initDatabase();
     if (singleDatabase || !tenantToken.isEmpty())
         dbSetTerminal();
-    settingsIdleMinutes = settings->variableGet(QStringLiteral("webSessionIdleMinutes"), 60).toInt();
-    if (!sessionToken.isEmpty()) {
-        SessionRecord fresh;
-        if (SessionStore::instance().find(sessionToken, qint64(qMax(1, settingsIdleMinutes)) * 60, &fresh, nowSecs())) {
-            session = fresh;
-        } else {
-            session = SessionRecord();
-            sessionToken.clear();
-            staleToken = true;
-        }
-    }
+    renewSession();
 
     if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type")))) {
-        post = Web::parseForm(body);
+        post = Web::parseForm(body, &cutFields);
         formBody = body;
     }
-
-    // Language: the cookie, the user's stored one, the browser's; English when none.
-    QString lng = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
-    if (lng.isEmpty() && session.isValid())
-        lng = Web::normaliseLanguage(session.lng);
-    browserLanguage = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
-    if (lng.isEmpty())
-        lng = browserLanguage;
-    if (lng.isEmpty())
-        lng = QStringLiteral("EN");
-    if (!changeLanguageTo(lng)) {
-        qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
-        // No translation: the Slovak texts, this alert's too.
-        changeLanguageTo(QStringLiteral("SK"));
-        if (session.isValid())
-            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
-    }
+    chooseLanguage();
 
     // Every POST of a logged-in session carries its form token; the login form has none.
-    const bool isLoginPost = parts.size() == 2 && parts.at(1) == QLatin1String("login")
-                             && post.contains(QStringLiteral("wasLogin"));
-    if (session.isValid() && (method == QLatin1String("POST") || !post.isEmpty()) && !isLoginPost
-        && !Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf)) {
-        static LogThrottle refusedLines(30);
-        int leftOut = 0;
-        if (refusedLines.allow(&leftOut))
-            qWarning("WebWorker: POST without the session's form token refused (%s)%s", qPrintable(decodedPath.left(200)),
-                     leftOut > 0 ? qPrintable(QStringLiteral(" - %1 more before it not logged").arg(leftOut)) : "");
+    const bool isLoginPost = WebRoutes::page(parts, WebPageRoute::Login, post.keys()) != nullptr;
+    if (formTokenMissing(isLoginPost, decodedPath)) {
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
         buildMenuLinks();
         return renderErrorPage(403);
+    }
+    // A value with a NUL byte was stored cut short ("ab%00cd" as "ab"): the form is refused with
+    // its field, and nothing is written.
+    if (!cutFields.isEmpty() && (session.isValid() || isLoginPost)) {
+        addAlert(t("Pole '%1' obsahuje neplatný znak (NUL), nič nebolo uložené!").arg(Web::esc(cutFields.join(QStringLiteral(", ")))),
+                 QStringLiteral("error"));
+        buildMenuLinks();
+        return renderErrorPage(400);
     }
 
     if (isLoginPost)

@@ -104,6 +104,7 @@ protected:
     QMap<QString, QString> cookies;
     QMap<QString, QString> post;
     QByteArray formBody;            // the form body of `post`, for fields that are bytes
+    QStringList cutFields;          // posted text fields that held a NUL byte
     QList<QPair<QString, QString>> responseHeaders;
     QMap<QString, QString> tplValues;
     QList<Alert> alerts;
@@ -148,6 +149,15 @@ protected:
     QTimer *cleanupTimer = nullptr;
 
     // --- router helpers (webworker.cpp) ----------------------------------------------------
+    // The steps of buildResponse(): the headers, host and cookies; the tenant of a "/cdb/<name>"
+    // prefix (false: no such tenant); the session of the cookie; its idle limit; the language;
+    // a POST of a session without its form token (logged).
+    void readRequestHeaders(const QStringList &headerLines);
+    bool takeTenantPrefix(QString *pathTenant);
+    void findCookieSession(const QString &pathTenant);
+    void renewSession();
+    void chooseLanguage();
+    bool formTokenMissing(bool isLoginPost, const QString &decodedPath);
     void resetRequest();
     // Empties the response headers and template values and sets the HTML content type.
     void resetHeaders();
@@ -259,8 +269,13 @@ protected:
     QString htmlAlivePage() const;
     QString loginMessage(const QString &code) const;
     void routePage();
-    // The application pages (attendance, requests, plan, catering): true when one answered.
-    bool routeAppPage(const QString &page);
+    // The page of the path from the route table (webroutes.cpp): false when no route matches.
+    bool routeAppPage();
+    void pageHome();
+    void pagePassword();
+    void pageOptions();
+    void pageDay();
+    void pageMonth(bool card);
 
     // --- attendance pages (webpages_attendance.cpp) -------------------------------------------
     bool mayReadAttendance();
@@ -294,15 +309,24 @@ protected:
     QString timeText(qint64 secs) const;
 
     // --- web clock-in (webpages_clockin.cpp) ----------------------------------------------------
-    void routeClockIn();
+    // The steps of the clock-in's routes; clockInOpen() says whether the session may use it
+    // (an employee of the web terminal), else shows why not.
+    bool clockInOpen();
+    void clockInList();
+    void clockInPost();
+    void clockInForm();
+    void clockInShown();
+    void clockInWithdraw();
+    void clockInInvalid();
     QString htmlInterruptsList();
     QString htmlEntrance(uint iid);
     QString htmlWriteEntranceForm(uint iid);
     QString htmlDisplayEntrance(uint id);
     QString getClockJS() const;
     uint dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData);
-    bool dbWithdrawEntrance(uint id);
-    bool withdrawEntranceOnce(uint id, QString *error);
+    // The employee's own live web passage marked deleted; `refusal` says why it was refused.
+    bool withdrawEntrance(uint id, QString *refusal);
+    bool withdrawEntranceOnce(uint id, QString *error, QString *refusal);
     // Marks the person's unlocked days from `day` on for recalculation and moves his lastCalc
     // back: the days marked, -1 or -2 when a statement failed, 0 for uid or day 0.
     // `attempts` > 1 only outside a transaction: a statement that met a deadlock is run again.
@@ -311,11 +335,39 @@ protected:
     QByteArray image2JPGData(const class QImage &image, int quality) const;
 
     // --- requests (webpages_requests.cpp) ------------------------------------------------------
-    void routeRequests();
+    // A request form posted to a requests page: true when it was handled and `parts` now name
+    // the page its "url" asks for.
+    bool dispatchRequestForms();
+    void requestsShifts();
+    void requestsInters();
+    void requestsForm();
+    void requestsDecision();
+    void requestsDetail();
+    void requestsList();
     QString htmlRequestsPage();
+    // Who may open the request form: a new one (`add`), an edit, or a view of the person's request.
+    bool mayOpenRequestForm(bool add, bool edit, uint uid) const;
     QString htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values);
     QString htmlRequestsDetail(uint rid);
     QString htmlRequestStatementForm(uint rid, const QString &letter);
+    // The steps of processRequestForm(): who may file or edit it, the period its segment posts,
+    // the rules of the request's time and text. Each refusal gets its alert.
+    struct RequestPost
+    {
+        uint rid = 0;
+        uint uid = 0;
+        QVariantHash stored;    // the request being edited
+        int segment = 0;
+        int kind = 0;
+        uint iid = 0;
+        uchar shiftNo = 0;
+        quint16 shift = 0;      // with 0x8000 for the second half of a day
+        uint from = 0;
+        uint to = 0;
+    };
+    bool requestFormAccess(RequestPost &p);
+    bool requestFormPeriod(RequestPost &p);
+    bool requestFormRules(const RequestPost &p);
     bool processRequestForm();
     bool processRequestStatementForm();
     int dbSaveRequest(const QVariantHash &request, short &fundState, QString *refusal = nullptr);
@@ -388,6 +440,10 @@ protected:
     // --- catering (webpages_catering.cpp) --------------------------------------------------------
     enum OrderOutcome { OrderWritten = 0, OrderFailed = -1, OrderLimitCheckFailed = -2, OrderClosed = -3, OrderOverLimit = 1000 };
     uint branchId = 0;              // the catering page's branch (cookie), 0 for items without one
+    // Administrators beyond 0 and 1 need the catering bit to see the page, as on the desktop.
+    bool mayReadCatering() const;
+    // The first of the session's branches with a published item on `day`; 0 for none.
+    uint firstBranchWithMenu(const QList<QPair<uint, QString>> &branches, const QDate &day);
     void routeCatering();
     // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
     QList<QPair<uint, QString>> cateringBranches();

@@ -47,6 +47,26 @@ jQuery(document).ready(function ($) {
     $('#planEditModalShift #submit').on('click', function () { submitEdit(null); });
     $('#planEditModalFreeDay #submit').on('click', function () { submitEdit('free'); });
     $('#planEditModalDelete #submit').on('click', function () { submitEdit('delete'); });
+    // The all-day records' dialog offers only what the server takes for the selected people: a
+    // requestable type not once a person of a request-only branch is selected.
+    $('#planEntranceModal').on('show.bs.modal', function () {
+        var onlyRequest = false;
+        $.each(selection, function (key, days) {
+            if (days.length && $('tr#' + key.substring(1)).attr('data-only-request') === '1') {
+                onlyRequest = true;
+            }
+        });
+        var select = $('#planEntranceForm select[name=iid]');
+        var note = select.attr('data-request-note');
+        select.find('option').each(function () {
+            var blocked = onlyRequest && $(this).attr('data-request') === '1';
+            $(this).prop('disabled', blocked).attr('title', blocked ? note : null);
+        });
+        if (select.find('option:selected').prop('disabled')) {
+            select.val(select.find('option:not(:disabled)').first().val());
+        }
+    });
+
     $('#planEntranceModal #submit').on('click', function () {
         var form = $('#planEntranceForm');
         form.find('input[name=days]').val(JSON.stringify(selection));

@@ -768,6 +768,41 @@ private slots:
         QVERIFY(exec(db, "DELETE FROM admins_people"));
     }
 
+    // A read-only administrator (status 1) decides nothing from the menu: its entries are offered
+    // disabled with the reason, and a decision asked for anyway writes nothing and says why.
+    void requestMenuOfAReadOnlyAdministrator()
+    {
+        QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES (1, 'N', 1, ?, ?, 8, 0)",
+                     {m(), m() + 86399}));
+        QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1)"));
+        QVERIFY(exec(db, "UPDATE admins SET status = 1 WHERE aid = 2"));
+        curAdmin.status = 1;
+        const qint64 rid = scalar(db, "SELECT MAX(rid) FROM requests");
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QTableView *table = dialog.form()->tableRequests;
+        table->setCurrentIndex(table->model()->index(0, 1));
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        QMenu *menu = dialog.requests();
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction *a : menu->actions()) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            QVERIFY2(a->toolTip().contains(QStringLiteral("len právo na čítanie")), qPrintable(a->toolTip()));
+        }
+        menu->hide();
+        RecordingUiServices ui;
+        ui.buttonAnswers = {QMessageBox::Yes};
+        dialog.acceptRequestClicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY2(ui.messages.first().text.contains(QStringLiteral("len právo na čítanie")), qPrintable(ui.messages.first().text));
+        QCOMPARE(scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {rid}), qint64(1));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ?", {rid}), qint64(0));
+        QVERIFY(exec(db, "UPDATE admins SET status = 2 WHERE aid = 2"));
+        curAdmin.status = 2;
+        QVERIFY(exec(db, "DELETE FROM requests"));
+        QVERIFY(exec(db, "DELETE FROM admins_people"));
+    }
+
     // A new request of the day is approved, denied or cancelled from the table's menu; a closed
     // one gets no menu. The dialog takes the main window's width less 20, at most 1500, and never
     // more than its screen's free width (the offscreen screen is 800 pixels wide).

@@ -675,6 +675,14 @@ private slots:
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
             QApplication::sendEvent(form.get(), &press);
             QCOMPARE(!ui.messages.isEmpty(), c.runs);
+            // The menu says why it writes nothing; a viewer's buttons are offered greyed with it.
+            QCOMPARE(form->popupMenu->isEnabled(), c.runs);
+            QCOMPARE(form->popupMenu->toolTip().isEmpty(), c.runs);
+            QCOMPARE(form->form()->butAddMulti->isEnabled(), c.status >= 2);
+            if (c.status < 2)
+                QVERIFY2(form->popupMenu->toolTip().contains(QStringLiteral("len právo na čítanie"))
+                             && form->form()->butAddMulti->toolTip().contains(QStringLiteral("len právo na čítanie")),
+                         qPrintable(form->popupMenu->toolTip()));
         }
         curAdmin.status = 2;
         ProgramState::setState(ProgramState::Normal);

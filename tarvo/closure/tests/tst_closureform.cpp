@@ -246,8 +246,12 @@ void TestClosureForm::rightsPerLevelAndStatus()
     QVERIFY(!ui->butCheck->isVisibleTo(form.get()) && !ui->butFinalize->isVisibleTo(form.get()));
     QCOMPARE(ui->groupBox_2->isEnabled(), status == 2);
     QCOMPARE(form->listModel()->rowCount(), 3);
-    // Picking a row enables printing, and setting for a closure level above 0.
+    // Picking a row enables printing, and setting for a closure level above 0: before it Set is
+    // greyed too. What greys a control for good says which right is missing.
     QVERIFY(!ui->butPrint->isEnabled());
+    QVERIFY(!ui->butSet->isEnabled());
+    QCOMPARE(ui->butSet->toolTip().contains(QStringLiteral("právo na uzávierku")), level == 0);
+    QCOMPARE(ui->groupBox_2->toolTip().contains(QStringLiteral("len právo na čítanie")), status < 2);
     ui->table->setCurrentIndex(form->filterModel()->index(0, 0));
     QVERIFY(ui->butPrint->isEnabled());
     QCOMPARE(ui->butSet->isEnabledTo(ui->groupBox_2), setEnabled);

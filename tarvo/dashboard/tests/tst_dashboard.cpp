@@ -188,6 +188,7 @@ private slots:
     void closingRequests();
     void requestRights();
     void presenceDetailAndPrint();
+    void presentCountIsTheAdministratorsPeople();
     void refreshRunsNoEvents_data();
     void refreshRunsNoEvents();
     void loadsOffTheWindowThread();
@@ -1169,6 +1170,27 @@ void TestDashboard::requestRights()
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT status = 'N' FROM requests WHERE rid = ?"), {rid}), 1);
     delete form;
+}
+
+// The Present tab's total counts the people the list may show: a branch administrator's own,
+// not the whole company ("1/5" for an administrator of one present person of his two).
+void TestDashboard::presentCountIsTheAdministratorsPeople()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '16')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 0), (2, 4, 0)")));
+    setAdmin(2, 2);
+    curAdmin.peopleUids = QStringLiteral("1,4");
+    FormDashboard *branch = makeForm();
+    branch->refreshPresent();
+    QVERIFY(settled(branch));
+    QCOMPARE(branch->activePeople(), 2u);
+    delete branch;
+    setAdmin(1, 2);
+    FormDashboard *company = makeForm();
+    company->refreshPresent();
+    QVERIFY(settled(company));
+    QCOMPARE(company->activePeople(), 3u);
+    delete company;
 }
 
 // The advanced view opens with the "presenceDetail" setting; the print button exports the

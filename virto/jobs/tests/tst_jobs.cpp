@@ -176,15 +176,22 @@ void TestJobs::apiAnswers_data()
                              << head("201 Created") + R"({"arg":13,"cmd":"add","err":0,"res":3})";
     QTest::newRow("equal waiting job") << ok << "/attcal/add/42/3/500" << true
                                        << head("208 Already Added") + R"({"arg":42,"cmd":"add","err":0,"res":1})";
-    QTest::newRow("kind 257 is kind 1") << ok << "/attcal/add/12/257" << true
-                                        << head("208 Already Added") + R"({"arg":12,"cmd":"add","err":0,"res":2})";
+    QTest::newRow("kind 5 with its time") << ok << "/attcal/add/12/5/0" << true
+                                          << head("201 Created") + R"({"arg":12,"cmd":"add","err":0,"res":3})";
+    // A kind or time that is no number of its range is refused, never taken as 0.
+    for (const char *kind : {"257", "9", "-1", "abc", "NaN", "1e309", "+1"})
+        QTest::newRow(qPrintable(QStringLiteral("kind %1 refused").arg(kind))) << ok << QStringLiteral("/attcal/add/12/%1/0").arg(kind)
+                                                                    << true << head("400 Bad kind!") + R"({"arg":12,"cmd":"add","err":400,"res":"Bad kind!"})";
+    for (const char *time : {"-1", "9223372036854775808", "NaN", "1e309", "12x"})
+        QTest::newRow(qPrintable(QStringLiteral("time %1 refused").arg(time))) << ok << QStringLiteral("/attcal/add/12/3/%1").arg(time)
+                                                                    << true << head("400 Bad time!") + R"({"arg":12,"cmd":"add","err":400,"res":"Bad time!"})";
     QTest::newRow("disabled") << ok << "/attcal/add/12" << false
                               << head("503 Job manager is disabled")
                                      + R"({"arg":12,"cmd":"add","err":503,"res":"Job manager is disabled"})";
     QTest::newRow("get") << ok << "/attcal/get/1" << true
                          << head("200 Ok") + R"({"arg":1,"cmd":"get","err":0,"res":{"calcId":42,"calcType":3,)"
                                              R"("created":CREATED,"finished":0,"jobId":1,"lastCalc":500,)"
-                                             R"("peopleCount":0,"peopleDone":0,"started":0,"token":"","workerId":0}})";
+                                             R"("peopleCount":0,"peopleDone":0,"started":0,"workerId":0}})";
     QTest::newRow("get 0") << ok << "/attcal/get/0" << true << head("204 No Content");
     QTest::newRow("get unknown") << ok << "/attcal/get/99" << true << head("204 No Content");
     QTest::newRow("missing") << ok << "/attcal/add" << true
@@ -240,7 +247,7 @@ void TestJobs::apiAnswers()
         QTest::ignoreMessage(QtWarningMsg, unknownTenantLine);
     QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(path), headers, QByteArray()), answer);
     // A refused request makes no job.
-    if (answer.startsWith(head("401 Unauthorized")))
+    if (!answer.startsWith("HTTP/1.1 2"))
         QCOMPARE(jobs.getJobsCount(), 2);
 }
 

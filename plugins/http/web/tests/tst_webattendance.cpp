@@ -307,8 +307,8 @@ void TestWebAttendance::homePageShowsWhoIsIn_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("description");   // empty: the home buttons
-    // Boss sees his people 101 (out) and 104 (in) of the four employed.
-    QTest::newRow("administrator with the right") << "boss" << "Secret-1" << "Prítomní zamestnanci 1 / 4";
+    // Boss sees his people 101 (out) and 104 (in): one of his two present, whoever else is employed.
+    QTest::newRow("administrator with the right") << "boss" << "Secret-1" << "Prítomní zamestnanci 1 / 2";
     QTest::newRow("administrator without it") << "reader" << "Reader-1" << QString();
     QTest::newRow("employee") << "1001" << "emp-pass1" << QString();
 }

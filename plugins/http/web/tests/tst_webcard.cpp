@@ -26,6 +26,7 @@ private slots:
     void cleanupTestCase();
     void cardOfTheShownMonth_data();
     void cardOfTheShownMonth();
+    void longNameKeptWhole();
     void wordsOfTheDesktopCard_data();
     void wordsOfTheDesktopCard();
     void accountRowsOfEachCard();
@@ -218,6 +219,22 @@ void TestWebCard::cardOfTheShownMonth()
                                    "zaokrúhlenie", "penalizácia", "posun", "mimo pracovný pomer", "PV", "Fondy", "Zostatok",
                                    " dni"})
             QVERIFY2(!text.contains(QString::fromUtf8(slovak)), qPrintable(QString::fromUtf8(slovak) + QStringLiteral(" in:\n") + text));
+}
+
+// A long name (a surname of 25 and a first name of 28 letters) was cut off below the header's
+// one line, though the line had room beside the company's name: it prints whole.
+void TestWebCard::longNameKeptWhole()
+{
+    const QString surname = QStringLiteral("Dlhopriezviskovámarkovská"); // 25
+    const QString name = QStringLiteral("Alžbetaklotildaemíliaveronka");  // 28
+    QVERIFY(TestDb::exec(db, "UPDATE people SET name = ?, surname = ? WHERE uid = 104", {name, surname}));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    c.cookies.insert("personUid", "104");
+    QByteArray path;
+    const QString text = fetchCard(c, &path).simplified();
+    QVERIFY(TestDb::exec(db, "UPDATE people SET name = 'Mária', surname = 'Changer' WHERE uid = 104"));
+    QVERIFY2(text.contains(surname) && text.contains(name), qPrintable(text.left(600)));
 }
 
 namespace {

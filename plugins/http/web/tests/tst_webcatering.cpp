@@ -14,7 +14,9 @@ namespace {
 
 QString csrfOf(const WebResponse &r)
 {
-    return QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text()).captured(1);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text());
+    // A page that refuses carries the token in its logout link.
+    return m.hasMatch() ? m.captured(1) : QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ void TestWebCatering::initTestCase()
         "INSERT INTO brape (bid, uid) VALUES (7, 101)",
         "INSERT INTO bradm (bid, aid) VALUES (7, 5)",
         // The catering screens' permission for the branch administrator and the one without people.
-        "UPDATE admins SET perms = perms | 4096 WHERE aid IN (5, 8)",
+        "UPDATE admins SET perms = perms | 4096 WHERE aid IN (5, 6, 8)",
         "INSERT INTO cat_types (typeID, name, informative) VALUES (101, 'Polievka', 0), (102, 'Hlavné jedlo', 0), (103, 'Info', 1)",
         QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1), "
                        "(102, 'Neskoro', '23:59:59', 5), (103, 'Novoročná', '23:59:59', %1)").arg(lead),
@@ -119,6 +121,8 @@ WebClient TestWebCatering::loggedIn(const QString &id, const QString &pass)
     const WebResponse r = c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
     if (r.statusLine != "HTTP/1.1 302 Found")
         qWarning("login of %s failed: %s", qPrintable(id), r.statusLine.constData());
+    // The items without a branch, unless a test opens the page as a first visit.
+    c.cookies.insert("branchId", "0");
     return c;
 }
 
@@ -371,8 +375,15 @@ void TestWebCatering::unsavedItemsNamed()
 void TestWebCatering::branches()
 {
     // An employee chooses among his branches; another branch's number is ignored.
+    // Without a choice the page opens on his branch with that day's menu, not on "- no branch -"
+    // (an empty day there, his order hidden); on a day without one there, on "- no branch -".
     WebClient c = loggedIn("1001", "emp-pass1");
+    c.cookies.remove("branchId");
     QString page = c.get("/tarvo/catering/3").text();
+    QVERIFY(page.contains("<option value=\"7\" selected>Sklad &lt;b&gt;</option>"));
+    QVERIFY(page.contains("name=\"17\""));
+    QVERIFY(c.get("/tarvo/catering/4").text().contains("<option value=\"0\" selected>- bez strediska -</option>"));
+    page = c.post("/tarvo/catering/3", {{"csrf", csrfOf(c.get("/tarvo/catering/3"))}, {"formName", "selectForm"}, {"branchId", "0"}}).text();
     QVERIFY(page.contains("<option value=\"0\" selected>- bez strediska -</option>"));
     QVERIFY(page.contains("<option value=\"7\" >Sklad &lt;b&gt;</option>"));
     QVERIFY(!page.contains("Cudzia"));

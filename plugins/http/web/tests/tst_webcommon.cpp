@@ -90,28 +90,34 @@ void TestWebCommon::decodeFormValue_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plus, tags dropped") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a bx";
-    QTest::newRow("script tags dropped, text kept") << QByteArray("%3Cscript%3Ealert(1)%3C/script%3E") << "alert(1)";
-    QTest::newRow("an unclosed bracket stays") << QByteArray("1+%3C+2") << "1 < 2";
-    QTest::newRow("utf-8") << QByteArray("%C5%A1") << "š";
-    QTest::newRow("nul cuts") << QByteArray("ab%00cd") << "ab";
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("plus, tags kept") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a b<b>x</b>" << false;
+    QTest::newRow("text between brackets kept") << QByteArray("tlak+%3C90+a+%3E60") << "tlak <90 a >60" << false;
+    QTest::newRow("an unclosed bracket stays") << QByteArray("1+%3C+2") << "1 < 2" << false;
+    QTest::newRow("utf-8") << QByteArray("%C5%A1") << "š" << false;
+    QTest::newRow("nul cuts and says so") << QByteArray("ab%00cd") << "ab" << true;
 }
 
 void TestWebCommon::decodeFormValue()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QString, text);
-    QCOMPARE(Web::decodeFormValue(raw), text);
+    QFETCH(bool, cut);
+    bool wasCut = !cut;
+    QCOMPARE(Web::decodeFormValue(raw, &wasCut), text);
+    QCOMPARE(wasCut, cut);
 }
 
-// A password is taken as typed: stripping "<b>" would store and check another, weaker one.
+// Every field is taken as typed; a NUL byte names its field, the photo's raw bytes aside.
 void TestWebCommon::passwordsKeepEveryCharacter()
 {
-    const QMap<QString, QString> form = Web::parseForm("loginPwd=a%3Cb%3Ec&newPass=%3Cx%3E1&reason=a%3Cb%3Ec&pass=p%3Cq%3E");
+    QStringList cut;
+    const QMap<QString, QString> form
+        = Web::parseForm("loginPwd=a%3Cb%3Ec&newPass=%3Cx%3E1&reason=a%3Cb%3Ec&pass=p%00q&img_data=%FF%00%D8", &cut);
     QCOMPARE(form.value("loginPwd"), QStringLiteral("a<b>c"));
     QCOMPARE(form.value("newPass"), QStringLiteral("<x>1"));
-    QCOMPARE(form.value("pass"), QStringLiteral("p<q>"));
-    QCOMPARE(form.value("reason"), QStringLiteral("ac"));
+    QCOMPARE(form.value("reason"), QStringLiteral("a<b>c"));
+    QCOMPARE(cut, QStringList{"pass"});
 }
 
 // A field read as bytes is the field parseForm finds (the last of a name, malformed items

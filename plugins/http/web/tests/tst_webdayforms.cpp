@@ -353,6 +353,12 @@ void TestWebDayForms::allDayInterruption()
     QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 101 AND iid = 3"), day + 21600);
     QCOMPARE(TestDb::scalar(db, "SELECT duration FROM atten_data WHERE uid = 101 AND iid = 3"), 28800);
     QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
+    // A day holds one all-day record: a second one is refused, as on the desktop.
+    r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "4"}, {"allDay", "1"},
+                                      {"day", QString::number(day)}, {"shift", "1_0"}});
+    QVERIFY2(r.text().contains("prekrýva sa so záznamom"), qPrintable(r.text().right(2000)));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND del = 0 AND `from` >= ? AND `from` < ? + 86400", {day, day}), 1);
+    QVERIFY(execRetried(db, "DELETE FROM atten_data WHERE uid = 101 AND iid = 3"));
     // An empty shift gives no length, unless the group has an all-day reference fund: a record of
     // that length centred on noon, the day's plan left as it is.
     const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");

@@ -99,8 +99,8 @@ void TestWebForms::initTestCase()
     }
     // The administrator with limited rights: people 101 and 104, the requests of 101 only.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins_people (aid, uid, request) VALUES (8, 101, 1), (8, 104, 0)"));
-    // He orders meals for them too (the catering permission); the reader may only look.
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE admins SET perms = perms | 4096 WHERE aid = 8"));
+    // He orders meals for them too (the catering permission); the reader has it and may only look.
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE admins SET perms = perms | 4096 WHERE aid IN (6, 8)"));
     // Records and requests of people an administrator may not touch: 105 is nobody's of theirs,
     // 104's requests are not the limited one's.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, description, del) "

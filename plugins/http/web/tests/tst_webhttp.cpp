@@ -136,6 +136,9 @@ void TestWebHttp::loginPageWithoutSession()
     QVERIFY(r.text().contains("action=\"/tarvo/login?r=/tarvo/attendance/read\""));
     QVERIFY(!r.text().contains("name=\"csrf\""));
     QCOMPARE(r.header("X-Frame-Options"), QByteArray("DENY"));
+    // No template tag is left in the page; its description is the site's.
+    QVERIFY(!r.text().contains("[#"));
+    QVERIFY(r.text().contains("<meta name=\"description\" content=\"Tarvo Web - dochádzkový systém\">"));
 }
 
 void TestWebHttp::employeeLoginAndLogout()
@@ -403,21 +406,26 @@ void TestWebHttp::passwordChange()
     QVERIFY(r.text().contains("<form name=\"pass\" id=\"passForm\" method=\"post\" action=\"/tarvo/password\">"
                               "<input type=\"hidden\" name=\"csrf\" value=\"" + csrf + "\">"));
 
+    // The desktop's rules: at least 4 characters, not the old one, not blank. Each refusal
+    // leaves the stored password as it was.
     struct Case { QString oldPass, newPass, newPass2, alert; };
     const QList<Case> refused = {
         {"", "new-pass4", "new-pass4", "Všetky 3 údaje sú povinné!"},
         {"old-pass4", "new-pass4", "new-pass5", "Nové heslá sa nezhodujú!"},
         {"bad-old", "new-pass4", "new-pass4", "Staré heslo nieje správne!"},
+        {"old-pass4", "a", "a", "Nové heslo musí mať aspoň 4 znaky!"},
+        {"old-pass4", "old-pass4", "old-pass4", "Nové heslo musí byť iné ako staré!"},
+        {"old-pass4", "   ", "   ", "Heslo nemôže byť prázdne!"},
     };
     for (const Case &k : refused) {
         r = c.post("/tarvo/password", {{"csrf", csrf}, {"changePass", "ok"}, {"oldPass", k.oldPass},
                                        {"newPass", k.newPass}, {"newPass2", k.newPass2}});
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QVERIFY2(r.text().contains(k.alert), qPrintable(k.alert));
+        QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('old-pass4') FROM people WHERE uid = 104"), 1);
     }
-    // No rule of length: the new password is any text given twice.
     r = c.post("/tarvo/password", {{"csrf", csrf}, {"changePass", "ok"}, {"oldPass", "old-pass4"},
-                                   {"newPass", "n4"}, {"newPass2", "n4"}});
+                                   {"newPass", "n4n4"}, {"newPass2", "n4n4"}});
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
     QCOMPARE(r.setCookie("token"), expiredToken);
@@ -426,16 +434,9 @@ void TestWebHttp::passwordChange()
     // Every session of the person ended.
     r = second.get("/tarvo");
     QVERIFY(r.text().contains("name=\"loginID\""));
-    QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('n4') FROM people WHERE uid = 104"), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('n4n4') FROM people WHERE uid = 104"), 1);
     QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 200 OK"));
-    QCOMPARE(login(c, "1004", "n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
-    // The same password again changes no row and is still a change that succeeded.
-    r = c.get("/tarvo/password");
-    r = c.post("/tarvo/password", {{"csrf", csrfOf(r)}, {"changePass", "ok"}, {"oldPass", "n4"},
-                                   {"newPass", "n4"}, {"newPass2", "n4"}});
-    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
-    QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
-    QCOMPARE(login(c, "1004", "n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(login(c, "1004", "n4n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
 }
 
 void TestWebHttp::postWithoutToken_data()
@@ -483,9 +484,9 @@ void TestWebHttp::scriptPayloadShownAsText()
     QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     r = a.get("/tarvo");
     QVERIFY(r.text().contains("boss (Big &lt;b&gt;Boss&lt;/b&gt;)"));
-    // A login text on the failed login page: its tags dropped, the rest escaped.
+    // A login text on the failed login page: as typed, escaped.
     r = login(c, "\"><script>x()</script>", "p");
-    QVERIFY(r.text().contains("value=\"&quot;&gt;x()\""));
+    QVERIFY(r.text().contains("value=\"&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\""));
     QVERIFY(!r.text().contains("<script>x()"));
 }
 
@@ -981,7 +982,7 @@ void TestWebHttp::clockIn()
                              20000);
     for (const QByteArray &foreign : {QByteArray("990"), QByteArray("991")}) {
         r = c.get("/tarvo/attendance/write/del/" + foreign + "?t=" + csrf.toLatin1());
-        QVERIFY(r.text().contains("Prístup sa nepodarilo zmazať!"));
+        QVERIFY(r.text().contains("Prístup nie je váš zápis cez Tarvo Web, alebo už bol zmazaný!"));
         QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = " + QString::fromLatin1(foreign)), 0);
         QVERIFY(!c.get("/tarvo/attendance/write/check/" + foreign).text().contains("entrance-photo"));
     }

@@ -57,6 +57,7 @@ private slots:
     void fixedColumnsShowTheirPictures();
     void allDayInterruptions();
     void allDayTakesEachDaysShift();
+    void allDayWithoutAShift();
     void pageShowsNoSlovak();
 
 private:
@@ -210,7 +211,7 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
                      {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(dayAt(10))}});
     QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
     QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {dayAt(10)}), 0);
-    // Any mode but a shift or a deletion, none at all too, plans free days.
+    // A mode the page does not offer, none at all too, plans nothing and says so.
     for (const QString &mode : {QStringLiteral("other"), QString()}) {
         const qint64 day = mode.isEmpty() ? dayAt(13) : dayAt(12);
         QList<QPair<QString, QString>> fields{{"formName", "planEditForm"}, {"gid", "1"}, {"shift", "1"},
@@ -218,9 +219,9 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
         if (!mode.isEmpty())
             fields.append({"mode", mode});
         r = postPlan(c, fields);
-        QVERIFY2(r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
-        QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {day}),
-                 0);
+        QVERIFY2(r.text().contains("Neznáma akcia plánu - nič nebolo zapísané!"), qPrintable(mode));
+        QVERIFY2(!r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 104 AND day = ?", {day}), 0);
     }
 
     // Deletion takes the plan and the manual records of the day, deleted ones too. A locked
@@ -421,7 +422,20 @@ void TestWebPlan::allDayInterruptions()
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (101, 4, ?, 3600, 1)", {dayAt(21) + 3600}));
     WebResponse r = c.get("/tarvo/plan");
     QVERIFY(!r.text().contains("id=\"planEntranceModal\""));   // only with a chosen group
+    // The dialog offers per person what the server takes: a person of a branch that takes the
+    // requestable types only through requests marks his row, the types are marked requestable.
+    QVERIFY(TestDb::exec(db, "INSERT INTO branches (bid, name, onlyRequest) VALUES (9, 'Len žiadanky', 1)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET bid = 9 WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 1 WHERE iid = 3"));
     r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}, {"monthIdx", "0"}});
+    QVERIFY(TestDb::exec(db, "UPDATE people SET bid = NULL WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 3"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM branches WHERE bid = 9"));
+    QVERIFY2(r.text().contains("<tr id=\"104\"") && r.text().section("<tr id=\"104\"", 1).section(">", 0, 0).contains("data-only-request=\"1\""),
+             qPrintable(r.text().section("<tr id=\"104\"", 1).left(300)));
+    QVERIFY(r.text().section("<tr id=\"101\"", 1).section(">", 0, 0).contains("data-only-request=\"0\""));
+    QVERIFY(r.text().section("id=\"planEntranceModal\"", 1).contains(QRegularExpression("<option value=\"3\" [^>]*data-request=\"1\"")));
+    QVERIFY(r.text().contains("data-request-note=\"Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!\""));
     QVERIFY(r.text().contains("id=\"planEntranceModal\""));
     QVERIFY(r.text().contains("id=\"dropdownShiftsMenu\""));
     QVERIFY(r.text().contains("Zmena 1 (06:00 - 14:00)"));
@@ -475,6 +489,37 @@ void TestWebPlan::allDayTakesEachDaysShift()
     QVERIFY(!q.next());
 }
 
+// Shift 0 names no shift: a day takes its own plan row, a day without one the group's all-day
+// fund centred on noon, and no plan row is written for it (shift 1's plan and a locked row of
+// shift 1 were taken).
+void TestWebPlan::allDayWithoutAShift()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts, refFund, refFundAllDay, refFundValue) "
+                             "VALUES (3, 'Dve zmeny', 0, 2, 1, 1, 27000)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) VALUES "
+                             "(1, 3, 28800, 21600, 50400, 21600, 50400), (2, 3, 28800, 50400, 79200, 50400, 79200)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 3 WHERE uid = 104"));
+    // The first day is planned for the afternoon shift, the second has no plan row.
+    QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, del, shift) "
+                             "VALUES (104, ?, 28800, 1, 50400, 50400, 79200, 79200, 0, 2)", {dayAt(44)}));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = postPlan(c, {{"formName", "planEntranceForm"}, {"gid", "3"}, {"iid", "3"}, {"shift", "0"},
+                                       {"days", QStringLiteral("{\"u104\": [\"%1\", \"%2\"]}").arg(dayAt(44)).arg(dayAt(45))}});
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 1 WHERE uid = 104"));
+    QVERIFY2(r.text().contains("Prerušenie bolo naplánované"), qPrintable(r.text().right(2000)));
+    // Times of the days' wall clocks (a day may have 23 or 25 hours).
+    const auto at = [](int offset, int h, int m) { return QDateTime(QDate::currentDate().addDays(offset), QTime(h, m)).toSecsSinceEpoch(); };
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 104 AND `from` >= ? AND `from` < ?", {dayAt(44), dayAt(45)}),
+             at(44, 14, 15));
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 104 AND `from` >= ? AND `from` < ?", {dayAt(45), dayAt(46)}),
+             at(45, 8, 15));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 104 AND day = ?", {dayAt(45)}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT shift FROM plan WHERE uid = 104 AND day = ?", {dayAt(44)}), 2);
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten_data WHERE uid = 104"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 104"));
+}
+
 void TestWebPlan::pageShowsNoSlovak()
 {
     const QStringList slovak = {"Zamestnanec", "Stredisko", "Skupina", "Plánovať", "voľný deň", "zmazať plán", "zmenu",
@@ -483,6 +528,15 @@ void TestWebPlan::pageShowsNoSlovak()
     // The grid's column tips come from the shared plan model.
     const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci;",
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
+    // A free day planned for 101 on a day of the shown month that is no holiday, with its day row:
+    // its code in the page's language.
+    QDate freeDay(QDate::currentDate().year(), QDate::currentDate().month(), 2);
+    while (TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {freeDay.startOfDay().toSecsSinceEpoch()}) > 0)
+        freeDay = freeDay.addDays(1);
+    const qint64 free = freeDay.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, ?, ?, ?, 28800, 1)",
+                         {free, freeDay.year() * 100 + freeDay.month(), freeDay.day(), freeDay.dayOfWeek()}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, shift, del) VALUES (101, ?, 0, 1, 0, 0)", {free}));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
         c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
@@ -496,7 +550,18 @@ void TestWebPlan::pageShowsNoSlovak()
         for (const QString &s : tips)
             QVERIFY2(!r.text().contains("title=\"" + s), qPrintable(lng + " " + s));
         QVERIFY(r.text().contains(lng == "en" ? "title=\"Type of employment\"" : "title=\"Art des Arbeitsverhältnisses\""));
+        QVERIFY2(!r.text().contains("Fond dní bez sviatkov"), qPrintable(lng));
+        QVERIFY2(r.text().contains("selectable\">PF</td>")
+                     && !r.text().contains("selectable\">PV</td>"),
+                 qPrintable(lng));
+        // A refusal of the plan in the page's language too.
+        r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", "{\"u105\": [\"1\"]}"}});
+        QVERIFY2(r.text().contains(lng == "en" ? "The selected days belong to an employee you do not administer!"
+                                               : "Die markierten Tage gehören einem Mitarbeiter, den Sie nicht verwalten!"),
+                 qPrintable(lng));
     }
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 101 AND day = ?", {free}));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND `date` = ?", {free}));
 }
 
 QTEST_GUILESS_MAIN(TestWebPlan)

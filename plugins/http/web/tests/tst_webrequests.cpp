@@ -173,7 +173,8 @@ void TestWebRequests::employeeFilesAndEdits()
     const QDate d = QDate::currentDate().addDays(7);
     QCOMPARE(q.value(4).toLongLong(), d.startOfDay().toSecsSinceEpoch());
     QCOMPARE(q.value(5).toLongLong(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
-    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná udalosť & 1 < 2"));
+    // Stored as typed; every page and mail escapes it.
+    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná <b>udalosť</b> & 1 < 2"));
     // The administrators who decide the person's requests were told, from the person's address.
     QVERIFY(q.exec(QStringLiteral("SELECT `from`, `to`, subject, type, uid, aid FROM emails WHERE uid = 101 ORDER BY mid")));
     QVERIFY(q.next());
@@ -187,7 +188,7 @@ void TestWebRequests::employeeFilesAndEdits()
     // The list and the detail show the reason as text.
     r = c.get("/tarvo/requests");
     QVERIFY(r.text().contains(QStringLiteral("<tr id=\"%1\" style=\"background-color: #e0ffe0;\">").arg(rid)));
-    QVERIFY(r.text().contains("Rodinná udalosť &amp; 1 &lt; 2"));
+    QVERIFY(r.text().contains("Rodinná &lt;b&gt;udalosť&lt;/b&gt; &amp; 1 &lt; 2"));
     QVERIFY(!r.text().contains("Rodinná <b>"));
     // The interruption's picture: the model's icon as an 18 x 18 PNG before its name.
     {
@@ -279,7 +280,7 @@ void TestWebRequests::refusedRequests_data()
         Fields f = with("segment", "2");
         f << qMakePair(QStringLiteral("day2"), day(3)) << qMakePair(QStringLiteral("timeFrom"), QStringLiteral("12:00"))
           << qMakePair(QStringLiteral("timeTo"), QStringLiteral("10:00"));
-        QTest::newRow("time range backwards") << f << "'Dátum - do' nemôže byť menší ako 'Dátum - od'!";
+        QTest::newRow("time range backwards") << f << "'Čas - do' nemôže byť skôr ako 'Čas - od'!";
     }
     QTest::newRow("another person") << with("uid", "105") << "Na zobrazenie stránky nemáte oprávnenia!";
     QTest::newRow("another person's request") << with("rid", "__foreign__") << "Na zobrazenie stránky nemáte oprávnenia!";

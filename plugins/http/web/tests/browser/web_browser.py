@@ -453,7 +453,8 @@ def scenario_requests(b_emp, b_adm):
     check("request created", "Žiadanka bola vytvorená" in b.text(), lambda: b.text()[:400])
     rows = b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody tr")
     check("the list shows the new request", len(rows) >= 1, str(len(rows)))
-    check("the reason loses its tags", "Lekár a úrad" in b.text() and "<b>" not in b.text())
+    check("the reason as typed, shown as text", "Lekár <b>a</b> úrad" in b.text()
+          and not b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody b"))
     rid = rows[0].get_attribute("id") if rows else ""
     b.shot("10-requests")
     check("no console errors (request)", not b.console_errors(), str(b.console_errors()))

@@ -1172,10 +1172,10 @@ def plan_form(s, cell_index):
     day = cells[cell_index].get_attribute("id")
     # The wrong posts on a day of their own: the valid one must still find its day unplanned.
     days = json.dumps({"u101": [cells[cell_index + 5].get_attribute("id")]})
-    # Free days read no shift and no group: those are the shift mode's. Any mode but a shift or a
-    # deletion plans free days.
+    # Free days read no shift and no group: those are the shift mode's. A mode the page does not
+    # offer, none too, plans nothing.
     s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",),
-               free=("shift", "gid", "mode"), reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
+               free=("shift", "gid"), reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     cells[cell_index].click()
