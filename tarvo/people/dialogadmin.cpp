@@ -308,9 +308,7 @@ void DialogAdmin::on_butUlozit_clicked()
         aid = q.lastInsertId().toUInt();
     // A new password or none revokes the account's automatic logins.
     if (ok && !isNew && !passTerm.isEmpty()) {
-        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db);
-        if (!ok)
-            error = db.lastError().text();
+        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db, &error);
     }
     if (own) {
         if (ok)
@@ -385,7 +383,7 @@ void DialogAdmin::on_butZmazat_clicked()
                          .arg(uint(m_aid)));
     QString error = q.lastError().text();
     if (ok && !restore)
-        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db);
+        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db, &error);
     if (own) {
         if (ok)
             ok = db.commit();
