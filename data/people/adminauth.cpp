@@ -69,6 +69,8 @@ AdminAuth::LoginOutcome evaluate(QSqlQuery &q)
 
 } // namespace
 
+// Every place trims the same way, the password dialog too: the login trims what is typed, so a
+// password stored with its blanks could never be used there.
 QString AdminAuth::normalizePassword(const QString &password)
 {
     return password.trimmed();
@@ -173,6 +175,8 @@ bool AdminAuth::revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db, QString *e
     return true;
 }
 
+// The entries hold a random token ("at"), not the account's password hash ("ap") or the password
+// ("ar"): those lay in the user's settings file as they were. Old ones are removed when read.
 AdminAuth::AutoLoginEntries AdminAuth::readAutoLogin(QSettings &settings)
 {
     AutoLoginEntries e;
@@ -370,6 +374,8 @@ int AdminAuth::purgeSentRenewalMails()
     return q.numRowsAffected();
 }
 
+// 27 characters of the system's cryptographic generator, the form of a Base64 SHA-1: a hash of a
+// UUID is only as unpredictable as the UUID's generator.
 QString AdminAuth::generateApiToken()
 {
     return randomString(27, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"));

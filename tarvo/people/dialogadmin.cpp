@@ -120,7 +120,8 @@ void DialogAdmin::initGUI(uint aid, bool full)
         ui->comboClosurePerm->setCurrentIndex(int((m_perms >> 8) & 3u));
         const uint pn = q.value(QStringLiteral("personalNumber")).toUInt();
         ui->editPersonalNumber->setText(pn ? QString::number(pn) : QString());
-        // Only a hash is stored: the token itself is shown once, when it is generated.
+        // Only a hash is stored (a stored token could be read and used by anyone who reads the
+        // table): the token itself is shown once, when it is generated.
         ui->editApiToken->clear();
         ui->editApiToken->setPlaceholderText(m_tokenHash.isEmpty() ? QString() : tr("uložený (skrytý)"));
         if (m_del)
