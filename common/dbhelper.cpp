@@ -148,7 +148,8 @@ bool deleteTestingData(quint32 cutoff)
          dayBefore},
     };
 
-    // All of it or nothing: a failed statement leaves every table as it was.
+    // One transaction: a clean-up stopped half-way would leave fund balances without their moves
+    // and attendance gone without its recalculation mark (a failed statement undoes them all).
     QSqlDatabase db = database();
     if (!db.transaction()) {
         qCritical().noquote() << "DBHelper::deleteTestingData() - no transaction:" << db.lastError().text();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QList>
-#include <QMutex>
 #include <QObject>
+#include <QReadWriteLock>
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 class QFile;
@@ -58,44 +56,24 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // What a line looks like; each writing thread keeps a copy while the generation holds.
-    struct Format
-    {
-        QString msgFormat;
-        QString timestampFormat;
-        bool useTimestamp = true;
-        bool useThread = false;
-    };
-    struct ThreadCache;
-
     void openFile();
-    void closeFileLocked();
-    void writePendingLocked();
-    void checkErrorLocked();
-    void updateFastPath();
-    void flushLocked(bool force);
     void rotate();
-    void formatChanged();
+    // Reports the file's error and closes it when it has one (the next write opens it again).
+    void checkError();
 
     bool m_flushOnWrite;
-    Format m_format{QStringLiteral("{timestamp} => {msg}"),
-                    QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"), true, false};
-    // Unique over all logs of the process, changed with every change of m_format.
-    std::atomic<quint64> m_generation;
+    bool m_useTimestamp = true;
+    bool m_useThread = false;
     QString m_fileName;
+    QString m_timestampFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+    QString m_msgFormat = QStringLiteral("{timestamp} => {msg}");
     qint64 m_maxSize = 10475520;
     int m_maxBackups = 9;
     QSettings *m_settings = nullptr;
     std::unique_ptr<QFile> m_file;
-    // Lines not yet handed to the file, under m_lineLock; the block being written, under m_lock.
-    QByteArray m_pending;
-    QByteArray m_writing;
-    std::atomic<bool> m_lineLock{false};
-    // The file is open and lines are not flushed one by one: a line only joins m_pending.
-    std::atomic<bool> m_fast{false};
     QBasicTimer m_settingsTimer;
     int m_flushInterval;
     QBasicTimer m_flushTimer;
-    // One short hold per line: the line is formatted before, outside the lock.
-    mutable QMutex m_lock;
+    // Guards every member above; only ever taken for writing.
+    mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
 };

@@ -31,18 +31,6 @@ QMap<QString, QVariant> rowsToMap(QSqlQuery &q)
 
 } // namespace
 
-QString escapeLike(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == u'!' || c == u'%' || c == u'_')
-            out += u'!';
-        out += c;
-    }
-    return out;
-}
-
 QVariant get(const QSqlDatabase &db, const QString &key, const QVariant &def, const char *who)
 {
     QSqlQuery q(db);
@@ -61,6 +49,7 @@ bool set(const QSqlDatabase &db, const QString &key, const QVariant &value)
     if (q.prepare(QLatin1String(kUpsert))) {
         q.bindValue(QStringLiteral(":name"), key);
         q.bindValue(QStringLiteral(":value"), value);
+        // Run again after a deadlock or lock wait: the callers do not, and the value would be lost.
         if (SqlRetry::execShared(db, q, "variableSet"))
             return true;
     }
@@ -73,12 +62,13 @@ bool del(const QSqlDatabase &db, const QString &key, bool prefix, const char *wh
 {
     QSqlQuery q(db);
     if (prefix) {
-        q.prepare(QStringLiteral("DELETE FROM vars WHERE name LIKE :name ESCAPE '!'"));
-        q.bindValue(QStringLiteral(":name"), escapeLike(key) + u'%');
+        q.prepare(QStringLiteral("DELETE FROM vars WHERE name LIKE :name"));
+        q.bindValue(QStringLiteral(":name"), key + u'%');
     } else {
         q.prepare(QStringLiteral("DELETE FROM vars WHERE name = :name"));
         q.bindValue(QStringLiteral(":name"), key);
     }
+    // Run again after a deadlock or lock wait: the callers do not, and the keys would stay.
     if (SqlRetry::execShared(db, q, "variableDel"))
         return q.numRowsAffected() > 0;
     if (q.lastError().isValid())
@@ -98,6 +88,7 @@ bool setMultiple(const QSqlDatabase &db, const QMap<QString, QVariant> &values)
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         q.bindValue(QStringLiteral(":name"), it.key());
         q.bindValue(QStringLiteral(":value"), it.value());
+        // Each entry runs again after a deadlock or lock wait, as variableSet does.
         if (SqlRetry::exec(q, "variableSet", attempts))
             ++written;
         else if (q.lastError().isValid())
@@ -134,8 +125,8 @@ QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &k
 QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QString &prefix, const char *who)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE :name ESCAPE '!'"));
-    q.bindValue(QStringLiteral(":name"), escapeLike(prefix) + u'%');
+    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE :name"));
+    q.bindValue(QStringLiteral(":name"), prefix + u'%');
     if (!q.exec()) {
         if (q.lastError().isValid())
             logSqlError(who, "variableGetMultiple", q);

@@ -23,15 +23,15 @@ public:
     // The stored value of `key`, or `defaultValue` when there is no row or the query fails.
     QVariant variableGet(const QString &key, const QVariant &defaultValue = QVariant()) const;
     bool variableSet(const QString &key, const QVariant &value);
-    // prefix: deletes every key that begins with `key` ("%" and "_" match only themselves).
-    // True when at least one row went.
+    // prefix: deletes every key that matches `key` followed by "%" (a LIKE pattern: "%" and "_"
+    // in `key` keep their meaning). True when at least one row went.
     bool variableDel(const QString &key, bool prefix = false);
     // Writes every entry (no transaction); true when all of them were written.
     bool variableSetMultiple(const QMap<QString, QVariant> &values);
     // Existing keys only; an empty list gives an empty map. `error` (when given) receives the
     // failure of the read (invalid when it succeeded), which an empty map does not tell apart.
     QMap<QString, QVariant> variableGetMultiple(const QStringList &keys, QSqlError *error = nullptr) const;
-    // Every key that begins with `prefix` (an empty prefix gives every key).
+    // Every key that matches `prefix` followed by "%" (a LIKE pattern; an empty prefix gives every key).
     QMap<QString, QVariant> variableGetMultiple(const QString &prefix) const;
 
 private:

@@ -156,6 +156,8 @@ QString randomString(int count, const QString &alphabet)
     if (count <= 0 || alphabet.isEmpty())
         return out;
     out.reserve(count);
+    // The system's cryptographic generator: one seeded by the time makes passwords and tokens
+    // that can be guessed from when they were made.
     QRandomGenerator *gen = QRandomGenerator::system();
     for (int i = 0; i < count; ++i)
         out += alphabet.at(qsizetype(gen->bounded(quint32(alphabet.size()))));

@@ -138,6 +138,8 @@ QString tsToMonthString(qint64 ts)
     return QDateTime::fromSecsSinceEpoch(ts).toString(QStringLiteral("yyyyMM"));
 }
 
+// The program's date form, not the system's short one: that one follows the machine, not the
+// program's language, and gives a screen dates in a form its other dates do not have.
 QString tsToDateString(quint32 ts)
 {
     return QDateTime::fromSecsSinceEpoch(ts).date().toString(dateFormat());
@@ -225,6 +227,8 @@ QString dayOfWeekName(quint8 dow, bool shortForm)
                                             "Piatok", "Sobota", "Nedeľa"};
     static const char *const shortNames[] = {"PO", "UT", "ST", "ŠT", "PI", "SO", "NE"};
     const int i = (dow >= 1 && dow <= 6) ? dow - 1 : 6;
+    // English and German screens get their own names: Slovak ones would be the only untranslated
+    // words on them.
     const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::German) {
         const QString name = locale.dayName(i + 1, shortForm ? QLocale::ShortFormat : QLocale::LongFormat);

@@ -20,7 +20,4 @@ QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &k
 QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QString &prefix, const char *who);
 bool open(QSqlDatabase &db, const char *errorPrefix);
 
-// `text` with the LIKE wildcards and the escape character "!" escaped (use ESCAPE '!').
-QString escapeLike(const QString &text);
-
 } // namespace VarsStore

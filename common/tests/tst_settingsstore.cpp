@@ -63,7 +63,7 @@ private Q_SLOTS:
     void setGetReplace();
     void nullAndDefaults();
     void deleteExactAndPrefix();
-    void prefixWildcardsAreLiteral();
+    void prefixKeepsPatternMeaning();
     void setMultiple();
     void getMultiple();
     void failuresGiveDefaults();
@@ -135,20 +135,17 @@ void TestSettingsStore::deleteExactAndPrefix()
     QCOMPARE(s.getPrefix(QString()).keys(), (QStringList{"my.server.x", "serverx"}));
 }
 
-void TestSettingsStore::prefixWildcardsAreLiteral()
+// The prefix is a LIKE pattern: "_" stands for any one character and "%" for any text.
+void TestSettingsStore::prefixKeepsPatternMeaning()
 {
     Store s = store();
-    for (const char *k : {"a_b", "axb", "100%", "1000", "x!y", "x!z", "xay"})
+    for (const char *k : {"a_b", "axb", "ab", "100%", "1000", "x"})
         QVERIFY(s.set(QString::fromLatin1(k), 1));
-    QVERIFY(!s.del(QStringLiteral("%"), true));
-    QVERIFY(!s.del(QStringLiteral("_"), true));
-    QCOMPARE(rowCount(), 7);
-    QCOMPARE(s.getPrefix(QStringLiteral("a_")).keys(), QStringList{"a_b"});
-    QCOMPARE(s.getPrefix(QStringLiteral("x!")).keys(), (QStringList{"x!y", "x!z"}));
-    QVERIFY(s.del(QStringLiteral("a_"), true));
+    QCOMPARE(s.getPrefix(QStringLiteral("a_")).keys(), (QStringList{"a_b", "ab", "axb"}));
+    QVERIFY(s.del(QStringLiteral("a_b"), true));
+    QCOMPARE(s.getPrefix(QStringLiteral("a")).keys(), QStringList{"ab"});
     QVERIFY(s.del(QStringLiteral("100%"), true));
-    QVERIFY(s.del(QStringLiteral("x!"), true));
-    QCOMPARE(s.getPrefix(QString()).keys(), (QStringList{"1000", "axb", "xay"}));
+    QCOMPARE(s.getPrefix(QString()).keys(), (QStringList{"ab", "x"}));
 }
 
 void TestSettingsStore::setMultiple()

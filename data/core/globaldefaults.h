@@ -45,7 +45,7 @@ struct TarvoGlobals
     static inline const QString pamPluginFolder = QStringLiteral("plugins/pam");
     static inline const QString dbServiceName = QStringLiteral("TARVODB");
     static inline const QString serviceName = QStringLiteral("Virto");
-    static inline const QString updateBaseUrl = QStringLiteral("https://update.zelvano.sk/tarvo/");
+    static inline const QString updateBaseUrl = QStringLiteral("https://www.zelvano.sk/download");
     static inline const QString remoteSupportProgram = QStringLiteral("TeamViewerQS");
     static constexpr int closureItemRole = 100; // Qt::ItemDataRole of the month-closure model
 };

@@ -328,8 +328,6 @@ QVariant ShiftsModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         if (col == ColCaption)
             return v;
-        if (col == ColBreakAuto && role == Qt::DisplayRole && v.isValid() && v.toUInt() == 0)
-            return tr("vyp."); // no threshold: the break is never deducted
         if (col >= ColFond && col <= ColBreakAuto)
             return v.isValid() ? QVariant(secsToString(v.toUInt())) : QVariant();
         if (col == ColMeal) {
@@ -339,10 +337,6 @@ QVariant ShiftsModel::data(const QModelIndex &index, int role) const
                 return v.toBool();
             return v.toBool() ? tr("Áno") : tr("Nie");
         }
-        return QVariant();
-    case Qt::ToolTipRole:
-        if (col == ColBreakAuto && v.isValid() && v.toUInt() == 0)
-            return tr("Prestávka sa automaticky neodpočíta (00:00)");
         return QVariant();
     case Qt::TextAlignmentRole:
         if (col >= ColFond && col <= ColBreakAuto)
@@ -391,8 +385,7 @@ QVariant ShiftsModel::headerData(int section, Qt::Orientation orientation, int r
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
         return m_root->data(section);
     if (role == Qt::ToolTipRole && section == ColBreakAuto)
-        return tr("Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa "
-                  "neodpočíta");
+        return tr("Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín");
     if (role == Qt::FontRole
         && (section == ColFond || section == ColFixedEntry || section == ColFixedLeave || section == ColBreakLen)) {
         QFont f;

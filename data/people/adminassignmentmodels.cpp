@@ -85,6 +85,8 @@ bool AdminsPeopleModel::setData(const QModelIndex &index, const QVariant &value,
     if (index.row() < 0 || index.column() < 0 || !index.model() || index.row() >= m_rows.size())
         return false;
     qDebug() << "AdminsPeopleModel::setData()" << index.row() << index.column() << role << value;
+    // Only the request column, and only while it is editable: a check state set on another cell,
+    // or on a read-only list, would otherwise write the person's request flag.
     if (role != Qt::CheckStateRole || index.column() != 4 || !m_requestsEditable)
         return false;
     const bool checked = value.toInt() == Qt::Checked;

@@ -5,6 +5,7 @@
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "pelkoapi.h"
+#include "processglobals.h"
 #include "texthelpers.h"
 
 #include <QCryptographicHash>
@@ -68,6 +69,8 @@ AdminAuth::LoginOutcome evaluate(QSqlQuery &q)
 
 } // namespace
 
+// Every place trims the same way, the password dialog too: the login trims what is typed, so a
+// password stored with its blanks could never be used there.
 QString AdminAuth::normalizePassword(const QString &password)
 {
     return password.trimmed();
@@ -158,18 +161,22 @@ bool AdminAuth::revokeAutoLoginToken(const QString &token)
     return GlobalSettings::variableDel(tokenKey(token));
 }
 
-bool AdminAuth::revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db)
+bool AdminAuth::revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db, QString *error)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM vars WHERE name LIKE 'alt.%' AND value = :aid"));
     q.bindValue(QStringLiteral(":aid"), QString::number(aid));
     if (!q.exec()) {
         qCritical().noquote() << "AdminAuth::revokeAllAutoLoginTokens() SQL ERROR:" << q.lastError().text();
+        if (error)
+            *error = q.lastError().text();
         return false;
     }
     return true;
 }
 
+// The entries hold a random token ("at"), not the account's password hash ("ap") or the password
+// ("ar"): those lay in the user's settings file as they were. Old ones are removed when read.
 AdminAuth::AutoLoginEntries AdminAuth::readAutoLogin(QSettings &settings)
 {
     AutoLoginEntries e;
@@ -255,7 +262,12 @@ bool AdminAuth::setPassword(quint8 aid, const QString &password, QString *error)
 {
     const QString pass = normalizePassword(password);
     QSqlDatabase db = QSqlDatabase::database();
-    db.transaction();
+    // Checked: without its transaction a failed revocation would leave the new password written.
+    if (!db.transaction()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
     QSqlQuery q(db);
     if (pass.isEmpty()) {
         q.prepare(QStringLiteral("UPDATE admins SET pass = NULL WHERE aid = :aid"));
@@ -264,9 +276,13 @@ bool AdminAuth::setPassword(quint8 aid, const QString &password, QString *error)
         q.bindValue(QStringLiteral(":pass"), pass);
     }
     q.bindValue(QStringLiteral(":aid"), uint(aid));
-    if (!q.exec() || !revokeAllAutoLoginTokens(aid, db)) {
+    if (!q.exec()) {
         if (error)
             *error = q.lastError().text();
+        db.rollback();
+        return false;
+    }
+    if (!revokeAllAutoLoginTokens(aid, db, error)) {
         db.rollback();
         return false;
     }
@@ -334,6 +350,7 @@ bool AdminAuth::renewPassword(const QString &loginText, const std::function<QByt
         renewal.data = QJsonDocument(doc).toJson(QJsonDocument::Indented);
         MailRepository queue;
         queue.setDatabase(db);
+        queue.debugLevel = quint8(Tarvo::debugLevel());
         ok = queue.addMail(renewal) > 0;
     } else {
         qCritical().noquote() << "DialogLogin::renewPassword() - SQL error:" << u.lastError().text();
@@ -357,6 +374,8 @@ int AdminAuth::purgeSentRenewalMails()
     return q.numRowsAffected();
 }
 
+// 27 characters of the system's cryptographic generator, the form of a Base64 SHA-1: a hash of a
+// UUID is only as unpredictable as the UUID's generator.
 QString AdminAuth::generateApiToken()
 {
     return randomString(27, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"));

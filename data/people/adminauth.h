@@ -42,7 +42,7 @@ bool loadAdmin(quint8 aid, AdminRecord *out, QString *error = nullptr);
 // Automatic-login tokens: a random token per workstation, kept in the database only as a hash.
 QString issueAutoLoginToken(quint8 aid);
 bool revokeAutoLoginToken(const QString &token);
-bool revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db = QSqlDatabase::database());
+bool revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db = QSqlDatabase::database(), QString *error = nullptr);
 
 // The workstation's automatic-login entries ("al" the login, "at" the token) in `settings`.
 // Legacy entries holding the password ("ar") or its hash ("ap") are removed when read.

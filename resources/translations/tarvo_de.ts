@@ -7964,10 +7964,6 @@ Möchten Sie die Benutzereinstellungen des Exports wirklich unwiderruflich lösc
         <translation>Tarvo - Passwort ändern</translation>
     </message>
     <message>
-        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
-        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Heslo bolo zmenené</source>
         <translation>Das Passwort wurde geändert</translation>
     </message>
@@ -14440,10 +14436,6 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
         <source>Kopírovať skupinu</source>
         <translation>Gruppe kopieren</translation>
     </message>
-    <message>
-        <source>nie je vybraná žiadna skupina</source>
-        <translation>keine Gruppe ausgewählt</translation>
-    </message>
 </context>
 <context>
     <name>FormHolidays</name>
@@ -14605,10 +14597,6 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     <message>
         <source>API token:</source>
         <translation>API-Token:</translation>
-    </message>
-    <message>
-        <source>Zobraziť / skryť API token</source>
-        <translation>API-Token anzeigen / verbergen</translation>
     </message>
     <message>
         <source>...</source>
@@ -19912,16 +19900,8 @@ Antragsdetail: %7</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
-        <translation>Automatischer Pausenabzug nach der festgelegten Anzahl Arbeitsstunden; 00:00 (aus): die Pause wird nicht abgezogen</translation>
-    </message>
-    <message>
-        <source>vyp.</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
-        <translation>Die Pause wird nicht automatisch abgezogen (00:00)</translation>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
+        <translation>Automatischer Pausenabzug nach der festgelegten Anzahl Arbeitsstunden</translation>
     </message>
 </context>
 <context>

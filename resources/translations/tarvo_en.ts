@@ -7964,10 +7964,6 @@ Do you really want to delete the user settings of the export for good and restor
         <translation>Tarvo - change password</translation>
     </message>
     <message>
-        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
-        <translation>Tarvo runs in emergency mode - changes cannot be saved.</translation>
-    </message>
-    <message>
         <source>Heslo bolo zmenené</source>
         <translation>The password was changed</translation>
     </message>
@@ -14440,10 +14436,6 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
         <source>Kopírovať skupinu</source>
         <translation>Copy group</translation>
     </message>
-    <message>
-        <source>nie je vybraná žiadna skupina</source>
-        <translation>no group selected</translation>
-    </message>
 </context>
 <context>
     <name>FormHolidays</name>
@@ -14605,10 +14597,6 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     <message>
         <source>API token:</source>
         <translation>API token:</translation>
-    </message>
-    <message>
-        <source>Zobraziť / skryť API token</source>
-        <translation>Show / hide the API token</translation>
     </message>
     <message>
         <source>...</source>
@@ -19912,16 +19900,8 @@ Change the request after unlocking the attendance in the closure.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
-        <translation>Automatic break deduction after working the set number of hours; 00:00 (off): the break is not deducted</translation>
-    </message>
-    <message>
-        <source>vyp.</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
-        <translation>The break is not deducted automatically (00:00)</translation>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
+        <translation>Automatic break deduction after working the set number of hours</translation>
     </message>
 </context>
 <context>

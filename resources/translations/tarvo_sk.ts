@@ -6144,10 +6144,6 @@ Naozaj si prajete nenávratne zmazať užívateľské nastavenia exportu a obnov
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Heslo bolo zmenené</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11647,10 +11643,6 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
         <source>Kopírovať skupinu</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>nie je vybraná žiadna skupina</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FormHolidays</name>
@@ -11811,10 +11803,6 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
     </message>
     <message>
         <source>API token:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zobraziť / skryť API token</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16888,15 +16876,7 @@ Detail žiadanky: %7</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vyp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

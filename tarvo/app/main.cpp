@@ -44,7 +44,7 @@ const char kHelp[] =
     "  --no-log                write no log file\n"
     "  --disable-message-handler  log to the terminal only\n"
     "  --put-vers              print the minimum versions of the components this program\n"
-    "                          works with, its own version (Tarvo) and build stamp (BUILD)\n"
+    "                          works with and its own version (Tarvo)\n"
     "  --put-update-list       print the files of an update\n"
     "  --put-sql [DIR]         write the database scripts (exit code: files not written)\n"
     "  --force-server          act as the server installation\n"
@@ -63,13 +63,7 @@ int runPrintingOption(int argc, char *argv[])
     DataDirHelper::getDataDir(true);
 
     if (args.indexOf(QStringLiteral("--put-vers")) > 0) {
-        // The table with this program's own version and build stamp, in key order.
-        QMap<QString, QString> table = requiredVersions();
-        table.insert(QStringLiteral("Tarvo"), normalizeVersion(QLatin1String(Shell::programVersion)));
-        table.insert(QStringLiteral("BUILD"), QLatin1String(Shell::buildStamp));
-        for (auto it = table.cbegin(); it != table.cend(); ++it)
-            std::printf("%s=%s\n", qPrintable(it.key()), qPrintable(it.value()));
-        std::fflush(stdout);
+        putComponentVersions(QLatin1String(Shell::programVersion));
         return 0;
     }
     if (args.indexOf(QStringLiteral("--put-update-list")) > 0) {

@@ -7,6 +7,7 @@
 #include "dbhelper.h"
 #include "dbloaders.h"
 #include "fundcheck.h"
+#include "globaldefaults.h"
 #include "processglobals.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
@@ -145,8 +146,10 @@ void DialogAttenEditEnt::initGUI(bool registrationMode, uint recordId, uint iid,
 
     QSqlQuery q;
     const QString sql = QStringLiteral("(SELECT name, iid, request FROM inters %1 ORDER BY weight, iid) UNION "
-                                       "(SELECT ?, 1000, 0) UNION (SELECT ?, 1001, 0)")
-                            .arg(m_noRequest ? QStringLiteral("WHERE !request") : QString());
+                                       "(SELECT ?, %2, 0) UNION (SELECT ?, %3, 0)")
+                            .arg(m_noRequest ? QStringLiteral("WHERE !request") : QString())
+                            .arg(pseudoInterruptionIds[0])
+                            .arg(pseudoInterruptionIds[1]);
     q.prepare(sql);
     q.addBindValue(tr("neuznané"));
     q.addBindValue(tr("zaokrúhlenie"));

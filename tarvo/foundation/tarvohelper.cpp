@@ -22,7 +22,11 @@ void fillShiftMenu(const GroupRecord &group, QMenu *menu, QObject *receiver, con
         return;
     if (!menu->actions().isEmpty())
         menu->clear();
+    // clear() deletes only the actions: the group of the last fill would stay with the menu.
+    const QString groupName = QStringLiteral("shiftActions");
+    qDeleteAll(menu->findChildren<QActionGroup *>(groupName, Qt::FindDirectChildrenOnly));
     auto *actions = new QActionGroup(menu);
+    actions->setObjectName(groupName);
     actions->setExclusive(checkable);
     for (auto it = group.shiftRecords.cbegin(); it != group.shiftRecords.cend(); ++it) {
         const ShiftRecord &s = it.value();
@@ -92,6 +96,9 @@ QString termTypePicturePath(const QString &type)
         const char *path;
     } rules[] = {
         {"WEB", "://images/terms/tarvoweb.jpg"},
+        // The system's own terminals: the tablet first, its type contains the wall terminal's.
+        {"TARVO-TAB", "://images/terms/tarvotablet.jpg"},
+        {"TARVO-T", "://images/terms/tarvoterm.jpg"},
         {"CN870F", "://images/terms/CN870F_300px.jpg"},
         {"CN870", "://images/terms/CN870_300px.jpg"},
         {"CV9600T-0C", "://images/terms/CV9600T-0C_300px.jpg"},

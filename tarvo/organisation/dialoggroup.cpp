@@ -104,6 +104,8 @@ DialogGroup::DialogGroup(QWidget *parent) : QDialog(parent), ui(new Ui::DialogGr
     m_enableRegions = GlobalSettings::variableGet(QStringLiteral("enableRegions"), QVariant()).toBool();
     restrictGUI();
 
+    // The form's minimum is 900 x 560, not 1000 x 750: at that size Save and Cancel lay beyond the
+    // lower edge of a 960 x 600 screen, out of reach.
     const QSize min = minimumSize();
     if (!parent || QString::fromLatin1(parent->metaObject()->className()).contains(QLatin1String("Dialog"))) {
         resize(min);
@@ -423,6 +425,8 @@ void DialogGroup::on_butUlozit_clicked()
         return;
     }
     const bool shiftsChanged = m_shifts->saveToDB();
+    // Saved shifts count too: a change of the shifts alone asks for the group's recalculation,
+    // where the group's unchanged row would have left its people calculated by the old shifts.
     m_dataSaved = changed > 0 || shiftsChanged;
     if (m_needRecalculate && m_dataSaved)
         emit changeLastCalc(LastCalcGroup, uint(m_gid));
@@ -465,10 +469,6 @@ void DialogGroup::on_butMasterGroup_clicked()
     dlg->setModal(true);
     dlg->exec();
     dlg->deleteLater();
-    // New or renamed master groups show at once; the choice stays.
-    const uint current = m_masterGroups->mgIdAt(ui->comboParent->currentIndex());
-    m_masterGroups->refresh(true);
-    ui->comboParent->setCurrentIndex(m_masterGroups->rowOfMgId(current));
 }
 
 void DialogGroup::restrictGUI()

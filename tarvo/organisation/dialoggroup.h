@@ -88,5 +88,4 @@ private:
     bool m_needRecalculate = false;
     bool m_loadFailed = false;
     bool m_signalsConnected = false;
-    QVariant m_penalty;
 };

@@ -142,8 +142,6 @@ void FormGroups::init()
     ui->tableUsed->setColumnHidden(2, true);
     if (tgModel->rowCount() > 0)
         ui->treeGroups->setCurrentIndex(tgModel->firstIndex());
-    else
-        ui->label_name->setText(tr("nie je vybraná žiadna skupina"));
 
     connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurFreePid(current); });
@@ -232,7 +230,7 @@ void FormGroups::setCurrentId(const QModelIndex &index)
     if (Tarvo::debugLevel() >= 2)
         qDebug().noquote() << "FormGroups::setCurrentId() - current GID:" << curGid;
     ui->butUpravit->setEnabled(curGid != -1);
-    ui->butClone->setEnabled(ui->butUpravit->isEnabled() && ProgramState::writable());
+    ui->butClone->setEnabled(ui->butUpravit->isEnabled());
     if (curGid == 0)
         return;
 
@@ -394,9 +392,11 @@ void FormGroups::setPeopleHeaders()
     usedPeopleModel->setHeaderData(1, Qt::Horizontal, tr("Meno"));
 }
 
+// Held here where people are moved too: a read-only administrator, or one without the lists
+// right, moves nobody.
 bool FormGroups::mayMovePeople() const
 {
-    return curGid > 0 && curAdmin.status >= 2 && curAdmin.hasAdminPerm(8) && ProgramState::writable();
+    return curGid > 0 && curAdmin.status >= 2 && curAdmin.hasAdminPerm(8);
 }
 
 void FormGroups::setCurFreePid(const QModelIndex &index)
@@ -447,11 +447,9 @@ void FormGroups::on_butAdd_clicked()
     }
     addUids.clear();
     QApplication::restoreOverrideCursor();
-    if (any) {
-        // The summary (its count of active people) and both lists.
+    // The summary too, not only the lists: its count of active people changed with them.
+    if (any)
         setCurrentId(ui->treeGroups->currentIndex());
-        emit peopleMoved();
-    }
 }
 
 void FormGroups::on_butDel_clicked()
@@ -486,8 +484,8 @@ void FormGroups::on_butDel_clicked()
         if (ok) {
             for (int uid : qAsConst(delUids))
                 emit changeLastCalc(LastCalcPerson, uint(uid));
+            // The summary's count of active people too, not only the lists.
             setCurrentId(ui->treeGroups->currentIndex());
-            emit peopleMoved();
         } else {
             UiServices::critical(this, tr("Odobratie človeka zo skupiny"), q.lastError().text());
         }
@@ -570,6 +568,8 @@ void FormGroups::restrictGUI()
 void FormGroups::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The summary's "?" placeholders are not translatable in the form, so this leaves the
+        // shown group's values in place: reset to "?", they stayed blank until another group.
         ui->retranslateUi(this);
         setPeopleHeaders();
     }

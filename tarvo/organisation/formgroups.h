@@ -29,14 +29,12 @@ public:
     Ui::FormSkupiny *form() const { return ui; }
     int currentGroupId() const { return curGid; }
     static QString annulModeText(int value);
-    // The tree's double click. Not a slot: the form has no widget of that name, and the form's
-    // connect-by-name would report a slot named after one.
+    // The tree's double click. Not a slot: the form has no widget "listGroups", so connect-by-name
+    // would warn at every opening of the screen that it found no signal for it.
     void on_listGroups_doubleClicked(const QModelIndex &index);
 
 signals:
     void changeLastCalc(LastCalcModes mode, uint id);
-    // People came into or left a group: their days are due and want calculating now.
-    void peopleMoved();
 
 public slots:
     void init();

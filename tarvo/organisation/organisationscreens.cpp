@@ -14,8 +14,6 @@ void registerOrganisationScreens()
         auto *form = new FormGroups(host->hostWidget());
         QObject::connect(form, &FormGroups::changeLastCalc, host->hostWidget(),
                          [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
-        // Calculated at once, not at the next tick of the background calculation.
-        QObject::connect(form, &FormGroups::peopleMoved, host->hostWidget(), [host] { host->calculateAttendance(); });
         return form;
     });
     Shell::registerScreen(GuiBranches, [](ScreenHost *host, const QVariantMap &) -> QWidget * {

@@ -120,7 +120,8 @@ void DialogAdmin::initGUI(uint aid, bool full)
         ui->comboClosurePerm->setCurrentIndex(int((m_perms >> 8) & 3u));
         const uint pn = q.value(QStringLiteral("personalNumber")).toUInt();
         ui->editPersonalNumber->setText(pn ? QString::number(pn) : QString());
-        // Only a hash is stored: the token itself is shown once, when it is generated.
+        // Only a hash is stored (a stored token could be read and used by anyone who reads the
+        // table): the token itself is shown once, when it is generated.
         ui->editApiToken->clear();
         ui->editApiToken->setPlaceholderText(m_tokenHash.isEmpty() ? QString() : tr("uložený (skrytý)"));
         if (m_del)
@@ -308,9 +309,7 @@ void DialogAdmin::on_butUlozit_clicked()
         aid = q.lastInsertId().toUInt();
     // A new password or none revokes the account's automatic logins.
     if (ok && !isNew && !passTerm.isEmpty()) {
-        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db);
-        if (!ok)
-            error = db.lastError().text();
+        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db, &error);
     }
     if (own) {
         if (ok)
@@ -385,7 +384,7 @@ void DialogAdmin::on_butZmazat_clicked()
                          .arg(uint(m_aid)));
     QString error = q.lastError().text();
     if (ok && !restore)
-        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db);
+        ok = AdminAuth::revokeAllAutoLoginTokens(m_aid, db, &error);
     if (own) {
         if (ok)
             ok = db.commit();

@@ -62,6 +62,8 @@ void DialogLogin::checkAutologin()
                  << m_settings->applicationName();
     }
     const AdminAuth::AutoLoginEntries e = AdminAuth::readAutoLogin(*m_settings);
+    if (Tarvo::debugLevel() >= 2)
+        qDebug() << "login:" << e.login;
     if (e.login.isEmpty())
         return;
     ui->cbAutologin->setChecked(true);
@@ -112,6 +114,8 @@ bool DialogLogin::doLogin(const AdminAuth::LoginOutcome &out, bool remember)
         UiServices::warning(this, tr(title), tr("Nesprávne prihlasovacie údaje!"));
         return false;
     case AdminAuth::LoginResult::Blocked:
+        // The record takes the blocked account until the next attempt; the dialog stays open.
+        AdminAuth::makeCurrent(out.admin);
         UiServices::warning(this, tr(title), tr("Administrátor '%1' má blokovaný prístup!").arg(out.admin.login));
         return false;
     case AdminAuth::LoginResult::Ok:

@@ -3,7 +3,6 @@
 
 #include "adminauth.h"
 #include "currentadmin.h"
-#include "programstate.h"
 #include "uiservices.h"
 
 DialogPass::DialogPass(QWidget *parent) : QDialog(parent), ui(new Ui::DialogPass), m_aid(curAdmin.aid)
@@ -47,10 +46,6 @@ void DialogPass::on_editNewPass_textChanged(const QString &)
 void DialogPass::on_butUlozit_clicked()
 {
     const QString title = tr("Tarvo - zmena hesla");
-    if (!ProgramState::writable()) {
-        UiServices::warning(this, title, tr("Program beží v núdzovom režime - zmeny nie je možné uložiť."));
-        return;
-    }
     if (!ui->butUlozit->isEnabled())
         return;
     QString error;

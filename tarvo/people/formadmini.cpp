@@ -132,9 +132,10 @@ bool FormAdmini::mainAdminId() const
     return curAdmin.aid < 2;
 }
 
+// Assignments are the main administrator's (by id), held here where they are written too.
 bool FormAdmini::mayAssign() const
 {
-    return curAdmin.aid < 2 && ProgramState::writable();
+    return curAdmin.aid < 2;
 }
 
 void FormAdmini::setFilterDeleted()
@@ -217,9 +218,8 @@ void FormAdmini::restrictGUI()
         usedPeopleModel->setRequestsEditable(full);
         ui->cbAllRequests->setEnabled(full);
     } else {
+        // Safe mode: no new administrator; the rest keeps its state.
         ui->butPridat->setEnabled(false);
-        usedPeopleModel->setRequestsEditable(false);
-        ui->cbAllRequests->setEnabled(false);
     }
     if (!full) {
         for (QTableView *v : {ui->tableFreePeople, ui->tableUsedPeople, ui->tableFreeBranches, ui->tableUsedBranches})
@@ -229,7 +229,7 @@ void FormAdmini::restrictGUI()
 
 void FormAdmini::on_butPridat_clicked()
 {
-    if (!mayAssign())
+    if (!mayAssign() || !ProgramState::writable())
         return;
     auto *dlg = new DialogAdmin(this);
     dlg->initGUI(0, true);
@@ -376,7 +376,7 @@ bool FormAdmini::bulkSetRequest(bool request)
                                      .arg(int(request)).arg(q.lastError().text());
         return false;
     }
-    // Changed rows are counted: flags already in that state are no failure.
+    // Flags already in that state are no failure: a false would put the box back off what is stored.
     return true;
 }
 
@@ -447,7 +447,8 @@ bool FormAdmini::assignPeople(const QList<uint> &uids, bool add, const QString &
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     const QString list = PeopleLinks::joinIds(uids);
-    // All of them or none.
+    // One statement in a transaction, all of them or none: one by one, the people before a failed
+    // one stayed assigned, and no box told of the failure when the last one succeeded.
     const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase db) {
         QSqlQuery q(db);
         QString sql;
@@ -547,7 +548,8 @@ void FormAdmini::runBranches(const QList<uint> &bids, bool add)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    // All branches or none, with the people they carry.
+    // All branches or none, with the people they carry: one by one, a failed branch left the
+    // others' people assigned, and nothing was said when the last one succeeded.
     BranchesRepository &repo = *branchesRepository;
     const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase) {
         for (uint bid : bids) {

@@ -99,11 +99,6 @@ void FormInfo::restrictGUI()
     ui->butUpdateCheck->setEnabled(true);
 }
 
-void FormInfo::on_butViewToken_clicked(bool checked)
-{
-    ui->lineApiToken->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
-}
-
 void FormInfo::on_cbAutologin_clicked(bool checked)
 {
     if (Tarvo::debugLevel())

@@ -22,9 +22,6 @@ public:
 
 Q_SIGNALS:
     void checkUpdate();
-    // The main window's getting-started and support windows (the page asks for neither itself).
-    void showBeginningWindow();
-    void showChatWindow();
 
 public Q_SLOTS:
     void updatesChecked(int status);
@@ -41,7 +38,6 @@ public Q_SLOTS:
     void on_butSupport_clicked();
     void on_butChat_clicked();
     void on_butLogout_clicked();
-    void on_butViewToken_clicked(bool checked);
 
 private:
     QSettings *m_settings;

@@ -24,9 +24,6 @@ void registerPeopleScreens()
         QObject::connect(host->hostSignals(), &ScreenHostSignals::updatesChecked, form, qOverload<int>(&FormInfo::updatesChecked));
         QObject::connect(host->hostSignals(), &ScreenHostSignals::supportWindowVisibleChanged, form,
                          &FormInfo::onChatWindowVisibleChanged);
-        // The window's slots by name: the screen's folder does not see the window's class.
-        QObject::connect(form, SIGNAL(showBeginningWindow()), host->hostWidget(), SLOT(showBeginning()));
-        QObject::connect(form, SIGNAL(showChatWindow()), host->hostWidget(), SLOT(showSupportWindow()));
         return form;
     });
 }

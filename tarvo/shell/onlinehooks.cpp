@@ -12,6 +12,7 @@
 #include "dwhelp.h"
 #include "failwidget.h"
 #include "filelog.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "logparser.h"
 #include "merkoclient.h"
@@ -421,7 +422,7 @@ void TarvoWindow::initDashboard()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::initDashboard()");
-    setSkin(QStringLiteral("tarvo_win"));
+    setSkin(TarvoGlobals::defaultStyleSheet);
     if (!m_dwHelp) {
         m_dwHelp = new DWHelp(this);
         addDockWidget(Qt::RightDockWidgetArea, m_dwHelp);

@@ -70,7 +70,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     if (g_fileLogging && g_fileLog) {
         g_fileLog->write(prefix + QLatin1Char(' ') + message);
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            g_fileLog->flushFile(true);
+            g_fileLog->flushFile(false);
         if (type == QtFatalMsg)
             std::abort();
         return;

@@ -215,7 +215,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
 
     showSplash();
 
-    setSkin(QStringLiteral("tarvo_win"));
+    setSkin(TarvoGlobals::defaultStyleSheet);
     actionPagefold->setChecked(true);
     // Every dialog of the program opens centred on its parent, inside the screen.
     DialogPlacement::install();
@@ -1408,7 +1408,7 @@ void TarvoWindow::on_actionDefault_triggered()
 
 void TarvoWindow::on_actionPagefold_triggered()
 {
-    setSkin(QStringLiteral("tarvo_win"));
+    setSkin(TarvoGlobals::defaultStyleSheet);
 }
 
 void TarvoWindow::on_actionDarkOrange_triggered()

@@ -2,6 +2,7 @@
 
 #include "componentversions.h"
 #include "downloader.h"
+#include "globaldefaults.h"
 #include "pelkoapi.h"
 #include "processglobals.h"
 #include "shellconfig.h"
@@ -359,7 +360,7 @@ UpdaterThreadWorker::~UpdaterThreadWorker()
 QString UpdaterThreadWorker::defaultDownloadBase()
 {
     const QString env = qEnvironmentVariable("TARVO_DOWNLOAD_BASE");
-    return env.isEmpty() ? QStringLiteral("https://www.zelvano.sk/download") : env;
+    return env.isEmpty() ? TarvoGlobals::updateBaseUrl : env;
 }
 
 QString UpdaterThreadWorker::temporaryPath() const

@@ -6,36 +6,17 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-// The editor starts from the time where the cell shows a word for it ("off" for 00:00).
-class BreakAutoDelegate : public TimeEditDelegate
-{
-public:
-    using TimeEditDelegate::TimeEditDelegate;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        auto *edit = static_cast<QLineEdit *>(editor);
-        edit->setText(index.data(Qt::EditRole).toString());
-        edit->setCursorPosition(0);
-    }
-};
-
-} // namespace
 
 ShiftsGroupsWidget::ShiftsGroupsWidget(QWidget *parent)
     : QWidget(parent), m_view(new QTreeView(this)), m_model(new ShiftsModel(this))
 {
     m_view->setModel(m_model);
     auto *timeDelegate = new TimeEditDelegate(this);
-    for (int c = ShiftsModel::ColFond; c < ShiftsModel::ColBreakAuto; ++c)
+    for (int c = ShiftsModel::ColFond; c <= ShiftsModel::ColBreakAuto; ++c)
         m_view->setItemDelegateForColumn(c, timeDelegate);
-    m_view->setItemDelegateForColumn(ShiftsModel::ColBreakAuto, new BreakAutoDelegate(this));
     m_view->setItemDelegateForColumn(ShiftsModel::ColMeal, new CheckboxDelegate(this));
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);

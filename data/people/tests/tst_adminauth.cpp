@@ -64,6 +64,7 @@ private Q_SLOTS:
     void legacyEntriesAreRemoved();
     void changePassword_data();
     void changePassword();
+    void setPasswordFailsWhole();
     void renewal();
     void renewalSkipsAndRollsBack();
     void apiTokens();
@@ -226,6 +227,19 @@ void TestAdminAuth::changePassword()
     QCOMPARE(AdminAuth::changePassword(quint8(aid), oldPass, newPass), result);
     const QString login = aid == 1 ? QStringLiteral("admin") : QStringLiteral("jana");
     QCOMPARE(AdminAuth::checkPassword(login, loginWith).result, AdminAuth::LoginResult::Ok);
+}
+
+// A password whose automatic logins cannot be revoked is not written, and the caller learns why.
+void TestAdminAuth::setPasswordFailsWhole()
+{
+    const QString before = scalar(QStringLiteral("SELECT pass FROM admins WHERE aid = 2")).toString();
+    QVERIFY(exec(QStringLiteral("RENAME TABLE vars TO vars_away")));
+    auto back = qScopeGuard([] { exec(QStringLiteral("RENAME TABLE vars_away TO vars")); });
+    QString error;
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("revokeAllAutoLoginTokens"));
+    QVERIFY(!AdminAuth::setPassword(2, QStringLiteral("nove heslo"), &error));
+    QVERIFY2(error.contains(QLatin1String("vars")), qPrintable(error));
+    QCOMPARE(scalar(QStringLiteral("SELECT pass FROM admins WHERE aid = 2")).toString(), before);
 }
 
 void TestAdminAuth::renewal()

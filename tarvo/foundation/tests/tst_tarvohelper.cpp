@@ -112,6 +112,11 @@ void TestTarvoHelper::shiftMenu()
     TarvoHelper::fillShiftMenu(group, &menu, nullptr, nullptr, 1, false);
     QVERIFY(menu.actions().isEmpty());
     QVERIFY(!menu.isEnabled());
+    // Each fill leaves the menu one action group, not one more per fill.
+    group.shifts = 2;
+    TarvoHelper::fillShiftMenu(group, &menu, nullptr, nullptr, 1, true);
+    QCOMPARE(menu.findChildren<QActionGroup *>().size(), 1);
+    QCOMPARE(menu.actions().first()->actionGroup()->actions().size(), 2);
     TarvoHelper::fillShiftMenu(group, nullptr, nullptr, nullptr, 1, false); // no menu: nothing
 }
 
@@ -200,6 +205,8 @@ void TestTarvoHelper::terminalPictures()
     QCOMPARE(termTypePicturePath("CN870-A"), QStringLiteral("://images/terms/CN870_300px.jpg"));
     QCOMPARE(termTypePicturePath("TARVO WEB"), QStringLiteral("://images/terms/tarvoweb.jpg"));
     QCOMPARE(termTypePicturePath("C3-400"), QStringLiteral("://images/terms/KR201.jpg"));
+    QCOMPARE(termTypePicturePath("TARVO-T2"), QStringLiteral("://images/terms/tarvoterm.jpg"));
+    QCOMPARE(termTypePicturePath("TARVO-TAB10"), QStringLiteral("://images/terms/tarvotablet.jpg"));
     QVERIFY(termTypePicturePath("web").isEmpty());
     QVERIFY(termTypePicture("web").isNull());
 }

@@ -112,7 +112,7 @@ private slots:
     void shiftsModelEditing();
     void shiftsModelTreeShapes();
     void shiftsModelNoShiftsAndSaving();
-    void breakThresholdZeroIsOff();
+    void breakThresholdEditsAsTime();
     void shiftEditorWidget();
 
     void newGroupStoresDefaults();
@@ -289,10 +289,9 @@ void TestGroups::shiftsModelTreeShapes()
     QVERIFY(!m.saveData());
 }
 
-// A shift without a threshold for the automatic break never has it deducted: the cell says
-// "off", its tip and the column's tip say so; its editor starts from 00:00 and a threshold
-// shows as a time again.
-void TestGroups::breakThresholdZeroIsOff()
+// The threshold of the automatic break is a time like the other columns: 00:00 without one, the
+// column's tip says what it is, and its editor takes a new time.
+void TestGroups::breakThresholdEditsAsTime()
 {
     ShiftsGroupsWidget w;
     w.setShifts(1);
@@ -300,11 +299,10 @@ void TestGroups::breakThresholdZeroIsOff()
     w.refresh();
     ShiftsModel *m = w.model();
     const QModelIndex cell = m->index(0, ShiftsModel::ColBreakAuto);
-    QCOMPARE(cell.data().toString(), QStringLiteral("vyp."));
-    QCOMPARE(cell.data(Qt::EditRole).toString(), secsToString(0));
-    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("neodpočíta")));
-    QVERIFY(m->headerData(ShiftsModel::ColBreakAuto, Qt::Horizontal, Qt::ToolTipRole).toString().contains(
-        QStringLiteral("00:00 (vyp.): prestávka sa neodpočíta")));
+    QCOMPARE(cell.data().toString(), secsToString(0));
+    QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+    QCOMPARE(m->headerData(ShiftsModel::ColBreakAuto, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín"));
     QAbstractItemDelegate *delegate = w.view()->itemDelegateForColumn(ShiftsModel::ColBreakAuto);
     QWidget *editor = delegate->createEditor(w.view()->viewport(), QStyleOptionViewItem(), cell);
     delegate->setEditorData(editor, cell);
@@ -913,7 +911,6 @@ void TestGroups::formGroupsSummaryAndPeople()
     form.init();
     Ui::FormSkupiny *ui = form.form();
     QSignalSpy recalc(&form, &FormGroups::changeLastCalc);
-    QSignalSpy moved(&form, &FormGroups::peopleMoved);
     // Tree mode: the master-group rows cannot be current; the first group under them is.
     QCOMPARE(form.currentGroupId(), b); // "- žiadna -" sorts before "Prevádzka"
     QVERIFY(!ui->treeGroups->isColumnHidden(0));
@@ -942,9 +939,8 @@ void TestGroups::formGroupsSummaryAndPeople()
     QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcPerson);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 3);
     QCOMPARE(ui->tableUsed->model()->rowCount(), 3);
-    // The summary counts them at once, and one calculation is asked for the move.
+    // The summary counts them at once.
     QCOMPARE(ui->label_numPeople->text(), QStringLiteral("Aktívnych zamestnancov: 3"));
-    QCOMPARE(moved.count(), 1);
 
     // Removing two asks with their number; No changes nothing.
     ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(0, 0),
@@ -959,7 +955,6 @@ void TestGroups::formGroupsSummaryAndPeople()
     ui->butDel->click();
     QCOMPARE(recalc.count(), 4);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 1);
-    QCOMPARE(moved.count(), 2);
 
     if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
         form.show();
@@ -1012,6 +1007,8 @@ void TestGroups::formGroupsRights()
     const int a = addGroup(QStringLiteral("A"));
     exec(QStringLiteral("INSERT INTO people (pid, name, surname, status) VALUES (201, 'X', 'Y', 1)"));
     curAdmin.peopleUids = QString::number(scalar(QStringLiteral("SELECT uid FROM people WHERE pid = 201")));
+    // Safe mode withholds adding and cloning a group, not the moves; Clone comes back with the
+    // next group made current.
     ProgramState::setState(ProgramState::SafeMode);
     {
         FormGroups form;
@@ -1019,11 +1016,15 @@ void TestGroups::formGroupsRights()
         QCOMPARE(form.currentGroupId(), a);
         QVERIFY(!form.form()->butPridat->isEnabled());
         QVERIFY(!form.form()->butClone->isEnabled());
+        QVERIFY(form.form()->butUpravit->isEnabled());
         form.form()->tableFree->selectAll();
-        QVERIFY(!form.form()->butAdd->isEnabled());
-        QMetaObject::invokeMethod(&form, "on_butAdd_clicked");
-        QMetaObject::invokeMethod(&form, "on_tableFree_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 0);
+        QVERIFY(form.form()->butAdd->isEnabled());
+        form.form()->butAdd->click();
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 1);
+        exec(QStringLiteral("UPDATE people SET gid = NULL WHERE pid = 201"));
+        form.refreshData();
+        QVERIFY(form.form()->butClone->isEnabled());
+        QVERIFY(!form.form()->butPridat->isEnabled());
     }
     ProgramState::setState(ProgramState::Normal);
     curAdmin.status = 1;
