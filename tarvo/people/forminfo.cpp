@@ -99,6 +99,13 @@ void FormInfo::restrictGUI()
     ui->butUpdateCheck->setEnabled(true);
 }
 
+// The token is the installation's credential for the web API: hidden until asked for, so that
+// it is not shown to whoever looks at the screen.
+void FormInfo::on_butViewToken_clicked(bool checked)
+{
+    ui->lineApiToken->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+}
+
 void FormInfo::on_cbAutologin_clicked(bool checked)
 {
     if (Tarvo::debugLevel())

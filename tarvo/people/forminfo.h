@@ -38,6 +38,7 @@ public Q_SLOTS:
     void on_butSupport_clicked();
     void on_butChat_clicked();
     void on_butLogout_clicked();
+    void on_butViewToken_clicked(bool checked);
 
 private:
     QSettings *m_settings;

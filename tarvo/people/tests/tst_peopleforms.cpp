@@ -1097,7 +1097,12 @@ void TestPeopleForms::infoPagePerAdministrator()
     QCOMPARE(page.ui->labAdminLogin->text(), curAdmin.login);
     if (tokenShown) {
         QCOMPARE(page.ui->lineApiToken->text(), QString::fromLatin1(QByteArray("abc:42").toBase64()).remove(QLatin1Char('=')));
-        QCOMPARE(page.ui->lineApiToken->displayText(), page.ui->lineApiToken->text()); // shown as it is
+        // Hidden until its button is pressed.
+        QVERIFY(page.ui->lineApiToken->displayText() != page.ui->lineApiToken->text());
+        page.ui->butViewToken->click();
+        QCOMPARE(page.ui->lineApiToken->displayText(), page.ui->lineApiToken->text());
+        page.ui->butViewToken->click();
+        QVERIFY(page.ui->lineApiToken->displayText() != page.ui->lineApiToken->text());
     } else
         QVERIFY(page.ui->lineApiToken->text().isEmpty());
 }
