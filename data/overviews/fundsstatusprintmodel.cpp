@@ -79,10 +79,8 @@ bool FundsStatusPrintModel::load()
         return true;
     const QDate first = QDate::fromString(QString::number(m_status), QStringLiteral("yyyyMM"));
     const qint64 t = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
-    // The entitlement: the manual moves of the year up to the status month's end. (Those of
-    // 1 January alone left an entitlement entered on a newcomer's first day in no column.)
+    // The entitlement is the manual move of the program's local 1 January.
     const qint64 newYear = QDateTime(QDate(first.year(), 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 statusEnd = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
     const QString fundFilter = m_fid ? QStringLiteral(" AND fid = %1").arg(m_fid) : QString();
     QSqlQuery q(QSqlDatabase::database());
     q.setForwardOnly(true);
@@ -194,10 +192,9 @@ bool FundsStatusPrintModel::load()
             row->present |= 1u << balanceColumn[i];
         }
     }
-    // The entitlement moves, added up here (the server's SUM costs more than the rows).
-    if (!run(QStringLiteral("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND day >= %1 AND day < %2 AND %3%4")
+    // The entitlement moves of the day, added up here (the server's SUM costs more than the rows).
+    if (!run(QStringLiteral("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND day = %1 AND %2%3")
                  .arg(newYear)
-                 .arg(statusEnd)
                  .arg(people)
                  .arg(fundFilter)))
         return false;

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Fund balances for the print and export: every active person of the filter crossed with every
-// fund: carry-over from last year, entitlement (the manual moves of the year up to the status
-// month), balance at the end of the status month and at the end of its year.
+// fund: carry-over from last year, entitlement of 1 January, balance at the end of the status
+// month and at the end of its year.
 class FundsStatusPrintModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -236,7 +236,7 @@ void TestOverviewModels::fundsStatusPrint_data()
     QTest::addColumn<uint>("gid");
     QTest::addColumn<QStringList>("rows"); // "pid|fund|unit|carry|entitlement|status|year end"
 
-    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00|00:16:39|-01:30:00|00:45:00");
+    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00|00:00:00|-01:30:00|00:45:00");
     const QString jan2 = QStringLiteral("11|Lekár|hodiny|00:00|07:30|07:30|07:30");
     const QString jan3 = QStringLiteral("11|Dovolenka|dni|2.5|20|17.5|12.5");
     const QString eva1 = QStringLiteral("12|KPČ|sekundy|00:00:00|00:00:00|00:00:00|00:00:00");
@@ -265,17 +265,15 @@ void TestOverviewModels::fundsStatusPrint()
                                    "(803, 'Dovolenka', 'XD')"));
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid) VALUES (71, 0, 801), (72, 1, 802), (73, 2, 803)"));
         // Carry-over from December 2025, balances in March and December 2026; the entitlement
-        // is the manual moves of the year up to the status month's end (one a second after local
-        // 1 January counts, as one entered on a newcomer's first day would; one of April does not).
-        // Rows after the year end and rows without a month count nowhere.
+        // is the manual move of local 1 January (a move a second later is not counted). Rows
+        // after the year end and rows without a month count nowhere.
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 71, 202511, -5400), "
                                    "(1, 71, 202604, 2700), (1, 72, 202603, 27000), (1, 73, 202512, 250), "
                                    "(1, 73, 202603, 1750), (1, 73, 202612, 1250), (1, 71, 202701, 99999), (1, 72, NULL, 3600)"));
         const qint64 newYear = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-        const qint64 april = QDateTime(QDate(2026, 4, 1), QTime(0, 0)).toSecsSinceEpoch();
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (1, ?, 202601, 2000, 73, 1), "
-                                   "(1, ?, 202601, 27000, 72, 1), (1, ?, 202601, 999, 71, 1), (1, ?, 202604, 500, 73, 1)",
-                             {newYear, newYear, newYear + 1, april}));
+                                   "(1, ?, 202601, 27000, 72, 1), (1, ?, 202601, 999, 71, 1)",
+                             {newYear, newYear, newYear + 1}));
     }
     FundsStatusPrintModel m;
     m.uid = uid;
@@ -445,8 +443,7 @@ void TestOverviewModels::fundsStatusPrintMatchesPlainReading()
                                    "(115, 515, 21, 'Vlado', 'Nic', 1, NULL), (116, 516, 22, 'Xenia', 'Ziadna', 1, NULL)",
                              {march - 86400 * 10, march}));
         // Balances in scattered months (with rows after the year end and without a month),
-        // entitlements on local 1 January, a second either side of it and on 1 May, and other
-        // moves on it.
+        // entitlements on local 1 January and a second either side of it, and other moves on it.
         QRandomGenerator random(52);
         const QList<int> monthChoices{202406, 202412, 202501, 202506, 202511, 202512, 202601,
                                       202602, 202603, 202604, 202606, 202612, 202701};
@@ -475,9 +472,8 @@ void TestOverviewModels::fundsStatusPrintMatchesPlainReading()
                 }
                 for (const int year : {2025, 2026}) {
                     const qint64 newYear = QDateTime(QDate(year, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-                    const qint64 may = QDateTime(QDate(year, 5, 1), QTime(0, 0)).toSecsSinceEpoch();
                     for (const auto &[type, day] : {std::pair<int, qint64>{1, newYear}, {1, newYear - 1},
-                                                    {1, newYear + 1}, {0, newYear}, {1, may}}) {
+                                                    {1, newYear + 1}, {0, newYear}}) {
                         if (random.bounded(3) == 0)
                             continue;
                         move.addBindValue(type);
@@ -528,12 +524,8 @@ void TestOverviewModels::fundsStatusPrintMatchesPlainReading()
     QVERIFY(q.exec("SELECT uid, fid, month, value FROM funds_status WHERE month IS NOT NULL"));
     while (q.next())
         balances[{q.value(0).toUInt(), q.value(1).toUInt()}][q.value(2).toUInt()] = q.value(3).toLongLong();
-    // The manual moves of the year up to the status month's end.
-    const qint64 statusEnd = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
     std::map<std::pair<uint, uint>, qint64> entitlements;
-    QVERIFY(q.exec(QStringLiteral("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND day >= %1 AND day < %2")
-                       .arg(newYear)
-                       .arg(statusEnd)));
+    QVERIFY(q.exec("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND day = " + QString::number(newYear)));
     while (q.next())
         entitlements[{q.value(0).toUInt(), q.value(1).toUInt()}] += q.value(2).toLongLong();
     const auto latest = [&](uint person, uint fund, uint month) -> qint64 {
