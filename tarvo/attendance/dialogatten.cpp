@@ -1497,7 +1497,10 @@ void DialogAtten::fillShiftsMenu(uchar dow)
     shiftsMenu->clear();
     if (dow == 0 && attenModel->rowCount())
         dow = uchar(dayValue("dow").toUInt());
+    // The previous day's group goes with its actions (each day change added one more).
+    delete m_shiftsGroup;
     auto *group2 = new QActionGroup(shiftsMenu);
+    m_shiftsGroup = group2;
     group2->setExclusive(true);
     for (auto it = group.shiftRecords.constBegin(); it != group.shiftRecords.constEnd(); ++it) {
         const ShiftRecord &s = *it;

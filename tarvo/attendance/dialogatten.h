@@ -11,6 +11,7 @@
 class AttendanceSqlModel;
 class AttenDataSqlModel;
 class AttenDelegate;
+class QActionGroup;
 class EntranceSqlModel;
 class IFundsRepository;
 class InterSumModel;
@@ -161,6 +162,7 @@ private:
     DailyChartMain *chart = nullptr;
     QMenu *dayMenu = nullptr;
     QMenu *shiftsMenu = nullptr;
+    QActionGroup *m_shiftsGroup = nullptr;
     QMenu *chartMenu = nullptr;
     QMenu *requestMenu = nullptr;
     QAction *actionAcceptRequest = nullptr;

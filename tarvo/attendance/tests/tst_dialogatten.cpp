@@ -33,6 +33,7 @@
 #include "ui_dialogatten.h"
 #include "ui_dialogatteneditent.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -187,6 +188,8 @@ private slots:
         QCOMPARE(chart->adrBars().size(), 0);
         dialog.on_butPrevDay_clicked();
         QCOMPARE(chart->adrBars().size(), 2);
+        // Each day change fills the shift menu again; it keeps one action group.
+        QCOMPARE(dialog.shifts()->findChildren<QActionGroup *>().size(), 1);
     }
 
     // The day buttons keep the strip of the month and mark the day in it; leaving the month
