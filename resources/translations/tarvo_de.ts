@@ -2503,6 +2503,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Stornovať</source>
         <translation>Stornieren</translation>
     </message>
+    <message>
+        <source>Deň patrí do mesiaca, ktorý je v uzávierke v stave „%1“: jeho dochádzku nie je možné upraviť. Na opravu nastavte mesiac zamestnanca v Uzávierke späť do stavu „%2“.</source>
+        <translation>Der Tag gehört zu einem Monat, der im Monatsabschluss den Status &quot;%1&quot; hat: seine Anwesenheit kann nicht geändert werden. Zur Korrektur setzen Sie den Monat des Mitarbeiters im Monatsabschluss auf &quot;%2&quot; zurück.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenDBDovrak</name>

@@ -6,6 +6,7 @@
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attendelegate.h"
+#include "closurestates.h"
 #include "currentadmin.h"
 #include "dbloaders.h"
 #include "dcitems.h"
@@ -35,6 +36,7 @@
 #include <QMainWindow>
 #include <QActionGroup>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -155,6 +157,14 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
     m_panelsWrap = new QHBoxLayout;
     ui->verticalLayout_7->addLayout(m_panelsWrap);
+    // Above the day: why a day of a month in the closure cannot be edited, and how it is corrected.
+    m_closureNote = new QLabel(ui->scrollContents);
+    m_closureNote->setObjectName(QStringLiteral("labClosure"));
+    m_closureNote->setWordWrap(true);
+    m_closureNote->setStyleSheet(QStringLiteral("QLabel { background: #FFF4D6; color: #5A3A00; border: 1px solid #E0B050; "
+                                                "padding: 4px; }"));
+    m_closureNote->hide();
+    ui->verticalLayout_7->insertWidget(0, m_closureNote);
     ui->scrollArea->installEventFilter(this);
     ui->scrollArea->verticalScrollBar()->installEventFilter(this);
     for (QTableView *t : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests})
@@ -444,7 +454,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
         actionDenyRequest = requestMenu->addAction(tr("Zamietnuť"), this, &DialogAtten::denyRequestClicked);
         actionStornoRequest = requestMenu->addAction(tr("Stornovať"), this, &DialogAtten::stornoRequestClicked);
     }
-    ui->verticalLayout_7->insertWidget(2, chart);
+    ui->verticalLayout_7->insertWidget(ui->verticalLayout_7->indexOf(ui->widget_4) + 1, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
 
@@ -954,8 +964,17 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
 
 void DialogAtten::restrictGUI()
 {
-    const bool editable = !dayValue("lock").toBool() && ProgramState::state() == ProgramState::Normal
-                          && curAdmin.status >= 2;
+    const int lock = dayValue("lock").toInt();
+    const bool editable = lock == 0 && ProgramState::state() == ProgramState::Normal && curAdmin.status >= 2;
+    // A checked or approved month freezes its days as a locked one does: the dialog says so (it
+    // hid the editing controls without a word).
+    m_closureNote->setVisible(lock != 0);
+    if (lock != 0) {
+        const int state = lock >= ClosureStates::Blocked ? ClosureStates::Blocked : qMin(lock, ClosureStates::Locked);
+        m_closureNote->setText(tr("Deň patrí do mesiaca, ktorý je v uzávierke v stave „%1“: jeho dochádzku nie je možné "
+                                  "upraviť. Na opravu nastavte mesiac zamestnanca v Uzávierke späť do stavu „%2“.")
+                                   .arg(ClosureStates::stateName(state), ClosureStates::stateName(ClosureStates::Open)));
+    }
     for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
                        static_cast<QWidget *>(ui->butAddInt), static_cast<QWidget *>(ui->butChangeInt),
                        static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),

@@ -16,6 +16,7 @@ class EntranceSqlModel;
 class IFundsRepository;
 class InterSumModel;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class RequestsModel;
 class RequestsRepository;
@@ -143,6 +144,7 @@ private:
     // dialog's width beside them go on in a second row.
     void fitPanels();
     QHBoxLayout *m_panelsWrap = nullptr;
+    QLabel *m_closureNote = nullptr;
     bool m_fittingPanels = false;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QVariant dayValue(const char *field) const;

@@ -48,6 +48,9 @@
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QLabel>
 
 #include <memory>
 
@@ -267,6 +270,62 @@ private slots:
         QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
         QCOMPARE(requested.count(), 1);
         QVERIFY(exec(db, "UPDATE atten SET `lock` = 0, man = 0 WHERE id = ?", {dayId}));
+    }
+
+    // A day of a month the closure set checked, approved, locked or blocked offers no edit, and
+    // the dialog says the month's state and how it is corrected, in each language; the next day,
+    // open, offers its edits and says nothing.
+    void closedMonthSaysWhy_data()
+    {
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("checked") << 1 << QString() << QStringLiteral("v stave „skontrolované“");
+        QTest::newRow("approved") << 2 << QString() << QStringLiteral("v stave „schválené“");
+        QTest::newRow("locked") << 3 << QString() << QStringLiteral("v stave „zamknuté“");
+        QTest::newRow("blocked") << 100 << QString() << QStringLiteral("v stave „blokované“");
+        QTest::newRow("checked, English") << 1 << QStringLiteral("en") << QStringLiteral("set to \"checked\"");
+        QTest::newRow("approved, German") << 2 << QStringLiteral("de") << QStringLiteral("den Status \"genehmigt\"");
+    }
+
+    void closedMonthSaysWhy()
+    {
+        QFETCH(int, lock);
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = ? WHERE id = ?", {lock, dayId}));
+        const auto unlock = qScopeGuard([this] { exec(db, "UPDATE atten SET `lock` = 0 WHERE id = ?", {dayId}); });
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        const Ui::DialogAtten *ui = dialog.form();
+        auto *note = dialog.findChild<QLabel *>(QStringLiteral("labClosure"));
+        QVERIFY(note);
+        for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
+                           static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),
+                           static_cast<QWidget *>(ui->butEditNote)})
+            QVERIFY2(!w->isVisibleTo(&dialog), qPrintable(w->objectName()));
+        QCOMPARE(ui->tableAtten->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(note->isVisibleTo(&dialog));
+        QVERIFY2(note->text().contains(says), qPrintable(note->text()));
+        const QString open = language == QLatin1String("en") ? QStringLiteral("\"open\"")
+                             : language == QLatin1String("de")  ? QStringLiteral("\"offen\"")
+                                                               : QStringLiteral("„otvorené“");
+        QVERIFY2(note->text().contains(open), qPrintable(note->text()));
+        // Seen in the dialog: above the day, inside it.
+        dialog.resize(1200, 720);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->mapTo(&dialog, QPoint(0, 0)).y() < ui->tableAtten->mapTo(&dialog, QPoint(0, 0)).y());
+        dialog.on_butNextDay_clicked();
+        QVERIFY(!note->isVisibleTo(&dialog));
+        QVERIFY(ui->butAddEnt->isVisibleTo(&dialog));
     }
 
     // A typed time is the wall clock of the chosen day, on 23- and 25-hour days too.
