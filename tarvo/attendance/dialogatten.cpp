@@ -233,8 +233,21 @@ void DialogAtten::fitCalendar()
     // The pitch of the full-size days, measured while they have it (a new month comes full size).
     if (calendarModel->item(0)->font().pointSize() == 11 || m_fullPitch == 0)
         m_fullPitch = list->sizeHintForColumn(0) + 2 * list->spacing();
+    // The date on one line, or on two (the weekday above) where the month fits only so.
+    const QString oneLine = m_dayText.isEmpty() ? ui->label_day->text() : m_dayText;
+    int cut = oneLine.indexOf(QLatin1String(", "));
+    cut = cut >= 0 ? cut + 1 : oneLine.indexOf(u' ');
+    const QString twoLines = cut > 0 ? oneLine.left(cut) + u'\n' + oneLine.mid(cut + 1) : oneLine;
+    const auto labelWidth = [this](const QString &text) {
+        const QFontMetrics metrics(ui->label_day->font());
+        int widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        const QMargins margins = ui->label_day->contentsMargins();
+        return widest + margins.left() + margins.right() + 2 * ui->label_day->margin() + 2;
+    };
     const int wide = ui->butPrevDay->sizeHint().width() + ui->butNextDay->sizeHint().width()
-                     + qMax(200, ui->label_day->sizeHint().width());
+                     + qMax(200, labelWidth(oneLine));
     const int frame = 2 * list->frameWidth() + 2;
     const bool compact = bar - wide < days * m_fullPitch + frame;
     const int narrowButton = ui->butPrevDay->fontMetrics().horizontalAdvance(QStringLiteral(">")) + 34;
@@ -261,14 +274,27 @@ void DialogAtten::fitCalendar()
         }
     };
     int size = 11;
+    QString label = oneLine;
     if (compact) {
-        const int room = bar - 2 * narrowButton - ui->label_day->sizeHint().width() - frame;
-        for (size = 10; size > 8; --size) {
-            setSize(size);
-            if (days * (list->sizeHintForColumn(0) + 2 * list->spacing()) <= room)
+        // With the date on one line the month may not fit even at 8 points (a long date, as
+        // German's "Mittwoch, 30. Dezember 2026" at 960 pixels): its first days were out of
+        // reach, the strip having no scroll bar. The date then goes on two lines.
+        for (const QString &text : {oneLine, twoLines}) {
+            label = text;
+            const int room = bar - 2 * narrowButton - labelWidth(text) - frame;
+            bool fits = false;
+            for (size = 10; size >= 8; --size) {
+                setSize(size);
+                fits = days * (list->sizeHintForColumn(0) + 2 * list->spacing()) <= room;
+                if (fits || size == 8)
+                    break;
+            }
+            if (fits)
                 break;
         }
     }
+    if (ui->label_day->text() != label)
+        ui->label_day->setText(label);
     setSize(size);
     if (before != size) {
         const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
@@ -675,7 +701,9 @@ void DialogAtten::refreshModels()
     const QString dateText = QLocale().toString(QDateTime::fromSecsSinceEpoch(day).date(), QLocale::LongFormat);
     setWindowTitle(tr("Detail dňa: %1 - %2 (skupina '%3')")
                        .arg(dateText, personName, group.gid ? group.name : tr("< bez skupiny >")));
+    m_dayText = dateText;
     ui->label_day->setText(dateText);
+    fitCalendar();
     ui->butNextDay->setEnabled(day < currentDayStart());
     const uint next = uint(tsNextDayStart(day));
 

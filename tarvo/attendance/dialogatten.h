@@ -137,6 +137,8 @@ private:
     // Smaller days and step buttons where the month does not fit its bar.
     void fitCalendar();
     int m_fullPitch = 0;
+    // The shown day's date on one line (the strip's bar may show it on two).
+    QString m_dayText;
     int m_daySectionMinimum = 0;
     // The dialog within the free area of its screen.
     void fitToScreen();

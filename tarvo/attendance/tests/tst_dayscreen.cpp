@@ -111,6 +111,12 @@ private slots:
         QTest::newRow("day with a request, styled") << true << QString() << 0 << true;
         QTest::newRow("day with a request, English, styled") << true << QStringLiteral("en") << 0 << true;
         QTest::newRow("day with a request, German, styled") << true << QStringLiteral("de") << 0 << true;
+        // A late day of a month, its date written out long in the language's locale (the strip
+        // keeps the chosen day in sight: the month's first days must stay so too).
+        QTest::newRow("30 December, German, styled") << false << QStringLiteral("de") << int(day.daysTo(QDate(2026, 12, 30)))
+                                                    << true;
+        QTest::newRow("30 December, Slovak, styled") << false << QStringLiteral("sk") << int(day.daysTo(QDate(2026, 12, 30)))
+                                                    << true;
     }
 
     void fitsTheScreen()
@@ -126,11 +132,20 @@ private slots:
         }
         const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         QTranslator translator;
-        if (!language.isEmpty()) {
+        if (!language.isEmpty() && language != QLatin1String("sk")) {
             QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
             QCoreApplication::installTranslator(&translator);
         }
-        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        // The language's locale, as the program sets it: its long dates.
+        const QLocale locale = QLocale();
+        if (language == QLatin1String("de"))
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        else if (language == QLatin1String("sk"))
+            QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        const auto untranslate = qScopeGuard([&translator, locale] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(locale);
+        });
         if (request)
             QVERIFY(exec(db, "INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, 0)",
                          {m() + 9 * 3600, m() + 11 * 3600}));
@@ -161,7 +176,7 @@ private slots:
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
                                                                            (language.isEmpty() ? QString() : QLatin1Char('-') + language)
-                                                                               + (days ? QStringLiteral("-busy") : QString())
+                                                                               + (days == 1 ? QStringLiteral("-busy") : days ? QStringLiteral("-late") : QString())
                                                                                + (skin ? QStringLiteral("-styled") : QString()),
                                                                            suffix)));
         };
@@ -194,7 +209,7 @@ private slots:
         // The tables below the chart show every column whole: the passages, intervals and sums
         // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
         // itself does not scroll sideways for them.
-        if (days)
+        if (days == 1)
             QTRY_VERIFY(ui->tableInters->verticalScrollBar()->isVisible());
         for (QTableView *table : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests}) {
             if (!table->isVisible())

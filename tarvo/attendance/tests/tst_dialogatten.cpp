@@ -272,6 +272,33 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET `lock` = 0, man = 0 WHERE id = ?", {dayId}));
     }
 
+    // A day planned with the afternoon shift, the chart centred on it: the passages of its window
+    // that belong to the next morning show their date, the day's own their time.
+    void lateShiftWindowDatesTheNextMorning()
+    {
+        const QDate late(2024, 3, 20);
+        const qint64 d = midnight(late), next = midnight(late.addDays(1));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, flexi_entry, flexi_leave, shift, locked) "
+                         "VALUES (1, ?, 28800, 50400, 79200, 50400, 79200, 2, 1)",
+                     {d}));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0), "
+                         "(1, 1, 1, ?, 0)",
+                     {d + 14 * 3600 + 300, d + 22 * 3600 + 120, next + 6 * 3600}));
+        const auto clean = qScopeGuard([&] {
+            exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {d});
+            exec(db, "DELETE FROM inters_data WHERE `date` >= ? AND `date` < ?", {d, next + 86400});
+        });
+        DialogAtten dialog(nullptr);
+        dialog.centerChartToShift = true;
+        dialog.setPersonDay(uint(d), 1, 0, 0);
+        QAbstractItemModel *passages = dialog.form()->tableInters->model();
+        QStringList times;
+        for (int r = 0; r < passages->rowCount(); ++r)
+            times << passages->index(r, 3).data().toString();
+        QCOMPARE(times, (QStringList{QStringLiteral("14:05"), QStringLiteral("22:02"),
+                                     late.addDays(1).toString(dateFormat()) + QStringLiteral(" 06:00")}));
+    }
+
     // A day of a month the closure set checked, approved, locked or blocked offers no edit, and
     // the dialog says the month's state and how it is corrected, in each language; the next day,
     // open, offers its edits and says nothing.
