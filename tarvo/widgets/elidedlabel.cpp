@@ -31,6 +31,32 @@ QSize ElidedLabel::minimumSizeHint() const
     return QSize(qMin(whole.width(), least + whole.width() - fontMetrics().horizontalAdvance(m_full)), whole.height());
 }
 
+void ElidedLabel::setMaxLines(int lines)
+{
+    m_maxLines = qMax(1, lines);
+    // Word wrap makes the label's height follow its lines (height for width).
+    setWordWrap(m_maxLines > 1);
+    elide();
+    updateGeometry();
+}
+
+QString ElidedLabel::broken(int room) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QStringList words = m_full.split(u' ', Qt::SkipEmptyParts);
+    QStringList lines;
+    int i = 0;
+    while (i < words.size() && lines.size() < m_maxLines - 1) {
+        QString line = words.at(i++);
+        while (i < words.size() && metrics.horizontalAdvance(line + u' ' + words.at(i)) <= room)
+            line += u' ' + words.at(i++);
+        lines << metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    if (i < words.size())
+        lines << metrics.elidedText(words.mid(i).join(u' '), Qt::ElideRight, room);
+    return lines.join(u'\n');
+}
+
 void ElidedLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
@@ -46,11 +72,16 @@ void ElidedLabel::changeEvent(QEvent *event)
 
 void ElidedLabel::elide()
 {
-    const int room = contentsRect().width() - 2 * margin() - qMax(0, indent());
-    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(0, room));
+    const int room = qMax(0, contentsRect().width() - 2 * margin() - qMax(0, indent()));
+    QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, room);
+    bool whole = shown == m_full;
+    if (!whole && m_maxLines > 1) {
+        shown = broken(room);
+        whole = !shown.contains(QChar(0x2026)) && QString(shown).replace(u'\n', u' ') == m_full.simplified();
+    }
     if (text() != shown)
         setText(shown);
-    const QString tip = shown == m_full ? QString() : m_full;
+    const QString tip = whole ? QString() : m_full;
     if (toolTip() != tip)
         setToolTip(tip);
 }
