@@ -12083,6 +12083,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
         <translation>Der Tag ist durch den Monatsabschluss gesperrt: Änderungen sind nicht möglich.</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Der Tag %1 ist ein Feiertag - die ganztägige Unterbrechung würde nichts eintragen!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>

@@ -12083,6 +12083,10 @@ Check that the file is not used by another application.</translation>
         <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
         <translation>The day is locked by the month closure: no changes are possible.</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Day %1 is a holiday - the all-day interruption would record nothing!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>

@@ -1,8 +1,8 @@
 #include "dialogatten.h"
-#include "heldholidays.h"
 #include "dialogcustomshift.h"
 #include "ui_dialogatten.h"
 
+#include "alldayrule.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attendelegate.h"
@@ -1348,19 +1348,18 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         saveDayNote(dialog->note());
     const uint iid = dialog->iid();
     const ShiftRecord chosen = dialog->shift();
-    // A free day: one planned free, or one without a plan that is the group's free weekday or a
-    // free-day holiday. It takes only a type that runs over free days, as in the monthly overview.
-    bool freeDay = plan.id != 0 && plan.fond == 0;
-    if (plan.id == 0) {
-        const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
-        QSqlQuery holiday;
-        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays h WHERE h.freeDay AND h.`date` = ? AND ")
-                        + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
-        holiday.addBindValue(day);
-        freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next());
+    // A free day or a holiday takes no interruption, whatever the type, as in the monthly
+    // overview: its hours follow the day's fund. (A type running over free days took the shift's
+    // length on them.)
+    const AllDayRule::Kind kind = AllDayRule::kind(QSqlDatabase::database(), uid, day, group.days);
+    if (kind == AllDayRule::Holiday) {
+        UiServices::warning(this, tr("Celodenné prerušenie"),
+                            QCoreApplication::translate("FormDochMesPrehlad",
+                                                        "Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!")
+                                .arg(tsToDateString(day)));
+        return;
     }
-    const bool overFreeDays = interAttributes.value(iid).weekend;
-    if (freeDay && !overFreeDays) {
+    if (kind == AllDayRule::FreeDay) {
         UiServices::warning(this, tr("Celodenné prerušenie"),
                             QCoreApplication::translate("FormDochMesPrehlad", "Celodenné prerušenie nebolo nastavené!")
                                 + u'\n' + QCoreApplication::translate("FormDochMesPrehlad", "Vynechané voľné dni: %1").arg(1));
@@ -1385,10 +1384,6 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         values.flexi_leave += length;
     if (values.fixed_entry > values.fixed_leave)
         values.fixed_leave += length;
-    // A free day that the type runs over stays free: the interruption has the shift's length, but
-    // no plan with its fund is written, and a free plan is left alone.
-    if (freeDay)
-        values.shift = 0;
     writeWholeDay(iid, values);
 }
 

@@ -21,7 +21,11 @@ QSize ElidedLabel::sizeHint() const
                       2 * margin() + contentsMargins().top() + contentsMargins().bottom());
     // As a plain label of the whole text measures it.
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()) | Qt::TextSingleLine, m_full);
-    return QSize(text.width(), qMax(text.height(), fontMetrics().height())) + frame;
+    // As high as the lines shown (the text is broken by its own line feeds, not by word wrap,
+    // which would break a line that fits).
+    const int lines = int(this->text().count(u'\n')) + 1;
+    const int height = qMax(text.height(), fontMetrics().height()) + (lines - 1) * fontMetrics().lineSpacing();
+    return QSize(text.width(), height) + frame;
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -34,8 +38,6 @@ QSize ElidedLabel::minimumSizeHint() const
 void ElidedLabel::setMaxLines(int lines)
 {
     m_maxLines = qMax(1, lines);
-    // Word wrap makes the label's height follow its lines (height for width).
-    setWordWrap(m_maxLines > 1);
     elide();
     updateGeometry();
 }
@@ -80,8 +82,12 @@ void ElidedLabel::elide()
         whole = !shown.contains(QChar(0x2026)) && QString(shown).replace(u'\n', u' ') == m_full.simplified();
     }
     if (text() != shown)
-        setText(shown);
-    const QString tip = whole ? QString() : m_full;
+        setText(shown); // (its height follows, with the lines)
+    // A tool tip given from outside (the form's own) stays while the text is whole.
+    if (toolTip() != m_shownTip)
+        m_ownTip = toolTip();
+    const QString tip = whole ? m_ownTip : m_full;
+    m_shownTip = tip;
     if (toolTip() != tip)
         setToolTip(tip);
 }

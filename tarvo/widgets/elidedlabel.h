@@ -30,5 +30,7 @@ private:
     // The whole text on up to `m_maxLines` lines within `room`, the last one cut where needed.
     QString broken(int room) const;
     QString m_full;
+    QString m_ownTip;   // the tool tip while the text is whole
+    QString m_shownTip; // the tool tip set last here
     int m_maxLines = 1;
 };

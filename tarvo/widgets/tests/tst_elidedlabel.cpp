@@ -47,6 +47,14 @@ private Q_SLOTS:
         label->setFullText(text + text);
         QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
         QCOMPARE(label->toolTip(), text + text);
+
+        // A tool tip of its own (a group's "skupina") stays while the text is whole.
+        label->setFullText(text);
+        label->setToolTip(QStringLiteral("skupina"));
+        bar.resize(whole / 2, 40);
+        QTRY_COMPARE(label->toolTip(), text);
+        bar.resize(whole + 200, 40);
+        QTRY_COMPARE(label->toolTip(), QStringLiteral("skupina"));
     }
 
     // On two lines a name too long for its row shows whole, broken between its words, the row as

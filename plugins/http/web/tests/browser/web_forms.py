@@ -657,6 +657,20 @@ def seed_month_shown(s):
     return wb.show_month(s.b, TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0])
 
 
+def allday_day(days, n):
+    """The n-th day of `days` (or its last) on which a whole-day record books hours: no weekend
+    and no day of rest, which take none. Each n gives a day of its own."""
+    listed = [d for d in days if d.isdigit()]
+    work = set()
+    if listed:
+        rows = TABLES.query("SELECT d FROM (%s) x WHERE DAYOFWEEK(FROM_UNIXTIME(d)) NOT IN (1, 7) AND NOT EXISTS("
+                            "SELECT 1 FROM holidays h WHERE h.freeDay AND h.`date` = x.d)"
+                            % " UNION ALL ".join("SELECT %s d" % d for d in listed))
+        work = set(rows)
+    working = [d for d in listed if d in work] or days
+    return working[min(len(working) - 1, n)]
+
+
 def month_days(s):
     s.b.go("/tarvo/attendance/read")
     wb.wait_ready(s.b.d)
@@ -1440,7 +1454,7 @@ def foreign_valid(s, day, days, index):
     wb.check("%s interruption edit of 105: the reload shows it" % s.tag, b.d.execute_script(
         "return document.querySelector('#interForm select[name=iid]').value;") == iid)
     # Its own passages and records, added, edited and deleted as a person does.
-    form_dayforms(s, day, 30 + 10 * index, days[min(len(days) - 1, 9 + index)], wrong=False)
+    form_dayforms(s, day, 30 + 10 * index, allday_day(days, 9 + index), wrong=False)
     plan_day = TABLES.query("SELECT UNIX_TIMESTAMP(CURDATE() + INTERVAL %d DAY)" % (20 + index))[0]
     valid_post(s, "plan of 105", "/tarvo/plan",
                {"formName": "planEditForm", "days": json.dumps({"u105": [plan_day]}), "mode": "free", "gid": "0"},
@@ -1742,7 +1756,7 @@ def run_language(role, lang, index):
                              page="/tarvo/attendance/write/1")
         if want("dayforms"):
             if role in ("admin", "limited"):
-                form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
+                form_dayforms(s, day, 10 + 10 * index, allday_day(days, 4 + index))
                 if role == "limited":
                     foreign_refusals(s, day)
                 else:
