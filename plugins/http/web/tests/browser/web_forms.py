@@ -657,18 +657,28 @@ def seed_month_shown(s):
     return wb.show_month(s.b, TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0])
 
 
-def allday_day(days, n):
-    """The n-th day of `days` (or its last) on which a whole-day record books hours: no weekend
-    and no day of rest, which take none. Each n gives a day of its own."""
+# The positions of `days` the all-day forms start from (allday_day), each language its own.
+ALLDAY_AT = (4, 5, 6, 9, 10, 11)
+
+
+def allday_day(days, at):
+    """The day at position `at` of `days` where a whole-day record books hours on it; else the
+    nearest earlier one (then later one) that no other all-day form starts from. A weekend day,
+    a day of rest and a day planned free take no hours (the plan forms use the month's later
+    days)."""
     listed = [d for d in days if d.isdigit()]
     work = set()
     if listed:
-        rows = TABLES.query("SELECT d FROM (%s) x WHERE DAYOFWEEK(FROM_UNIXTIME(d)) NOT IN (1, 7) AND NOT EXISTS("
-                            "SELECT 1 FROM holidays h WHERE h.freeDay AND h.`date` = x.d)"
-                            % " UNION ALL ".join("SELECT %s d" % d for d in listed))
-        work = set(rows)
-    working = [d for d in listed if d in work] or days
-    return working[min(len(working) - 1, n)]
+        work = set(TABLES.query(
+            "SELECT d FROM (%s) x WHERE DAYOFWEEK(FROM_UNIXTIME(d)) NOT IN (1, 7) AND NOT EXISTS(SELECT 1 FROM holidays h "
+            "WHERE h.freeDay AND h.`date` = x.d) AND NOT EXISTS(SELECT 1 FROM plan p WHERE p.uid = 101 AND p.day = x.d "
+            "AND p.del = 0 AND p.fond = 0)" % " UNION ALL ".join("SELECT %s d" % d for d in listed)))
+    at = min(len(days) - 1, at)
+    order = [at] + list(range(at - 1, -1, -1)) + list(range(at + 1, len(days)))
+    for i in order:
+        if (i == at or i not in ALLDAY_AT) and days[i] in work:
+            return days[i]
+    return days[at]
 
 
 def month_days(s):
