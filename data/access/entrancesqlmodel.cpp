@@ -117,9 +117,12 @@ QVariant EntranceSqlModel::data(const QModelIndex &idx, int role) const
         case ColDate: {
             const qint64 t = v.toLongLong();
             if (m_day) {
-                // Wall-clock time, with the distance to the shown day (earlier or later days).
-                const qint64 s = qint64(tsTimeOfDay(quint32(t))) + tsDayStart(quint32(t)) - qint64(m_day);
-                return secsToStringWrapped(s < 0 ? s + 86400 : s);
+                // The shown day's wall-clock time; a passage of another day (the next morning of a
+                // late shift's window) with its date. The time alone, wrapped at 24 hours, read as
+                // one of the shown day.
+                if (t >= m_shownDay && t < m_shownDay + m_dayLength)
+                    return secsToStringWrapped(tsTimeOfDay(quint32(t)));
+                return QDateTime::fromSecsSinceEpoch(t).toString(m_dateTimeFormat);
             }
             const QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
             if (t >= m_shownDay && t < m_shownDay + m_dayLength)

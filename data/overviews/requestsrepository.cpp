@@ -525,7 +525,10 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         const bool hadPlan = plans.contains(quint32(day));
         const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
         // A free day: the group's free weekday, a day planned free or a free-day holiday, unless
-        // it is planned with a fund. A type that runs over free days counts it, but leaves it free.
+        // it is planned with a fund. A whole day of it takes no hours whatever the type, as the
+        // whole-day interruptions of the overview and the day dialog (a type running over free
+        // days booked the shift's hours on the weekend and on a holiday, which then counted
+        // twice); half a day or a time range of such a type counts it, but leaves it free.
         QString reason;
         if (plan.fond == 0) {
             const quint32 key = dayKey(day);
@@ -539,7 +542,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
                 reason = QStringLiteral("holiday");
         }
         const bool freeDay = !reason.isEmpty();
-        if (freeDay && !weekend) {
+        if (freeDay && (!weekend || segment == 0)) {
             if (debugLevel)
                 qDebug().noquote() << QStringLiteral("RequestsRepository::makeAttenDataFromRequest(uid: %1, rid: %2) - day %3 is %4 - skipped")
                                           .arg(rec.uid).arg(rec.rid).arg(date.toString()).arg(reason);

@@ -2503,6 +2503,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Stornovať</source>
         <translation>Stornieren</translation>
     </message>
+    <message>
+        <source>Deň patrí do mesiaca, ktorý je v uzávierke v stave „%1“: jeho dochádzku nie je možné upraviť. Na opravu nastavte mesiac zamestnanca v Uzávierke späť do stavu „%2“.</source>
+        <translation>Der Tag gehört zu einem Monat, der im Monatsabschluss den Status &quot;%1&quot; hat: seine Anwesenheit kann nicht geändert werden. Zur Korrektur setzen Sie den Monat des Mitarbeiters im Monatsabschluss auf &quot;%2&quot; zurück.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenDBDovrak</name>
@@ -12078,6 +12082,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
         <translation>Der Tag ist durch den Monatsabschluss gesperrt: Änderungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Der Tag %1 ist ein Feiertag - die ganztägige Unterbrechung würde nichts eintragen!</translation>
     </message>
 </context>
 <context>

@@ -2503,6 +2503,10 @@ Check that the file is not in use by another application.</translation>
         <source>Stornovať</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Deň patrí do mesiaca, ktorý je v uzávierke v stave „%1“: jeho dochádzku nie je možné upraviť. Na opravu nastavte mesiac zamestnanca v Uzávierke späť do stavu „%2“.</source>
+        <translation>The day belongs to a month that Month closure has set to &quot;%1&quot;: its attendance cannot be changed. To correct it, set the employee&apos;s month back to &quot;%2&quot; in Month closure.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenDBDovrak</name>
@@ -12078,6 +12082,10 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>Deň je uzamknutý v uzávierke: zmeny nie sú možné.</source>
         <translation>The day is locked by the month closure: no changes are possible.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Day %1 is a holiday - the all-day interruption would record nothing!</translation>
     </message>
 </context>
 <context>

@@ -1796,6 +1796,14 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
         <source>PV</source>
         <translation>PF</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Der Tag %1 ist ein Feiertag - die ganztägige Unterbrechung würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Der Tag %1 ist ein freier Tag - die ganztägige Unterbrechung würde nichts eintragen!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

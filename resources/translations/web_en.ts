@@ -1796,6 +1796,14 @@ Write the plan once the attendance is unlocked in the closure.</translation>
         <source>PV</source>
         <translation>PF</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Day %1 is a holiday - the all-day interruption would record nothing!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Day %1 is a day off - the all-day interruption would record nothing!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

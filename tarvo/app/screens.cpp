@@ -14,6 +14,7 @@
 #include "peoplescreens.h"
 #include "reportdialogs.h"
 #include "settingsscreens.h"
+#include "typeddatefilter.h"
 
 #include <QCoreApplication>
 
@@ -23,6 +24,9 @@ void registerScreens()
 {
     // Every date field's calendar marks the public holidays beside the weekends.
     HolidayCalendarMarks::installOn(QCoreApplication::instance());
+    // Every date field takes a date typed over the one it shows as it reads (a date typed after
+    // Home landed on another day in the dialogs without a filter of their own).
+    TypedDateFilter::installOn(QCoreApplication::instance());
     registerPeopleScreens();
     registerAdministratorScreens();
     registerOrganisationScreens();

@@ -1,11 +1,12 @@
 #include "dialogatten.h"
-#include "heldholidays.h"
 #include "dialogcustomshift.h"
 #include "ui_dialogatten.h"
 
+#include "alldayrule.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attendelegate.h"
+#include "closurestates.h"
 #include "currentadmin.h"
 #include "dbloaders.h"
 #include "dcitems.h"
@@ -35,6 +36,7 @@
 #include <QMainWindow>
 #include <QActionGroup>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -155,6 +157,14 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
     m_panelsWrap = new QHBoxLayout;
     ui->verticalLayout_7->addLayout(m_panelsWrap);
+    // Above the day: why a day of a month in the closure cannot be edited, and how it is corrected.
+    m_closureNote = new QLabel(ui->scrollContents);
+    m_closureNote->setObjectName(QStringLiteral("labClosure"));
+    m_closureNote->setWordWrap(true);
+    m_closureNote->setStyleSheet(QStringLiteral("QLabel { background: #FFF4D6; color: #5A3A00; border: 1px solid #E0B050; "
+                                                "padding: 4px; }"));
+    m_closureNote->hide();
+    ui->verticalLayout_7->insertWidget(0, m_closureNote);
     ui->scrollArea->installEventFilter(this);
     ui->scrollArea->verticalScrollBar()->installEventFilter(this);
     for (QTableView *t : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests})
@@ -223,8 +233,21 @@ void DialogAtten::fitCalendar()
     // The pitch of the full-size days, measured while they have it (a new month comes full size).
     if (calendarModel->item(0)->font().pointSize() == 11 || m_fullPitch == 0)
         m_fullPitch = list->sizeHintForColumn(0) + 2 * list->spacing();
+    // The date on one line, or on two (the weekday above) where the month fits only so.
+    const QString oneLine = m_dayText.isEmpty() ? ui->label_day->text() : m_dayText;
+    int cut = oneLine.indexOf(QLatin1String(", "));
+    cut = cut >= 0 ? cut + 1 : oneLine.indexOf(u' ');
+    const QString twoLines = cut > 0 ? oneLine.left(cut) + u'\n' + oneLine.mid(cut + 1) : oneLine;
+    const auto labelWidth = [this](const QString &text) {
+        const QFontMetrics metrics(ui->label_day->font());
+        int widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        const QMargins margins = ui->label_day->contentsMargins();
+        return widest + margins.left() + margins.right() + 2 * ui->label_day->margin() + 2;
+    };
     const int wide = ui->butPrevDay->sizeHint().width() + ui->butNextDay->sizeHint().width()
-                     + qMax(200, ui->label_day->sizeHint().width());
+                     + qMax(200, labelWidth(oneLine));
     const int frame = 2 * list->frameWidth() + 2;
     const bool compact = bar - wide < days * m_fullPitch + frame;
     const int narrowButton = ui->butPrevDay->fontMetrics().horizontalAdvance(QStringLiteral(">")) + 34;
@@ -251,14 +274,27 @@ void DialogAtten::fitCalendar()
         }
     };
     int size = 11;
+    QString label = oneLine;
     if (compact) {
-        const int room = bar - 2 * narrowButton - ui->label_day->sizeHint().width() - frame;
-        for (size = 10; size > 8; --size) {
-            setSize(size);
-            if (days * (list->sizeHintForColumn(0) + 2 * list->spacing()) <= room)
+        // With the date on one line the month may not fit even at 8 points (a long date, as
+        // German's "Mittwoch, 30. Dezember 2026" at 960 pixels): its first days were out of
+        // reach, the strip having no scroll bar. The date then goes on two lines.
+        for (const QString &text : {oneLine, twoLines}) {
+            label = text;
+            const int room = bar - 2 * narrowButton - labelWidth(text) - frame;
+            bool fits = false;
+            for (size = 10; size >= 8; --size) {
+                setSize(size);
+                fits = days * (list->sizeHintForColumn(0) + 2 * list->spacing()) <= room;
+                if (fits || size == 8)
+                    break;
+            }
+            if (fits)
                 break;
         }
     }
+    if (ui->label_day->text() != label)
+        ui->label_day->setText(label);
     setSize(size);
     if (before != size) {
         const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
@@ -444,7 +480,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
         actionDenyRequest = requestMenu->addAction(tr("Zamietnuť"), this, &DialogAtten::denyRequestClicked);
         actionStornoRequest = requestMenu->addAction(tr("Stornovať"), this, &DialogAtten::stornoRequestClicked);
     }
-    ui->verticalLayout_7->insertWidget(2, chart);
+    ui->verticalLayout_7->insertWidget(ui->verticalLayout_7->indexOf(ui->widget_4) + 1, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
 
@@ -665,7 +701,9 @@ void DialogAtten::refreshModels()
     const QString dateText = QLocale().toString(QDateTime::fromSecsSinceEpoch(day).date(), QLocale::LongFormat);
     setWindowTitle(tr("Detail dňa: %1 - %2 (skupina '%3')")
                        .arg(dateText, personName, group.gid ? group.name : tr("< bez skupiny >")));
+    m_dayText = dateText;
     ui->label_day->setText(dateText);
+    fitCalendar();
     ui->butNextDay->setEnabled(day < currentDayStart());
     const uint next = uint(tsNextDayStart(day));
 
@@ -954,8 +992,17 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
 
 void DialogAtten::restrictGUI()
 {
-    const bool editable = !dayValue("lock").toBool() && ProgramState::state() == ProgramState::Normal
-                          && curAdmin.status >= 2;
+    const int lock = dayValue("lock").toInt();
+    const bool editable = lock == 0 && ProgramState::state() == ProgramState::Normal && curAdmin.status >= 2;
+    // A checked or approved month freezes its days as a locked one does: the dialog says so (it
+    // hid the editing controls without a word).
+    m_closureNote->setVisible(lock != 0);
+    if (lock != 0) {
+        const int state = lock >= ClosureStates::Blocked ? ClosureStates::Blocked : qMin(lock, ClosureStates::Locked);
+        m_closureNote->setText(tr("Deň patrí do mesiaca, ktorý je v uzávierke v stave „%1“: jeho dochádzku nie je možné "
+                                  "upraviť. Na opravu nastavte mesiac zamestnanca v Uzávierke späť do stavu „%2“.")
+                                   .arg(ClosureStates::stateName(state), ClosureStates::stateName(ClosureStates::Open)));
+    }
     for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
                        static_cast<QWidget *>(ui->butAddInt), static_cast<QWidget *>(ui->butChangeInt),
                        static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),
@@ -1301,19 +1348,18 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         saveDayNote(dialog->note());
     const uint iid = dialog->iid();
     const ShiftRecord chosen = dialog->shift();
-    // A free day: one planned free, or one without a plan that is the group's free weekday or a
-    // free-day holiday. It takes only a type that runs over free days, as in the monthly overview.
-    bool freeDay = plan.id != 0 && plan.fond == 0;
-    if (plan.id == 0) {
-        const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
-        QSqlQuery holiday;
-        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays h WHERE h.freeDay AND h.`date` = ? AND ")
-                        + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
-        holiday.addBindValue(day);
-        freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next());
+    // A free day or a holiday takes no interruption, whatever the type, as in the monthly
+    // overview: its hours follow the day's fund. (A type running over free days took the shift's
+    // length on them.)
+    const AllDayRule::Kind kind = AllDayRule::kind(QSqlDatabase::database(), uid, day, group.days);
+    if (kind == AllDayRule::Holiday) {
+        UiServices::warning(this, tr("Celodenné prerušenie"),
+                            QCoreApplication::translate("FormDochMesPrehlad",
+                                                        "Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!")
+                                .arg(tsToDateString(day)));
+        return;
     }
-    const bool overFreeDays = interAttributes.value(iid).weekend;
-    if (freeDay && !overFreeDays) {
+    if (kind == AllDayRule::FreeDay) {
         UiServices::warning(this, tr("Celodenné prerušenie"),
                             QCoreApplication::translate("FormDochMesPrehlad", "Celodenné prerušenie nebolo nastavené!")
                                 + u'\n' + QCoreApplication::translate("FormDochMesPrehlad", "Vynechané voľné dni: %1").arg(1));
@@ -1338,10 +1384,6 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         values.flexi_leave += length;
     if (values.fixed_entry > values.fixed_leave)
         values.fixed_leave += length;
-    // A free day that the type runs over stays free: the interruption has the shift's length, but
-    // no plan with its fund is written, and a free plan is left alone.
-    if (freeDay)
-        values.shift = 0;
     writeWholeDay(iid, values);
 }
 
@@ -1497,7 +1539,10 @@ void DialogAtten::fillShiftsMenu(uchar dow)
     shiftsMenu->clear();
     if (dow == 0 && attenModel->rowCount())
         dow = uchar(dayValue("dow").toUInt());
+    // The previous day's group goes with its actions (each day change added one more).
+    delete m_shiftsGroup;
     auto *group2 = new QActionGroup(shiftsMenu);
+    m_shiftsGroup = group2;
     group2->setExclusive(true);
     for (auto it = group.shiftRecords.constBegin(); it != group.shiftRecords.constEnd(); ++it) {
         const ShiftRecord &s = *it;

@@ -11,10 +11,12 @@
 class AttendanceSqlModel;
 class AttenDataSqlModel;
 class AttenDelegate;
+class QActionGroup;
 class EntranceSqlModel;
 class IFundsRepository;
 class InterSumModel;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class RequestsModel;
 class RequestsRepository;
@@ -135,6 +137,8 @@ private:
     // Smaller days and step buttons where the month does not fit its bar.
     void fitCalendar();
     int m_fullPitch = 0;
+    // The shown day's date on one line (the strip's bar may show it on two).
+    QString m_dayText;
     int m_daySectionMinimum = 0;
     // The dialog within the free area of its screen.
     void fitToScreen();
@@ -142,6 +146,7 @@ private:
     // dialog's width beside them go on in a second row.
     void fitPanels();
     QHBoxLayout *m_panelsWrap = nullptr;
+    QLabel *m_closureNote = nullptr;
     bool m_fittingPanels = false;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QVariant dayValue(const char *field) const;
@@ -161,6 +166,7 @@ private:
     DailyChartMain *chart = nullptr;
     QMenu *dayMenu = nullptr;
     QMenu *shiftsMenu = nullptr;
+    QActionGroup *m_shiftsGroup = nullptr;
     QMenu *chartMenu = nullptr;
     QMenu *requestMenu = nullptr;
     QAction *actionAcceptRequest = nullptr;

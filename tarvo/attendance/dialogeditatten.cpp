@@ -6,6 +6,7 @@
 #include "processglobals.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -63,10 +64,13 @@ void DialogEditAtten::init()
         }
     }
     ui->tableAtten->setColumnHidden(1, true);
-    ui->tableAtten->resizeColumnToContents(0);
-    const int half = (ui->tableAtten->width() - ui->tableAtten->columnWidth(0)) / 2;
-    ui->tableAtten->setColumnWidth(2, half);
-    ui->tableAtten->setColumnWidth(3, half);
+    // The day as wide as its texts, arrival and departure sharing the rest of the table's view
+    // alike: halves of the table's width at this point (before the dialog's layout, without its
+    // scroll bar) pushed the departure column out of sight at 1280x800.
+    QHeaderView *header = ui->tableAtten->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
 
     m_inters = new ComboModelInters(false, this);
     m_inters->setNoRequest(m_onlyRequest);

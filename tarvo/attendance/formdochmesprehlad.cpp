@@ -980,7 +980,7 @@ void FormDochMesPrehlad::loadGroup(uint groupId)
     if (Tarvo::debugLevel())
         qDebug("FormDochMesPrehlad::loadGroup(%u)", groupId);
     group = groupId ? DBHelper::loadGroup(groupId, false, monthNumber) : DBHelper::loadGroup(uid, true, monthNumber);
-    ui->label_skup->setText(group.gid ? group.name : tr("< bez skupiny >"));
+    ui->label_skup->setFullText(group.gid ? group.name : tr("< bez skupiny >"));
     if (attenModel) {
         attenModel->setFreeDaysInWeek(group.days);
         attenModel->setGroupFlagHolidays(group.holidayBonus);

@@ -25,6 +25,7 @@ class InterSumModel;
 class QAction;
 class QDialog;
 class QMenu;
+class QSqlDatabase;
 class QStandardItemModel;
 
 namespace Ui {
@@ -252,6 +253,33 @@ private:
     QVariantList selectedIds() const;
     bool setReadiness(const QVariantList &ids, uint begin, uint end);
     void readinessChanged();
+
+    // The steps of makeAllDayInterrupt, in their order.
+    struct AllDayRow
+    {
+        uint day = 0;
+        int diff = 0;
+        uint id = 0;
+    };
+    struct AllDayChoice
+    {
+        uint iid = 0;
+        ShiftRecord shift;
+        uchar durat = 0;
+        bool settlesSaldo = false;
+    };
+    struct AllDayBooking
+    {
+        int written = 0;
+        int freeSkipped = 0; // free days and holidays
+        QList<uint> holidays;
+        uint earliest = 0;
+        QVariantList intervals; // for the fund check
+    };
+    QList<AllDayRow> allDayRows(int *selected) const;
+    bool chooseAllDayInter(int selected, AllDayChoice *choice);
+    AllDayBooking bookAllDays(QSqlDatabase &db, const QList<AllDayRow> &days, const AllDayChoice &choice);
+    void reportAllDay(const AllDayBooking &booking);
 
     Ui::FormDochMesPrehlad *ui;
     AttenCard *m_card = nullptr;

@@ -1,10 +1,10 @@
 // FormDochMesPrehlad: the popup menu's day operations, the overtime and the whole-day interruption.
 #include "formdochmesprehlad.h"
-#include "heldholidays.h"
 #include "flowlayout.h"
 #include "ui_formdochmesprehlad.h"
 
 #include "attencard.h"
+#include "alldayrule.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attenrepository.h"
@@ -37,9 +37,12 @@
 #include <QDateTime>
 #include <QSet>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtDebug>
+
+#include <algorithm>
 
 QList<uint> FormDochMesPrehlad::selectedDays() const
 {
@@ -626,101 +629,72 @@ void FormDochMesPrehlad::setAttenWta()
 
 // Whole-day interruption
 
-void FormDochMesPrehlad::makeAllDayInterrupt()
+// The selected day rows that are not locked, in selection order, taken before any question (a
+// refresh meanwhile must not change them); `selected` counts every selected row.
+QList<FormDochMesPrehlad::AllDayRow> FormDochMesPrehlad::allDayRows(int *selected) const
 {
-    const QString title = tr("Nastaviť celodenné prerušenie");
     const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
-    // Day rows of the selection that are not locked, in selection order, taken before any
-    // question (a refresh meanwhile must not change them).
-    struct Day
-    {
-        uint day;
-        int diff;
-        uint id;
-    };
-    QList<Day> days;
+    *selected = int(rows.size());
+    QList<AllDayRow> days;
     for (const QModelIndex &idx : rows) {
         const QSqlRecord r = attenModel->record(idx.row());
         if (!r.value(QStringLiteral("lock")).toBool())
-            days << Day{r.value(QStringLiteral("day")).toUInt(), r.value(QStringLiteral("diff")).toInt(),
-                        r.value(QStringLiteral("id")).toUInt()};
+            days << AllDayRow{r.value(QStringLiteral("day")).toUInt(), r.value(QStringLiteral("diff")).toInt(),
+                              r.value(QStringLiteral("id")).toUInt()};
     }
+    return days;
+}
+
+// The question, the type and shift of the dialog and the type's attributes; false: nothing to do.
+bool FormDochMesPrehlad::chooseAllDayInter(int selected, AllDayChoice *choice)
+{
+    const QString title = tr("Nastaviť celodenné prerušenie");
     if (!UiServices::askYesNo(
             this, title,
-            tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?").arg(rows.size())))
-        return;
+            tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?").arg(selected)))
+        return false;
     auto *dialog = new DialogAllDayInter(this);
     dialog->setOnlyRequest(onlyRequest && !curAdmin.isSystemAdmin());
     dialog->initGUI(group.shiftRecords, group.type != 0, group.shifts, uid);
-    if (execDialog(dialog) != QDialog::Accepted) {
-        dialog->deleteLater();
-        return;
+    const bool accepted = execDialog(dialog) == QDialog::Accepted;
+    if (accepted) {
+        choice->iid = dialog->iid();
+        choice->shift = dialog->shift();
     }
-    const uint iid = dialog->iid();
-    const ShiftRecord chosen = dialog->shift();
     dialog->deleteLater();
+    if (!accepted)
+        return false;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT durat, saldo FROM inters WHERE iid = ?"));
+    q.addBindValue(choice->iid);
+    if (!q.exec() || !q.next()) {
+        qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
+        UiServices::critical(this, title, tr("Nepodarilo sa zistiť atribúty prerušenia"));
+        return false;
+    }
+    choice->durat = static_cast<uchar>(q.value(0).toUInt());
+    choice->settlesSaldo = q.value(1).toBool();
+    return true;
+}
 
-    uchar durat = 0;
-    bool settlesSaldo = false;
-    bool overFreeDays = false;
-    {
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT durat, saldo, weekend FROM inters WHERE iid = ?"));
-        q.addBindValue(iid);
-        if (!q.exec() || !q.next()) {
-            qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
-            UiServices::critical(this, title, tr("Nepodarilo sa zistiť atribúty prerušenia"));
-            return;
-        }
-        durat = static_cast<uchar>(q.value(0).toUInt());
-        settlesSaldo = q.value(1).toBool();
-        overFreeDays = q.value(2).toBool();
-    }
-    // Free-day holidays of the selection: free days unless planned.
-    QSet<uint> holidays;
-    if (!days.isEmpty()) {
-        uint first = days.first().day, last = first;
-        for (const Day &d : qAsConst(days)) {
-            first = qMin(first, d.day);
-            last = qMax(last, d.day);
-        }
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT h.`date` FROM holidays h WHERE h.freeDay AND h.`date` >= ? AND h.`date` <= ? AND ")
-                  + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
-        q.addBindValue(first);
-        q.addBindValue(last);
-        if (q.exec()) {
-            while (q.next())
-                holidays.insert(q.value(0).toUInt());
-        } else {
-            qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
-        }
-    }
-
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.transaction()) {
-        qCritical().noquote() << "SQL Error on write:" << db.lastError().text();
-        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
-        return;
-    }
+// The plan, the interval and the day row of each working day, inside the caller's transaction.
+FormDochMesPrehlad::AllDayBooking FormDochMesPrehlad::bookAllDays(QSqlDatabase &db, const QList<AllDayRow> &days,
+                                                                  const AllDayChoice &choice)
+{
+    AllDayBooking booking;
     const uint reference = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
-    int written = 0;
-    int freeSkipped = 0;
-    uint earliest = 0;
-    QVariantList intervals;
-    ShiftRecord shift = chosen;
-    for (const Day &d : days) {
+    ShiftRecord shift = choice.shift;
+    for (const AllDayRow &d : days) {
         if (d.day < personBegin || (personEnd && d.day > personEnd)) {
             if (Tarvo::debugLevel())
                 qDebug("day is out of person contract - skipping");
             continue;
         }
-        const uint dayEnd = static_cast<uint>(tsNextDayStart(d.day));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE uid = ? AND del = 0 AND `from` >= ? AND `from` < ?"));
         q.addBindValue(uid);
         q.addBindValue(d.day);
-        q.addBindValue(dayEnd);
+        q.addBindValue(uint(tsNextDayStart(d.day)));
         if (!q.exec() || !q.next()) {
             qCritical().noquote() << "Count of interruptions not determine, SQL ERROR:" << q.lastError().text();
             continue;
@@ -730,67 +704,51 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
             continue;
         }
         if (group.type != 0) {
-            const QString key = makeShiftKey(d.day, chosen.shift, true);
+            const QString key = makeShiftKey(d.day, choice.shift.shift, true);
             shift = group.shiftRecords.value(key);
             if (!group.shiftRecords.contains(key))
                 shift.shift = 0;
+        }
+        // A free day or a holiday takes no interruption, whatever the type: its hours follow the
+        // day's fund. (A type running over free days took the shift's length on them: sick leave
+        // over 1 to 5 January booked 8 h on the holiday and the weekend, the holiday counted twice.)
+        const AllDayRule::Kind kind = AllDayRule::kind(db, uid, d.day, group.days);
+        if (kind != AllDayRule::Working) {
+            if (Tarvo::debugLevel())
+                qDebug("day %u is %s - skipping", d.day, kind == AllDayRule::Holiday ? "a holiday" : "a free day");
+            ++booking.freeSkipped;
+            if (kind == AllDayRule::Holiday)
+                booking.holidays << d.day;
+            continue;
         }
         PlanRecord plan;
         bool stored = false;
         if (!PlanWriter::allDayPlan(db, uid, d.day, shift, plan, stored))
             continue;
-        // A free day (the group's free weekday, a day planned without a fund, a free-day holiday)
-        // gets no interruption unless it was planned with a fund or the type runs over free days;
-        // one it runs over stays free: the interruption has the shift's length, but no plan.
-        bool freeDay = false;
-        if (!(stored && plan.fond > 0)) {
-            const int dow = QDateTime::fromSecsSinceEpoch(d.day).date().dayOfWeek();
-            freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || stored || holidays.contains(d.day);
-        }
-        if (freeDay && !overFreeDays) {
-            if (Tarvo::debugLevel())
-                qDebug("day %u is a free day - skipping", d.day);
-            ++freeSkipped;
-            continue;
-        }
         // Inside the transaction: the plan goes with the interruption or not at all.
-        if (!stored && !freeDay && shift.shift != 0)
+        if (!stored && shift.shift != 0)
             writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
-        // A day planned free keeps its plan; the interruption takes the shift's length, as on a
-        // free day without a plan.
-        if (freeDay && stored && plan.fond == 0) {
-            plan = PlanRecord();
-            plan.fond = shift.fond;
-            plan.flexi_entry = shift.flexi_entry;
-            plan.flexi_leave = shift.flexi_leave;
-            plan.fixed_entry = shift.fixed_entry;
-            plan.fixed_leave = shift.fixed_leave;
-            if (plan.flexi_leave < plan.flexi_entry)
-                plan.flexi_leave += dayEnd - d.day;
-            if (plan.fixed_leave < plan.fixed_entry)
-                plan.fixed_leave += dayEnd - d.day;
-        }
-        const uint duration = TarvoHelper::breakLength(plan, durat, reference);
+        const uint duration = TarvoHelper::breakLength(plan, choice.durat, reference);
         if (!duration) {
             qCritical() << "No duration for day:" << d.day;
             continue;
         }
-        const int begin = durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
+        const int begin = choice.durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
         // The start is a time of the day's wall clock.
         const uint from = uint(tsFromWallClock(d.day, qMax(begin, 0)));
-        intervals << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
-                                 {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
-                                 {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
-                                 {QStringLiteral("fond"), plan.fond}};
+        booking.intervals << QVariantMap{{QStringLiteral("iid"), choice.iid}, {QStringLiteral("uid"), uid},
+                                         {QStringLiteral("del"), 0},          {QStringLiteral("man"), 1},
+                                         {QStringLiteral("from"), from},      {QStringLiteral("duration"), duration},
+                                         {QStringLiteral("fond"), plan.fond}};
         q.prepare(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, ?, ?, ?, 1) "
                                  "ON DUPLICATE KEY UPDATE iid = VALUES(iid), duration = VALUES(duration), man = 1, "
                                  "del = 0"));
         q.addBindValue(uid);
-        q.addBindValue(iid);
+        q.addBindValue(choice.iid);
         q.addBindValue(from);
         q.addBindValue(duration);
         bool ok = q.exec();
-        if (ok && group.refFundAllDay && settlesSaldo) {
+        if (ok && group.refFundAllDay && choice.settlesSaldo) {
             q.prepare(QStringLiteral("UPDATE atten SET total = ?, diff = 0, saldo = saldo + ?, shift = ? "
                                      "WHERE id = ? AND `lock` = 0"));
             q.addBindValue(group.refFundValue);
@@ -800,16 +758,53 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
             ok = q.exec();
         }
         if (ok)
-            ++written;
+            ++booking.written;
         else
             qCritical().noquote() << "SQL Error on write:" << q.lastError().text();
-        if (!earliest || d.day < earliest)
-            earliest = d.day;
+        if (!booking.earliest || d.day < booking.earliest)
+            booking.earliest = d.day;
     }
+    return booking;
+}
 
-    if (DBHelper::getNoNegaive4Inter(iid)) {
-        const uint december = static_cast<uint>(QDateTime::fromSecsSinceEpoch(earliest).date().year() * 100 + 12);
-        const FundCheck::Result fund = FundCheck::check(fundsRepository, iid, intervals, december);
+// What was set, or why nothing was: a holiday is named as the request path names it.
+void FormDochMesPrehlad::reportAllDay(const AllDayBooking &booking)
+{
+    const QString title = tr("Nastaviť celodenné prerušenie");
+    const QString skippedText =
+        booking.freeSkipped ? u'\n' + tr("Vynechané voľné dni: %1").arg(booking.freeSkipped) : QString();
+    if (booking.written)
+        UiServices::information(this, title,
+                                tr("Celodenné prerušenie bolo nastavené (počet dní: %1)").arg(booking.written) + skippedText);
+    else if (!booking.holidays.isEmpty())
+        UiServices::warning(this, title,
+                            tr("Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!")
+                                .arg(tsToDateString(*std::min_element(booking.holidays.cbegin(), booking.holidays.cend()))));
+    else
+        UiServices::warning(this, title, tr("Celodenné prerušenie nebolo nastavené!") + skippedText);
+}
+
+void FormDochMesPrehlad::makeAllDayInterrupt()
+{
+    const QString title = tr("Nastaviť celodenné prerušenie");
+    int selected = 0;
+    const QList<AllDayRow> days = allDayRows(&selected);
+    AllDayChoice choice;
+    if (!chooseAllDayInter(selected, &choice))
+        return;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical().noquote() << "SQL Error on write:" << db.lastError().text();
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    const AllDayBooking booking = bookAllDays(db, days, choice);
+    // Nothing booked leaves no fund to check (the check of no interval failed and said so,
+    // "Overenie záporného stavu fondu zlyhalo", for a selection of holidays).
+    if (!booking.intervals.isEmpty() && DBHelper::getNoNegaive4Inter(choice.iid)) {
+        const uint december =
+            static_cast<uint>(QDateTime::fromSecsSinceEpoch(booking.earliest).date().year() * 100 + 12);
+        const FundCheck::Result fund = FundCheck::check(fundsRepository, choice.iid, booking.intervals, december);
         if (fund != FundCheck::Allowed) {
             db.rollback();
             UiServices::critical(this, tr("Celodenné prerušenie"),
@@ -825,14 +820,9 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
         return;
     }
-    if (earliest) {
+    if (booking.earliest) {
         refreshData(false, true);
-        doCalculateFrom(earliest, true);
+        doCalculateFrom(booking.earliest, true);
     }
-    const QString skippedText = freeSkipped ? u'\n' + tr("Vynechané voľné dni: %1").arg(freeSkipped) : QString();
-    if (written)
-        UiServices::information(this, title,
-                                tr("Celodenné prerušenie bolo nastavené (počet dní: %1)").arg(written) + skippedText);
-    else
-        UiServices::warning(this, title, tr("Celodenné prerušenie nebolo nastavené!") + skippedText);
+    reportAllDay(booking);
 }

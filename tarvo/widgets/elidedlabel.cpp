@@ -21,7 +21,11 @@ QSize ElidedLabel::sizeHint() const
                       2 * margin() + contentsMargins().top() + contentsMargins().bottom());
     // As a plain label of the whole text measures it.
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()) | Qt::TextSingleLine, m_full);
-    return QSize(text.width(), qMax(text.height(), fontMetrics().height())) + frame;
+    // As high as the lines shown (the text is broken by its own line feeds, not by word wrap,
+    // which would break a line that fits).
+    const int lines = int(this->text().count(u'\n')) + 1;
+    const int height = qMax(text.height(), fontMetrics().height()) + (lines - 1) * fontMetrics().lineSpacing();
+    return QSize(text.width(), height) + frame;
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -29,6 +33,30 @@ QSize ElidedLabel::minimumSizeHint() const
     const QSize whole = sizeHint();
     const int least = fontMetrics().horizontalAdvance(QStringLiteral("W…"));
     return QSize(qMin(whole.width(), least + whole.width() - fontMetrics().horizontalAdvance(m_full)), whole.height());
+}
+
+void ElidedLabel::setMaxLines(int lines)
+{
+    m_maxLines = qMax(1, lines);
+    elide();
+    updateGeometry();
+}
+
+QString ElidedLabel::broken(int room) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QStringList words = m_full.split(u' ', Qt::SkipEmptyParts);
+    QStringList lines;
+    int i = 0;
+    while (i < words.size() && lines.size() < m_maxLines - 1) {
+        QString line = words.at(i++);
+        while (i < words.size() && metrics.horizontalAdvance(line + u' ' + words.at(i)) <= room)
+            line += u' ' + words.at(i++);
+        lines << metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    if (i < words.size())
+        lines << metrics.elidedText(words.mid(i).join(u' '), Qt::ElideRight, room);
+    return lines.join(u'\n');
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)
@@ -46,11 +74,20 @@ void ElidedLabel::changeEvent(QEvent *event)
 
 void ElidedLabel::elide()
 {
-    const int room = contentsRect().width() - 2 * margin() - qMax(0, indent());
-    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(0, room));
+    const int room = qMax(0, contentsRect().width() - 2 * margin() - qMax(0, indent()));
+    QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, room);
+    bool whole = shown == m_full;
+    if (!whole && m_maxLines > 1) {
+        shown = broken(room);
+        whole = !shown.contains(QChar(0x2026)) && QString(shown).replace(u'\n', u' ') == m_full.simplified();
+    }
     if (text() != shown)
-        setText(shown);
-    const QString tip = shown == m_full ? QString() : m_full;
+        setText(shown); // (its height follows, with the lines)
+    // A tool tip given from outside (the form's own) stays while the text is whole.
+    if (toolTip() != m_shownTip)
+        m_ownTip = toolTip();
+    const QString tip = whole ? m_ownTip : m_full;
+    m_shownTip = tip;
     if (toolTip() != tip)
         setToolTip(tip);
 }

@@ -1,14 +1,27 @@
 #include "typeddatefilter.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+void TypedDateFilter::installOn(QCoreApplication *app)
+{
+    const QString name = QStringLiteral("typedDateFilter");
+    if (!app || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new TypedDateFilter(app);
+    filter->setObjectName(name);
+    app->installEventFilter(filter);
+}
+
 bool TypedDateFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return false;
     auto *edit = qobject_cast<QDateEdit *>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
+    if (!edit)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     const QString text = key->text();

@@ -295,6 +295,8 @@ bool multiDayEntry(const Steps &passages, QList<Mark> &marks, QString *why)
 // dialog's first shift chosen, OK.
 bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
 {
+    // A free day or a holiday is refused with a word (it takes no hours): left as it is.
+    RecordingUiServices ui;
     for (QDate day = leave.day; day <= leave.last; day = day.addDays(1)) {
         DialogAtten dialog(nullptr);
         dialog.setPersonDay(uint(day.startOfDay().toSecsSinceEpoch()), leave.uid, 0, 0);
@@ -314,6 +316,12 @@ bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
                     d->reject();
             },
             [&]() { press(&dialog, "butAddFullDayInter", &refused); });
+        const QString said = ui.messages.isEmpty() ? QString() : ui.messages.last().text;
+        if (asked.isEmpty() && leave.day < leave.last
+            && (said.contains(QStringLiteral("by nič nezapísalo")) || said.contains(QStringLiteral("Vynechané voľné dni")))) {
+            ui.messages.clear();
+            continue;
+        }
         if (asked.isEmpty()) {
             *why = QStringLiteral("the day dialog set no whole-day interruption on %1 %2").arg(day.toString(Qt::ISODate), refused);
             return false;
@@ -508,6 +516,19 @@ Steps multiDay(const Steps &steps, QString *why)
 // A request becomes the whole-day interruption of its days; so does an absence begun by a
 // departure on its type at midnight, up to the day before the next arrival. `entered` gives the
 // path's step (the overview's by default); `own` the case enters so already.
+// A weekend day or a day of rest from `first` to `last`.
+bool spansFreeDay(const QDate &first, const QDate &last)
+{
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (d.dayOfWeek() > 5)
+            return true;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
+    q.addBindValue(first.startOfDay().toSecsSinceEpoch());
+    q.addBindValue(last.startOfDay().toSecsSinceEpoch());
+    return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
 Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const Step &)> &entered = {}, bool own = true)
 {
     const auto leave = [&entered](quint32 uid, quint32 iid, const QDate &first, const QDate &last) {
@@ -538,6 +559,11 @@ Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const
             const auto back = std::find_if(steps.begin() + i + 1, steps.end(), [&s](const Step &n) {
                 return n.kind == Step::Passage && n.uid == s.uid && n.direction == 1 && n.day > s.day;
             });
+            if (back != steps.end() && spansFreeDay(s.day, back->day.addDays(-1))) {
+                *why = QStringLiteral("a whole-day interruption books no hours on the free days that the calculation's "
+                                      "continuing interruption fills");
+                return {};
+            }
             if (back != steps.end()) {
                 out << leave(s.uid, s.iid, s.day, back->day.addDays(-1));
                 changed = true;
@@ -652,8 +678,8 @@ Q_DECLARE_METATYPE(DayFigures)
 namespace {
 
 // Whole-day leaves of a type that runs over free days, over a weekend, a day planned free and a
-// free-day holiday, with the person table's columns: each free day holds the leave at the
-// shift's length and stays free (no fund). The day worker's group is 08:00-16:30 (8:00), free on
+// free-day holiday, with the person table's columns: a free day takes no hours of the leave and
+// stays free (no fund); only the working days hold it. The day worker's group is 08:00-16:30 (8:00), free on
 // Saturday and Sunday; 1 and 6 January are holidays.
 void freeDayCases()
 {
@@ -669,44 +695,46 @@ void freeDayCases()
     QTest::addColumn<QString>("limited");
     QTest::addColumn<QString>("february");
 
-    // 13. Sick leave Monday 18 - Tuesday 26 January: nine days of PN 8:00, the weekend's two
-    // without a fund. 17 working days to the 27th (136:00), seven of them on PN.
+    // 13. Sick leave Monday 18 - Tuesday 26 January: PN 8:00 on the seven working days, none on
+    // the weekend, which has no fund (one day is one kind). 17 working days to the 27th
+    // (136:00), seven of them on PN.
     QTest::newRow("13 sick leave over a weekend")
         << quint32(1) << jan(1) << jan(27) << Steps{requestType(PN), leave(PN, 18, 26)}
         << DayFigures{{jan(18), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
-                      {jan(23), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
-                      {jan(24), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(23), "work=0:00 diff=0:00 inters="},
+                      {jan(24), "work=0:00 diff=0:00 inters="},
                       {jan(26), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
         << "work=0:00 fund=136:00 diff=-80:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
-        << "PN=72:00"
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
+        << "PN=56:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=56:00"
         << "worked=00:00 vacation=00:00 overtime=00:00"
         << ""
         << "";
 
     // 14. Wednesday 20 January planned free, then sick leave Monday 18 - Friday 22: PN 8:00 on
-    // each of the five days, the 20th stays free. 13 working days to the 22nd (104:00), four of
-    // them on PN.
+    // the four other days, none on the 20th, which stays free. 13 working days to the 22nd
+    // (104:00), four of them on PN.
     QTest::newRow("14 sick leave over a day planned free")
         << quint32(1) << jan(1) << jan(22) << Steps{requestType(PN), plannedFree(1, 20), leave(PN, 18, 22)}
         << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
-                      {jan(20), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
+                      {jan(20), "work=0:00 diff=0:00 inters="}}
         << "work=0:00 fund=104:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
-        << "PN=40:00"
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=40:00"
+        << "PN=32:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=32:00"
         << "worked=00:00 vacation=00:00 overtime=00:00"
         << ""
         << "";
 
-    // 15. Sick leave Monday 4 - Friday 8 January over the holiday of Wednesday 6th: five days of
-    // PN, the holiday without a fund. Four working days to the 8th (32:00), all on PN.
+    // 15. Sick leave Monday 4 - Friday 8 January over the holiday of Wednesday 6th: PN on the
+    // four working days, none on the holiday, which is a holiday only. Four working days to the
+    // 8th (32:00), all on PN.
     QTest::newRow("15 sick leave over a holiday")
         << quint32(1) << jan(1) << jan(8) << Steps{requestType(PN), leave(PN, 4, 8)}
         << DayFigures{{jan(5), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
-                      {jan(6), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
+                      {jan(6), "work=0:00 diff=0:00 inters="}}
         << "work=0:00 fund=32:00 diff=0:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
-        << "PN=40:00"
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=40:00"
+        << "PN=32:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=32:00"
         << "worked=00:00 vacation=00:00 overtime=00:00"
         << ""
         << "";

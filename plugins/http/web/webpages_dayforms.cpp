@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "alldayrule.h"
 #include "dbhelper.h"
 #include "dbloaders.h"
 #include "funds/fundsrepository.h"
@@ -1089,6 +1090,18 @@ bool WebWorker::processInterForm()
             }
         }
     } else {
+        // A free day or a holiday takes no all-day record, as on the desktop: its hours follow the
+        // day's fund (the chosen shift's fund was booked on it).
+        const AllDayRule::Kind kind = AllDayRule::kind(db, personUid, uint(day), group.days);
+        if (kind != AllDayRule::Working) {
+            const QString date = QDateTime::fromSecsSinceEpoch(day).date().toString(dateFormat(language));
+            addAlert(failed + QStringLiteral(" - ")
+                         + (kind == AllDayRule::Holiday
+                                ? t("Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!").arg(date)
+                                : t("Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!").arg(date)),
+                     QStringLiteral("error"));
+            return false;
+        }
         // A shift of the person's group. Without one the group's all-day reference fund gives the
         // length (centred on noon, no plan written); without that there is no length.
         const QString shiftKey = post.value(QStringLiteral("shift"));

@@ -1,6 +1,8 @@
 // Every screen the program registers, opened in turn in the main window on a fresh database:
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "currentadmin.h"
+#include "dialogfundmove.h"
+#include "dialogregistry.h"
 #include "formdashboard.h"
 #include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
@@ -13,6 +15,7 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "deferredwork.h"
 #include "windowtest.h"
 
 #include <QAbstractSpinBox>
@@ -20,6 +23,8 @@
 #include <QDateEdit>
 #include <QTextCharFormat>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QWheelEvent>
@@ -27,6 +32,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -266,6 +273,87 @@ private Q_SLOTS:
                  QStringLiteral("Balance carried over from last month"));
         m_window->changeLanguageTo(QStringLiteral("SK"), false);
         QCoreApplication::processEvents();
+    }
+
+    // A date typed into a date field is taken as it reads, in each language and wherever the
+    // field is: clicked, Home, the date typed over the one shown. The passage, the fund move
+    // and the person dialogs, and the date fields of every screen.
+    void datesTypeAsTheyRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Slovak") << QStringLiteral("SK");
+        QTest::newRow("English") << QStringLiteral("EN");
+        QTest::newRow("German") << QStringLiteral("DE");
+    }
+
+    void datesTypeAsTheyRead()
+    {
+        QFETCH(QString, language);
+        QVERIFY(m_window);
+        m_window->changeLanguageTo(language, false);
+        const auto back = qScopeGuard([this] { m_window->changeLanguageTo(QStringLiteral("SK"), false); });
+        const QDate shown(2027, 1, 2), typed(2026, 12, 30);
+        QStringList wrong;
+        QSet<QString> tried;
+        const auto typeInto = [&](QDateEdit *edit, const QString &where) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || !edit->displayFormat().contains(u'd'))
+                return;
+            const QDate before = edit->date();
+            edit->setDate(shown);
+            auto *line = edit->findChild<QLineEdit *>();
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() / 2, line->height() / 2));
+            // The keys go where a person's would: to the focused widget (the edit or its line).
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || (focus != edit && !edit->isAncestorOf(focus)))
+                focus = edit;
+            QTest::keyClick(focus, Qt::Key_Home);
+            QTest::keyClicks(focus, typed.toString(edit->displayFormat()));
+            tried << where;
+            if (edit->date() != typed)
+                wrong << QStringLiteral("%1 %2: %3").arg(where, edit->objectName(), edit->text());
+            edit->setDate(before);
+        };
+        const auto typeIntoDialog = [&](QDialog *dialog, const QString &where) {
+            QVERIFY2(dialog, qPrintable(where));
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QList<QDateEdit *> edits = dialog->findChildren<QDateEdit *>();
+            QVERIFY2(!edits.isEmpty(), qPrintable(where));
+            for (QDateEdit *edit : edits)
+                typeInto(edit, where);
+            dialog->reject();
+        };
+        // Passages -> Add (the person still to be chosen), Funds -> Add movement, a new person.
+        Dialogs::Request request;
+        request.parent = m_window.get();
+        request.arguments = {{QStringLiteral("uid"), 0u}, {QStringLiteral("time"), int(QDateTime::currentSecsSinceEpoch())},
+                             {QStringLiteral("personRow"), -1}};
+        std::unique_ptr<QDialog> passage(Dialogs::create(QStringLiteral("DialogAttenEditEnt"), request));
+        typeIntoDialog(passage.get(), QStringLiteral("passage"));
+        DialogFundMove move(m_window.get());
+        move.initGUI(false);
+        typeIntoDialog(&move, QStringLiteral("fund move"));
+        request.arguments = {{QStringLiteral("uid"), 0u}, {QStringLiteral("editable"), true}};
+        std::unique_ptr<QDialog> person(Dialogs::create(QStringLiteral("DialogClovek"), request));
+        typeIntoDialog(person.get(), QStringLiteral("person"));
+        if (QTest::currentTestFailed())
+            return;
+        m_ui->clear();
+        for (int state = GuiHome; state <= GuiBranches; ++state) {
+            if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
+                continue;
+            m_window->setGuiState(GUIStates(state));
+            // The screen's deferred start has run: its fields are its own.
+            QTRY_VERIFY(WindowTest::deferredWorkDone(m_window.get()));
+            QWidget *form = m_window->centralWidget();
+            for (QDateEdit *edit : form->findChildren<QDateEdit *>())
+                typeInto(edit, QStringLiteral("screen %1").arg(state));
+        }
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        // Each dialog and at least one screen had a field to type into.
+        QVERIFY2(tried.size() >= 4, qPrintable(QStringList(tried.cbegin(), tried.cend()).join(u',')));
     }
 
     // The passages, the closure and the planning screens come back with the filter they

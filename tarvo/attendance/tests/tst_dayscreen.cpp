@@ -5,6 +5,9 @@
 #include "currentadmin.h"
 #include "dialogatten.h"
 #include "dialogatteneditent.h"
+#include "dialogeditatten.h"
+#include "dialogplacement.h"
+#include "attendancesqlmodel.h"
 #include "globalsettings.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -111,6 +114,12 @@ private slots:
         QTest::newRow("day with a request, styled") << true << QString() << 0 << true;
         QTest::newRow("day with a request, English, styled") << true << QStringLiteral("en") << 0 << true;
         QTest::newRow("day with a request, German, styled") << true << QStringLiteral("de") << 0 << true;
+        // A late day of a month, its date written out long in the language's locale (the strip
+        // keeps the chosen day in sight: the month's first days must stay so too).
+        QTest::newRow("30 December, German, styled") << false << QStringLiteral("de") << int(day.daysTo(QDate(2026, 12, 30)))
+                                                    << true;
+        QTest::newRow("30 December, Slovak, styled") << false << QStringLiteral("sk") << int(day.daysTo(QDate(2026, 12, 30)))
+                                                    << true;
     }
 
     void fitsTheScreen()
@@ -126,11 +135,20 @@ private slots:
         }
         const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         QTranslator translator;
-        if (!language.isEmpty()) {
+        if (!language.isEmpty() && language != QLatin1String("sk")) {
             QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
             QCoreApplication::installTranslator(&translator);
         }
-        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        // The language's locale, as the program sets it: its long dates.
+        const QLocale locale = QLocale();
+        if (language == QLatin1String("de"))
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        else if (language == QLatin1String("sk"))
+            QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        const auto untranslate = qScopeGuard([&translator, locale] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(locale);
+        });
         if (request)
             QVERIFY(exec(db, "INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, 0)",
                          {m() + 9 * 3600, m() + 11 * 3600}));
@@ -161,7 +179,7 @@ private slots:
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
                                                                            (language.isEmpty() ? QString() : QLatin1Char('-') + language)
-                                                                               + (days ? QStringLiteral("-busy") : QString())
+                                                                               + (days == 1 ? QStringLiteral("-busy") : days ? QStringLiteral("-late") : QString())
                                                                                + (skin ? QStringLiteral("-styled") : QString()),
                                                                            suffix)));
         };
@@ -194,7 +212,7 @@ private slots:
         // The tables below the chart show every column whole: the passages, intervals and sums
         // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
         // itself does not scroll sideways for them.
-        if (days)
+        if (days == 1)
             QTRY_VERIFY(ui->tableInters->verticalScrollBar()->isVisible());
         for (QTableView *table : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests}) {
             if (!table->isVisible())
@@ -235,6 +253,55 @@ private slots:
                      qPrintable(QStringLiteral("%1 at %2, the dialog shows %3").arg(b->objectName(), rectText(onScreen), rectText(seen))));
         }
         shoot(QStringLiteral("-end"));
+    }
+
+    // The bulk entry of the monthly overview, opened from a main window that fills the screen:
+    // every column whole beside the table's scroll bar, none scrolled out of sight sideways.
+    void bulkEntryShowsEveryColumn()
+    {
+        // Every dialog fitted into the screen, as the program's window does it.
+        DialogPlacement::install();
+        QMainWindow main;
+        main.setGeometry(main.screen()->availableGeometry());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Bea's March: every day, an arrival and a departure on the working days.
+        for (QDate d(2024, 3, 1); d.month() == 3; d = d.addDays(1))
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, entry, `leave`, ok) VALUES (2, ?, 202403, ?, ?, ?, ?, ?, 1)",
+                         {midnight(d), d.day(), d.dayOfWeek(), d.dayOfWeek() < 6 ? 28800 : 0, d.dayOfWeek() < 6 ? 27000 : 0,
+                          d.dayOfWeek() < 6 ? 57600 : 0}));
+        const auto clean = qScopeGuard([this] { exec(db, "DELETE FROM atten WHERE uid = 2"); });
+        AttendanceSqlModel month;
+        month.uid = 2;
+        month.dateFrom = int(midnight(QDate(2024, 3, 1)));
+        month.dateTo = int(midnight(QDate(2024, 4, 1)));
+        month.refresh();
+        QCOMPARE(month.rowCount(), 31);
+        DialogEditAtten dialog(&month, &main);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(dialog.editModel());
+        QTableView *table = dialog.findChild<QTableView *>(QStringLiteral("tableAtten"));
+        QVERIFY(table);
+        QCoreApplication::processEvents();
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QSize screen = main.screen()->size();
+            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("bulk-%1x%2.png").arg(screen.width()).arg(screen.height())));
+        }
+        QHeaderView *header = table->horizontalHeader();
+        for (int c : {0, 2, 3}) {
+            int need = header->sectionSizeHint(c);
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                need = qMax(need, table->sizeHintForIndex(table->model()->index(r, c)).width());
+            QTRY_VERIFY2(table->columnWidth(c) >= need,
+                         qPrintable(QStringLiteral("column %1: %2 < %3").arg(c).arg(table->columnWidth(c)).arg(need)));
+        }
+        QTRY_VERIFY2(header->length() <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("columns %1 in %2").arg(header->length()).arg(table->viewport()->width())));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(main.screen()->availableGeometry().contains(dialog.frameGeometry()));
     }
 
     // The passage dialogs the day dialog opens are drawn while they are open, and so is the interval's

@@ -33,6 +33,7 @@
 #include "ui_dialogatten.h"
 #include "ui_dialogatteneditent.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -47,6 +48,9 @@
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QLabel>
 
 #include <memory>
 
@@ -187,6 +191,8 @@ private slots:
         QCOMPARE(chart->adrBars().size(), 0);
         dialog.on_butPrevDay_clicked();
         QCOMPARE(chart->adrBars().size(), 2);
+        // Each day change fills the shift menu again; it keeps one action group.
+        QCOMPARE(dialog.shifts()->findChildren<QActionGroup *>().size(), 1);
     }
 
     // The day buttons keep the strip of the month and mark the day in it; leaving the month
@@ -264,6 +270,89 @@ private slots:
         QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
         QCOMPARE(requested.count(), 1);
         QVERIFY(exec(db, "UPDATE atten SET `lock` = 0, man = 0 WHERE id = ?", {dayId}));
+    }
+
+    // A day planned with the afternoon shift, the chart centred on it: the passages of its window
+    // that belong to the next morning show their date, the day's own their time.
+    void lateShiftWindowDatesTheNextMorning()
+    {
+        const QDate late(2024, 3, 20);
+        const qint64 d = midnight(late), next = midnight(late.addDays(1));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, flexi_entry, flexi_leave, shift, locked) "
+                         "VALUES (1, ?, 28800, 50400, 79200, 50400, 79200, 2, 1)",
+                     {d}));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0), "
+                         "(1, 1, 1, ?, 0)",
+                     {d + 14 * 3600 + 300, d + 22 * 3600 + 120, next + 6 * 3600}));
+        const auto clean = qScopeGuard([&] {
+            exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {d});
+            exec(db, "DELETE FROM inters_data WHERE `date` >= ? AND `date` < ?", {d, next + 86400});
+        });
+        DialogAtten dialog(nullptr);
+        dialog.centerChartToShift = true;
+        dialog.setPersonDay(uint(d), 1, 0, 0);
+        QAbstractItemModel *passages = dialog.form()->tableInters->model();
+        QStringList times;
+        for (int r = 0; r < passages->rowCount(); ++r)
+            times << passages->index(r, 3).data().toString();
+        QCOMPARE(times, (QStringList{QStringLiteral("14:05"), QStringLiteral("22:02"),
+                                     late.addDays(1).toString(dateFormat()) + QStringLiteral(" 06:00")}));
+    }
+
+    // A day of a month the closure set checked, approved, locked or blocked offers no edit, and
+    // the dialog says the month's state and how it is corrected, in each language; the next day,
+    // open, offers its edits and says nothing.
+    void closedMonthSaysWhy_data()
+    {
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("checked") << 1 << QString() << QStringLiteral("v stave „skontrolované“");
+        QTest::newRow("approved") << 2 << QString() << QStringLiteral("v stave „schválené“");
+        QTest::newRow("locked") << 3 << QString() << QStringLiteral("v stave „zamknuté“");
+        QTest::newRow("blocked") << 100 << QString() << QStringLiteral("v stave „blokované“");
+        QTest::newRow("checked, English") << 1 << QStringLiteral("en") << QStringLiteral("set to \"checked\"");
+        QTest::newRow("approved, German") << 2 << QStringLiteral("de") << QStringLiteral("den Status \"genehmigt\"");
+    }
+
+    void closedMonthSaysWhy()
+    {
+        QFETCH(int, lock);
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = ? WHERE id = ?", {lock, dayId}));
+        const auto unlock = qScopeGuard([this] { exec(db, "UPDATE atten SET `lock` = 0 WHERE id = ?", {dayId}); });
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        const Ui::DialogAtten *ui = dialog.form();
+        auto *note = dialog.findChild<QLabel *>(QStringLiteral("labClosure"));
+        QVERIFY(note);
+        for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
+                           static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),
+                           static_cast<QWidget *>(ui->butEditNote)})
+            QVERIFY2(!w->isVisibleTo(&dialog), qPrintable(w->objectName()));
+        QCOMPARE(ui->tableAtten->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(note->isVisibleTo(&dialog));
+        QVERIFY2(note->text().contains(says), qPrintable(note->text()));
+        const QString open = language == QLatin1String("en") ? QStringLiteral("\"open\"")
+                             : language == QLatin1String("de")  ? QStringLiteral("\"offen\"")
+                                                               : QStringLiteral("„otvorené“");
+        QVERIFY2(note->text().contains(open), qPrintable(note->text()));
+        // Seen in the dialog: above the day, inside it.
+        dialog.resize(1200, 720);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->mapTo(&dialog, QPoint(0, 0)).y() < ui->tableAtten->mapTo(&dialog, QPoint(0, 0)).y());
+        dialog.on_butNextDay_clicked();
+        QVERIFY(!note->isVisibleTo(&dialog));
+        QVERIFY(ui->butAddEnt->isVisibleTo(&dialog));
     }
 
     // A typed time is the wall clock of the chosen day, on 23- and 25-hour days too.

@@ -15,6 +15,7 @@
 #include "dialogeditatten.h"
 #include "dialoggroup.h"
 #include "dialogovertime.h"
+#include "elidedlabel.h"
 #include "fakeatten.h"
 #include "fundsstatusmodel.h"
 #include "formdochmesprehlad.h"
@@ -349,18 +350,44 @@ private slots:
     {
         RecordingUiServices ui;
         auto form = makeForm();
-        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_skup"))->text(), QStringLiteral("Výroba"));
+        QCOMPARE(form->findChild<ElidedLabel *>(QStringLiteral("label_skup"))->fullText(), QStringLiteral("Výroba"));
         QVERIFY(exec(db, "UPDATE people SET gid = NULL, lct = 0 WHERE uid = 2"));
         QVariantMap other = marchOfEva;
         other.insert(QStringLiteral("person"), 2u);
         auto bare = makeForm(other);
         QCOMPARE(bare->uid, 2u);
-        QCOMPARE(bare->findChild<QLabel *>(QStringLiteral("label_skup"))->text(), QStringLiteral("< bez skupiny >"));
+        QCOMPARE(bare->findChild<ElidedLabel *>(QStringLiteral("label_skup"))->fullText(), QStringLiteral("< bez skupiny >"));
         QVERIFY2(bare->form()->label_acv->text().endsWith(QStringLiteral(": ?")), qPrintable(bare->form()->label_acv->text()));
         // Without a month record the version is not known either.
         QVERIFY2(bare->form()->label_acv->text().startsWith(QStringLiteral("Kalvet ver. ? |")),
                  qPrintable(bare->form()->label_acv->text()));
         QVERIFY(exec(db, "UPDATE people SET gid = 1, lct = 100 WHERE uid = 2"));
+    }
+
+    // At the smallest window (the overview 760 px wide beside the sidebar) the title bar shows
+    // a usual name whole, on two lines where one is too narrow; the group gives way first.
+    void titleShowsTheNameAtTheSmallestSize()
+    {
+        QVERIFY(exec(db, "UPDATE people SET name = 'Alžbeta', surname = 'Kováčiková' WHERE uid = 1"));
+        const auto back = qScopeGuard([this] { exec(db, "UPDATE people SET name = 'Eva', surname = 'Adamová' WHERE uid = 1"); });
+        QFile sheet(QStringLiteral(":/skin/tarvo_win.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(760, 540);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *name = form->findChild<ElidedLabel *>(QStringLiteral("label_meno"));
+        QVERIFY(name);
+        QCOMPARE(name->fullText(), QStringLiteral("Alžbeta Kováčiková"));
+        QTRY_VERIFY2(name->toolTip().isEmpty(), qPrintable(name->text()));
+        QCOMPARE(name->text().split(u'\n').join(u' '), QStringLiteral("Alžbeta Kováčiková"));
+        for (const QString &line : name->text().split(u'\n'))
+            QVERIFY2(name->fontMetrics().horizontalAdvance(line) <= name->contentsRect().width() - 2 * name->margin(),
+                     qPrintable(line));
+        QVERIFY(name->height() >= name->text().count(u'\n') * name->fontMetrics().lineSpacing() + name->fontMetrics().height());
     }
 
     // A summary row marks its days until it is double-clicked; then the same row marks again.
@@ -1058,7 +1085,7 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO funds (iid, noNegative) VALUES (50, 1)"));
         QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 28800, 1)", {d4}));
         QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, locked) VALUES "
-                         "(1, ?, 28800, 25200, 55800, 1), (1, ?, 0, 0, 0, 1)",
+                         "(1, ?, 28800, 25200, 55800, 1), (1, ?, 28800, 0, 0, 1)",
                      {d6, d7}));
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 41, ?, 600, 1)", {d5 + 36000}));
         QVERIFY(exec(db, "UPDATE atten SET diff = -28800, saldo = 100 WHERE uid = 1 AND `date` = ?", {d7}));
@@ -1082,7 +1109,8 @@ private slots:
         };
 
         // Leave (the plan's fund) on the 4th, 5th, the locked 30th and the 31st, planned with the
-        // night shift; refused while the fund would go negative.
+        // night shift; refused while the fund would go negative. The 5th has an interval already,
+        // the 31st is a Sunday: a free day takes no hours, though the leave runs over free days.
         funds.balance = -1;
         choose(50, 1);
         ui.buttonAnswers << QMessageBox::Yes;
@@ -1097,7 +1125,8 @@ private slots:
         funds.balance = 0;
         ui.buttonAnswers << QMessageBox::Yes;
         form->makeAllDayInterrupt();
-        QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 2)"));
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)\nVynechané voľné dni: 1"));
         QCOMPARE(calc.last().at(1).toUInt(), d4);
         // No fixed window: centred on noon.
         QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?", {d4 + 28800}),
@@ -1105,17 +1134,13 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d5, d6}), 1);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d30, d31}), 0);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
-        // The 23-hour day is a Sunday, a free day the leave runs over: it takes the night shift's
-        // times but no plan, so it stays free (a plan would add the shift's fund to the month).
-        // The shift's 7-hour window is shorter than the fund, so the interruption starts at the
-        // fixed entry, 22:00 on the day's clock.
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {d31}), 0);
-        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?",
-                        {QDateTime(QDate(2024, 3, 31), QTime(22, 0)).toSecsSinceEpoch()}),
-                 28800);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?",
+                        {d31, midnight(QDate(2024, 4, 1))}),
+                 0);
 
-        // The fixed window from 7:00 to 15:30; the reference fund on a day planned with no fund,
-        // which also settles the day's difference.
+        // The fixed window from 7:00 to 15:30; the reference fund on a day planned without a
+        // window, which also settles the day's difference.
         choose(51, 0);
         ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {6});
@@ -1126,12 +1151,11 @@ private slots:
         ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {7});
         form->makeAllDayInterrupt();
-        // The day planned free keeps its plan and takes the shift's window (06:00-14:00), as a
-        // free day without a plan does: centred at 10:00.
+        // Without a window the reference fund is centred on noon.
         QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 52 AND `from` = ?",
-                        {d7 + 36000 - 13500}),
+                        {d7 + 43200 - 13500}),
                  27000);
-        QCOMPARE(scalar(db, "SELECT fond FROM plan WHERE uid = 1 AND day = ?", {d7}), 0);
+        QCOMPARE(scalar(db, "SELECT fond FROM plan WHERE uid = 1 AND day = ?", {d7}), 28800);
         QCOMPARE(scalar(db, "SELECT total * 1000000 + saldo FROM atten WHERE uid = 1 AND `date` = ? AND diff = 0", {d7}),
                  27000LL * 1000000 + 28900);
         QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
@@ -1172,6 +1196,98 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET diff = 0, saldo = 0, total = 0"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM plan"));
+    }
+
+    // One day is one kind: sick leave that runs over free days, set from Friday 1 March (a
+    // holiday) to Tuesday 5 March, books the plan's hours on the 4th and 5th only, and the day
+    // dialog books the same day by day. Leave on the holiday alone, its fund kept from going
+    // negative, names the holiday instead of a failed fund check.
+    void allDayFreeDaysTakeNoHours()
+    {
+        const uint d1 = midnight(QDate(2024, 3, 1)), d6 = midnight(QDate(2024, 3, 6));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (?, 'Sviatok', 1)", {d1}));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat, saldo, next, weekend) VALUES "
+                         "(56, 'Nemocenská', 'NM', 0, 1, 1, 1), (57, 'Dovolenka T', 'DT', 2, 0, 0, 0)"));
+        QVERIFY(exec(db, "INSERT INTO funds (iid, noNegative) VALUES (57, 1)"));
+        const auto clean = qScopeGuard([this] {
+            exec(db, "DELETE FROM atten_data");
+            exec(db, "DELETE FROM plan");
+            exec(db, "DELETE FROM holidays WHERE name = 'Sviatok'");
+            exec(db, "DELETE FROM funds WHERE iid = 57");
+            exec(db, "DELETE FROM inters WHERE iid IN (56, 57)");
+        });
+        const auto booked = [this, d1, d6] {
+            QSqlQuery q(db);
+            QStringList out;
+            q.prepare(QStringLiteral("SELECT `from`, duration FROM atten_data WHERE uid = 1 AND iid = 56 AND `from` >= ? "
+                                     "AND `from` < ? ORDER BY `from`"));
+            q.addBindValue(d1);
+            q.addBindValue(d6);
+            if (q.exec())
+                while (q.next())
+                    out << QStringLiteral("%1. %2").arg(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day())
+                                                   .arg(secsToString(q.value(1).toLongLong()));
+            return out;
+        };
+        BalanceFunds funds;
+        funds.balance = 0;
+        RecordingUiServices ui;
+        auto form = makeForm(marchOfEva, nullptr, &funds);
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        const auto pick = [](DialogAllDayInter *dialog, uint iid) {
+            QComboBox *types = dialog->form()->comboInterrupt;
+            for (int r = 0; r < types->count(); ++r)
+                if (types->model()->index(r, 1).data().toUInt() == iid)
+                    types->setCurrentIndex(r);
+            dialog->on_butOK_clicked();
+        };
+        uint chosen = 56;
+        form->execDialog = [&](QDialog *d) {
+            pick(qobject_cast<DialogAllDayInter *>(d), chosen);
+            return int(QDialog::Accepted);
+        };
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {1, 2, 3, 4, 5});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 2)\nVynechané voľné dni: 3"));
+        const QStringList overview = booked();
+        QCOMPARE(overview, (QStringList{QStringLiteral("4. 08:00"), QStringLiteral("5. 08:00")}));
+        QCOMPARE(calc.last().at(1).toUInt(), midnight(QDate(2024, 3, 4)));
+
+        // The day dialog, day by day: the same intervals; the holiday and the weekend say why.
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QStringList said;
+        for (int d = 1; d <= 5; ++d) {
+            DialogAtten day(&funds);
+            day.setPersonDay(midnight(QDate(2024, 3, d)), 1, 0, 0);
+            const int before = int(ui.messages.size());
+            QTimer::singleShot(0, &day, [&day, &pick] {
+                auto *whole = day.findChild<DialogAllDayInter *>();
+                QVERIFY(whole);
+                pick(whole, 56);
+            });
+            day.on_butAddFullDayInter_clicked();
+            if (ui.messages.size() > before)
+                said << ui.messages.last().text;
+        }
+        QCOMPARE(booked(), overview);
+        QCOMPARE(said, (QStringList{QStringLiteral("Deň 01.03.2024 je sviatok - celodenné prerušenie by nič nezapísalo!"),
+                                    QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1"),
+                                    QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1")}));
+
+        // Leave on the holiday alone: nothing to book, nothing to check; the holiday is named.
+        const int calculations = int(calc.size());
+        chosen = 57;
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {1});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Deň 01.03.2024 je sviatok - celodenné prerušenie by nič nezapísalo!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 57"), 0);
+        QCOMPARE(int(calc.size()), calculations);
     }
 
     // On the day summer time starts (31 March, 23 hours) a whole-day interruption of the overview

@@ -3,6 +3,7 @@
 #include "elidedlabel.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestElidedLabel : public QObject
@@ -46,6 +47,51 @@ private Q_SLOTS:
         label->setFullText(text + text);
         QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
         QCOMPARE(label->toolTip(), text + text);
+
+        // A tool tip of its own (a group's "skupina") stays while the text is whole.
+        label->setFullText(text);
+        label->setToolTip(QStringLiteral("skupina"));
+        bar.resize(whole / 2, 40);
+        QTRY_COMPARE(label->toolTip(), text);
+        bar.resize(whole + 200, 40);
+        QTRY_COMPARE(label->toolTip(), QStringLiteral("skupina"));
+    }
+
+    // On two lines a name too long for its row shows whole, broken between its words, the row as
+    // high as the two lines; narrower still, its second line is cut.
+    void twoLinesBeforeItIsCut()
+    {
+        const QString text = QStringLiteral("Ing. Alžbeta Kováčiková PhD.");
+        QWidget bar;
+        auto *column = new QVBoxLayout(&bar);
+        auto *row = new QHBoxLayout;
+        column->addLayout(row);
+        column->addStretch();
+        row->addWidget(new QLabel(QStringLiteral("0001"), &bar));
+        auto *label = new ElidedLabel(&bar);
+        label->setMargin(3);
+        label->setProperty("maxLines", 2);
+        label->setFullText(text);
+        row->addWidget(label, 1);
+        const int whole = QLabel(text).sizeHint().width();
+        bar.resize(whole + 200, 200);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTRY_COMPARE(label->text(), text);
+        const int oneLine = label->height();
+
+        bar.resize(whole * 2 / 3 + 60, 200);
+        QTRY_COMPARE(label->text().count(u'\n'), 1);
+        QCOMPARE(label->text().replace(u'\n', u' '), text);
+        QVERIFY(label->toolTip().isEmpty());
+        QTRY_VERIFY(label->height() >= oneLine + label->fontMetrics().lineSpacing() - 2);
+        for (const QString &line : label->text().split(u'\n'))
+            QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width() - 6);
+
+        bar.resize(whole / 3 + 40, 200);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->text().count(u'\n'), 1);
+        QCOMPARE(label->toolTip(), text);
     }
 };
 

@@ -346,7 +346,34 @@ void TestWebDayForms::allDayInterruption()
     QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebResponse r = c.get(dayPath("/add/adf"));
     QVERIFY(r.text().contains("<option value=\"1_0\""));
-    // The shift's window centres the record and becomes the day's locked plan.
+    // A free day and a holiday take no all-day record (its hours follow the day's fund), as on
+    // the desktop: a Saturday, and a Wednesday that is no day of rest, made one here.
+    const auto holiday = [this](const QDate &d) {
+        return TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay AND `date` = ?",
+                              {d.startOfDay().toSecsSinceEpoch()}) > 0;
+    };
+    const QDate lastWeek = QDate::currentDate().addDays(-14);
+    const qint64 saturday = lastWeek.addDays(6 - lastWeek.dayOfWeek()).startOfDay().toSecsSinceEpoch();
+    QDate wednesday = lastWeek.addDays(3 - lastWeek.dayOfWeek());
+    while (holiday(wednesday))
+        wednesday = wednesday.addDays(-7);
+    QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (?, 'Sviatok testu', 1)",
+                         {wednesday.startOfDay().toSecsSinceEpoch()}));
+    for (const auto &[free, says] : {std::pair{saturday, QStringLiteral("je voľný deň")},
+                                     std::pair{wednesday.startOfDay().toSecsSinceEpoch(), QStringLiteral("je sviatok")}}) {
+        r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
+                                          {"day", QString::number(free)}, {"shift", "1_0"}});
+        QVERIFY2(r.text().contains(says + QStringLiteral(" - celodenné prerušenie by nič nezapísalo!")), qPrintable(r.text().right(2000)));
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND `from` >= ? AND `from` < ?",
+                                {free, free + 86400}), 0);
+    }
+    QVERIFY(TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Sviatok testu'"));
+    // A working day two days ago or before: the shift's window centres the record and becomes
+    // the day's locked plan.
+    QDate working = QDate::currentDate().addDays(-2);
+    while (working.dayOfWeek() > 5 || holiday(working))
+        working = working.addDays(-1);
+    const qint64 day = working.startOfDay().toSecsSinceEpoch();
     r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
                                       {"day", QString::number(day)}, {"shift", "1_0"}});
     QVERIFY2(r.text().contains("Prerušenie bolo vytvorené"), qPrintable(r.text().right(2000)));

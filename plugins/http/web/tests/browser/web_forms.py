@@ -657,6 +657,30 @@ def seed_month_shown(s):
     return wb.show_month(s.b, TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0])
 
 
+# The positions of `days` the all-day forms start from (allday_day), each language its own.
+ALLDAY_AT = (4, 5, 6, 9, 10, 11)
+
+
+def allday_day(days, at):
+    """The day at position `at` of `days` where a whole-day record books hours on it; else the
+    nearest earlier one (then later one) that no other all-day form starts from. A weekend day,
+    a day of rest and a day planned free take no hours (the plan forms use the month's later
+    days)."""
+    listed = [d for d in days if d.isdigit()]
+    work = set()
+    if listed:
+        work = set(TABLES.query(
+            "SELECT d FROM (%s) x WHERE DAYOFWEEK(FROM_UNIXTIME(d)) NOT IN (1, 7) AND NOT EXISTS(SELECT 1 FROM holidays h "
+            "WHERE h.freeDay AND h.`date` = x.d) AND NOT EXISTS(SELECT 1 FROM plan p WHERE p.uid = 101 AND p.day = x.d "
+            "AND p.del = 0 AND p.fond = 0)" % " UNION ALL ".join("SELECT %s d" % d for d in listed)))
+    at = min(len(days) - 1, at)
+    order = [at] + list(range(at - 1, -1, -1)) + list(range(at + 1, len(days)))
+    for i in order:
+        if (i == at or i not in ALLDAY_AT) and days[i] in work:
+            return days[i]
+    return days[at]
+
+
 def month_days(s):
     s.b.go("/tarvo/attendance/read")
     wb.wait_ready(s.b.d)
@@ -1440,7 +1464,7 @@ def foreign_valid(s, day, days, index):
     wb.check("%s interruption edit of 105: the reload shows it" % s.tag, b.d.execute_script(
         "return document.querySelector('#interForm select[name=iid]').value;") == iid)
     # Its own passages and records, added, edited and deleted as a person does.
-    form_dayforms(s, day, 30 + 10 * index, days[min(len(days) - 1, 9 + index)], wrong=False)
+    form_dayforms(s, day, 30 + 10 * index, allday_day(days, 9 + index), wrong=False)
     plan_day = TABLES.query("SELECT UNIX_TIMESTAMP(CURDATE() + INTERVAL %d DAY)" % (20 + index))[0]
     valid_post(s, "plan of 105", "/tarvo/plan",
                {"formName": "planEditForm", "days": json.dumps({"u105": [plan_day]}), "mode": "free", "gid": "0"},
@@ -1742,7 +1766,7 @@ def run_language(role, lang, index):
                              page="/tarvo/attendance/write/1")
         if want("dayforms"):
             if role in ("admin", "limited"):
-                form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
+                form_dayforms(s, day, 10 + 10 * index, allday_day(days, 4 + index))
                 if role == "limited":
                     foreign_refusals(s, day)
                 else:
