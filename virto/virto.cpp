@@ -370,6 +370,8 @@ void Virto::initHttpServer()
             &HttpServerWrapper::setEnabledPlugins, Qt::QueuedConnection);
     connect(this, &Virto::sigAcWorkersCountChanged, httpServer,
             &HttpServerWrapper::acWorkersCountChange, Qt::QueuedConnection);
+    // Each cycle looks at the gateway: one that died is noticed and started again.
+    connect(this, &Virto::sigTimeout, httpServer, &HttpServerWrapper::watchGateway, Qt::QueuedConnection);
     connect(httpServer, &HttpServerWrapper::recordCreated, this, &Virto::slotRecordCreated,
             Qt::QueuedConnection);
     // A service without its HTTP port serves no one: it ends with an error, so that whoever
