@@ -13,6 +13,7 @@
 #include "kalvetmanager.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
+#include "servicestop.h"
 #include "facemanager.h"
 #include "tarvodbmaintainer.h"
 #include "tarvodbsettings.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -61,18 +63,35 @@ Virto::~Virto()
         timer->stop();
         timer->deleteLater();
     }
+    // Within the stop's bound (from the stop's request): what does not end by then is ended with
+    // the process (ServiceStop::endNow), never by going on under a running thread.
+    const auto within = [](QThread &thread) {
+        if (thread.wait(QDeadlineTimer(ServiceStop::remainingMs())))
+            return;
+        qCritical("Virto::~Virto() - the thread %s did not end within the stop's bound", qPrintable(thread.objectName()));
+        if (!ServiceStop::endNow())
+            thread.wait();
+    };
     if (httpThread.isRunning()) {
         httpThread.quit();
-        httpThread.wait(5000);
+        within(httpThread);
     }
     if (kalvetThread.isRunning()) {
-        // Running calculations end with their job, so no person is left half calculated.
+        // Running calculations end with their job (the stop ends their statements), so no
+        // person is left half calculated.
         kalvetThread.quit();
-        kalvetThread.wait();
+        within(kalvetThread);
     }
     for (QThread *thread : qAsConst(maintenanceThreads)) {
         thread->quit();
         thread->wait(5000);
+    }
+    // A maintenance run on the pool uses the calculation plug-in's month calculator: the
+    // plug-ins are unloaded only once it has ended.
+    if (!QThreadPool::globalInstance()->waitForDone(int(ServiceStop::remainingMs()))) {
+        qCritical("Virto::~Virto() - a maintenance run did not end within the stop's bound");
+        if (!ServiceStop::endNow())
+            QThreadPool::globalInstance()->waitForDone();
     }
     // Plug-in objects are deleted before the process's own teardown, which would otherwise
     // destroy their database handles after the SQL module is gone.
@@ -100,6 +119,7 @@ Virto::~Virto()
             QSqlDatabase::removeDatabase(name);
         }
     }
+    ServiceStop::finish();
 }
 
 bool Virto::init(QCoreApplication *application)
@@ -391,6 +411,7 @@ bool Virto::start()
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
     lastCycleAt = QDateTime();
+    ServiceStop::reset();
     const bool result = startPlugins();
     httpThread.start();
     if (faceManager) {
@@ -413,6 +434,8 @@ void Virto::stop()
         return;
     if (m_debugLevel)
         qDebug("Virto::stop()");
+    // From here the stop has its bound: the pools' runs give up, their statements are ended.
+    ServiceStop::request();
     timer->stop();
     for (ServerInterface *plugin : qAsConst(serverPlugins))
         plugin->stop();

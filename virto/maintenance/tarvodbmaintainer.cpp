@@ -2,6 +2,7 @@
 
 #include "attenmonthcalculator.h"
 #include "descriptors.h"
+#include "servicestop.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
@@ -145,7 +146,19 @@ void TarvoDbMaintainer::doMaintenance_p()
         return settings.contains(key) ? settings.value(key).trimmed().toUInt() : def;
     };
 
+    // A stopping service ends the run between its tasks, and its statement on the server.
+    ServiceStop::WatchedSession watched;
+    watched.watch(db);
+    const auto stopping = [this](const char *next) {
+        if (!ServiceStop::requested())
+            return false;
+        qInfo("TarvoDbMaintainer: the service stops - the maintenance of '%s' ends before %s", qPrintable(dbName), next);
+        return true;
+    };
+
     maintenancePhoto(settings);
+    if (stopping("the anonymisation"))
+        return;
     anonymName = QStringLiteral("<anonym>");
     const uint anonymizeDelay = number("maintenance.anonymize.delay", 60);
     if (anonymizeDelay != 0) {
@@ -156,19 +169,25 @@ void TarvoDbMaintainer::doMaintenance_p()
     if (deleteDelay != 0)
         deleteAnonymizedPeople(deleteDelay);
 
-    if (attenMonthCalculator) {
+    if (attenMonthCalculator && !stopping("the repairs of monthly records")) {
         attenMonthCalculator->setDebugLevel(debugLevel);
         attenMonthCalculator->setDB(db);
         if (!flagValue(settings.value(QStringLiteral("maintenance.AttenMonthRecords-holidays-fix-#4167.end"))))
             fixHolidays();
-        if (!flagValue(settings.value(QStringLiteral("maintenance.createAbsentAttenMonthRecords.end"))))
+        if (!stopping("the missing monthly records")
+            && !flagValue(settings.value(QStringLiteral("maintenance.createAbsentAttenMonthRecords.end"))))
             createAbsentMonthRecords();
-        if (!flagValue(settings.value(QStringLiteral("maintenance.calculateAbsentAttenMonthWtaTotal.end"))))
+        if (!stopping("the working-time account totals")
+            && !flagValue(settings.value(QStringLiteral("maintenance.calculateAbsentAttenMonthWtaTotal.end"))))
             calculateAbsentWtaTotals();
         attenMonthCalculator->setDB(QSqlDatabase());
     }
+    if (stopping("the deletion of monthly records"))
+        return;
     deleteMonthsOutsideContract();
     deleteMonthsInRegistryState();
+    if (stopping("the passwords"))
+        return;
     convertPasswords();
     recalculatePresent();
     db.close();
