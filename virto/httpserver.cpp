@@ -257,11 +257,15 @@ bool HttpServer::openBody(const QString &owner)
 {
     if (owner.isEmpty())
         return true;
+    const QList<QPair<QString, int>> groups = shareGroups(owner);
     QMutexLocker locker(&bodyLock);
-    BodyShare &share = bodyShares[owner];
-    if (share.bodies >= maxBodiesPerAddress)
-        return false;
-    ++share.bodies;
+    for (const auto &g : groups) {
+        const auto it = bodyShares.constFind(g.first);
+        if (it != bodyShares.constEnd() && it->bodies >= maxBodiesPerAddress * g.second)
+            return false;
+    }
+    for (const auto &g : groups)
+        ++bodyShares[g.first].bodies;
     return true;
 }
 
@@ -301,6 +305,7 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
     if (bytes <= 0)
         return 0;
     const qint64 now = nowMs();
+    const QList<QPair<QString, int>> groups = owner.isEmpty() ? QList<QPair<QString, int>>() : shareGroups(owner);
     QMutexLocker locker(&bodyLock);
     LargeBody *mine = nullptr;
     if (large && number) {
@@ -311,9 +316,9 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
             mine = &*it;
         }
     }
-    if (!owner.isEmpty()) {
-        const auto it = bodyShares.constFind(owner);
-        if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress)
+    for (const auto &g : groups) {
+        const auto it = bodyShares.constFind(g.first);
+        if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress * g.second)
             return 413;
     }
     QList<QPair<HttpWorker *, quint32>> gaveWay;
@@ -337,9 +342,11 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
                 break;
             bodyBytesHeld -= victim->held;
             largeBytesHeld -= victim->held;
-            const auto share = bodyShares.find(victim->owner);
-            if (share != bodyShares.end())
-                share->bytes -= victim->held;
+            for (const auto &g : shareGroups(victim->owner)) {
+                const auto share = bodyShares.find(g.first);
+                if (share != bodyShares.end())
+                    share->bytes -= victim->held;
+            }
             victim->released = victim->held;
             victim->held = 0;
             victim->gaveWay = true;
@@ -359,8 +366,8 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
     bodyBytesHeld += bytes;
     if (large)
         largeBytesHeld += bytes;
-    if (!owner.isEmpty())
-        bodyShares[owner].bytes += bytes;
+    for (const auto &g : groups)
+        bodyShares[g.first].bytes += bytes;
     if (mine) {
         mine->received += bytes;
         mine->held += bytes;
@@ -395,14 +402,16 @@ void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened, bo
         largeBytesHeld -= bytes;
     if (owner.isEmpty())
         return;
-    const auto it = bodyShares.find(owner);
-    if (it == bodyShares.end())
-        return;
-    it->bytes -= bytes;
-    if (opened)
-        --it->bodies;
-    if (it->bodies <= 0 && it->bytes <= 0)
-        bodyShares.erase(it);
+    for (const auto &g : shareGroups(owner)) {
+        const auto it = bodyShares.find(g.first);
+        if (it == bodyShares.end())
+            continue;
+        it->bytes -= bytes;
+        if (opened)
+            --it->bodies;
+        if (it->bodies <= 0 && it->bytes <= 0)
+            bodyShares.erase(it);
+    }
 }
 
 bool HttpServer::bodyPressure() const
@@ -547,6 +556,24 @@ QHostAddress HttpServer::peerOf(QTcpSocket *socket)
 {
     return socket->property(gatewaySocketProperty).toBool() ? QHostAddress(QHostAddress::LocalHost)
                                                             : socket->peerAddress();
+}
+
+QList<QPair<QString, int>> HttpServer::shareGroups(const QString &group)
+{
+    QList<QPair<QString, int>> groups{{group, 1}};
+    if (!group.endsWith(QLatin1String("/64")))
+        return groups;
+    QHostAddress a;
+    if (!a.setAddress(group.left(group.size() - 3)) || a.protocol() != QAbstractSocket::IPv6Protocol)
+        return groups;
+    // A customer gets a /56 or a /48 and with it 256 or 65,536 /64s: counted per /64 alone,
+    // a few hundred of them locked out every login while their bodies filled the budget.
+    Q_IPV6ADDR bytes = a.toIPv6Address();
+    bytes[7] = 0;
+    groups.append({QHostAddress(bytes).toString() + QStringLiteral("/56"), 2});
+    bytes[6] = 0;
+    groups.append({QHostAddress(bytes).toString() + QStringLiteral("/48"), 4});
+    return groups;
 }
 
 bool HttpServer::relayedByGateway(QTcpSocket *socket, const QStringList &headerLines)

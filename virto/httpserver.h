@@ -112,6 +112,10 @@ public:
     // mapped into IPv6) as it is, an IPv6 address by its /64 ("2001:db8:1:2::/64"), other text
     // unchanged.
     static QString shareGroup(const QString &address);
+    // The groups a body of the share group is charged to, each with how many shares it may hold:
+    // the group itself (1), and for an IPv6 /64 also its /56 (2) and its /48 (4), so that the
+    // many /64s of one network share a bounded part of the budget.
+    static QList<QPair<QString, int>> shareGroups(const QString &group);
     static QByteArray errorPage(int code, const QString &reason, const QString &message,
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);

@@ -32,6 +32,7 @@ struct Attacker
     int trickle = 0;
     QByteArray path = "/tarvo/attendance/write/check";
     qint64 declared = 2 * share;
+    QByteArray extraHeaders; // lines of its own, each ending in CR LF
     qint64 written = 0; // bytes of bodies sent, over all its connections
     std::unique_ptr<QTcpSocket> socket;
     QByteArray answer;
@@ -52,8 +53,8 @@ struct Attacker
             return false;
         // A clock-in takes an upload: its body may be large, here twice the share. `first` 0:
         // the header block alone.
-        s->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\n"
-                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+        s->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\n" + extraHeaders
+                 + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(declared) + "\r\n\r\n"
                  + (first ? "iid=1&img_data=" + QByteArray(int(first) - 15, 'x') : QByteArray()));
         written += first;
@@ -100,6 +101,7 @@ private slots:
     void smallBodiesGetInWhileLargeOnesFillTheBudget();
     void tricklingMixLeavesLoginsServed();
     void largeBodyBehindGivesWayToLogin();
+    void ipv6NetworkSharesTheBudget();
 
 private:
     WebFixture fixture;
@@ -111,7 +113,9 @@ void TestWebBodyBudget::initTestCase()
     QString error;
     if (!fixture.start(QStringLiteral("web_body_budget"), &error,
                        "bodyBudget=8388608\nbodyGracePeriod=3\nbodyRateWindow=3\n"
-                       "bodyGracePeriodUnderLoad=1\nbodyRateWindowUnderLoad=1\n")) {
+                       "bodyGracePeriodUnderLoad=1\nbodyRateWindowUnderLoad=1\n"
+                       // A proxy in front that names IPv6 clients, as the gateway does.
+                       "trustedProxies=127.0.9.1\n")) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -462,6 +466,76 @@ void TestWebBodyBudget::largeBodyBehindGivesWayToLogin()
         for (const auto &a : *group)
             a->socket->abort();
     held.stop();
+}
+
+// One network's /64s (48 of them in six /56s of one /48, as one customer's /48 holds 65,536)
+// behind a proxy, each with eight logins of 64 KiB sent but for their last bytes and then a
+// trickle: counted per /64 alone they filled the budget (three times over) and locked logins
+// and forms out. Their /56s and their /48 share a bounded part of it: the normal client is
+// served throughout.
+void TestWebBodyBudget::ipv6NetworkSharesTheBudget()
+{
+    std::vector<std::unique_ptr<Attacker>> small;
+    const auto openSmall = [this](Attacker &a) {
+        a.path = "/tarvo/login";
+        a.declared = 64 * 1024;
+        a.first = 56 * 1024;
+        return a.open(port);
+    };
+    for (int i = 0; i < 48 * 8; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.9.1");
+        const int net = i / 8; // the /64: 8 of them in each /56
+        a->extraHeaders = QStringLiteral("X-Real-IP: 2001:db8:7:%1%2::%3\r\n")
+                              .arg(net / 8, 2, 16, QLatin1Char('0'))
+                              .arg(net % 8, 2, 16, QLatin1Char('0'))
+                              .arg(i % 8 + 1)
+                              .toLatin1();
+        QVERIFY(openSmall(*a));
+        small.push_back(std::move(a));
+    }
+    QMap<QByteArray, int> answers;
+    QTimer ticks;
+    ticks.setInterval(50);
+    connect(&ticks, &QTimer::timeout, this, [&] {
+        for (auto &a : small) {
+            if (a->answered()) {
+                ++answers[a->status()];
+                a->socket->abort();
+                openSmall(*a);
+            } else {
+                a->send(32);
+            }
+        }
+    });
+    ticks.start();
+    QStringList failures;
+    int rounds = 0;
+    QTimer normal;
+    normal.setInterval(500);
+    connect(&normal, &QTimer::timeout, this, [&] {
+        ++rounds;
+        const QString failure = normalRound(port);
+        if (!failure.isEmpty())
+            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
+    });
+    QTest::qWait(1000);
+    normal.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 20, 60000);
+    normal.stop();
+    ticks.stop();
+    QStringList seen;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        seen << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
+    qInfo("one /48 with 48 /64s: normal client %d of %d rounds refused; the attack's answers: %s", int(failures.size()),
+          rounds, qPrintable(seen.join(QStringLiteral(", "))));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    // The network's bodies over its share are refused as they arrive; it never holds the whole
+    // budget (before, its bodies met a full budget: 503).
+    QVERIFY(answers.value("HTTP/1.1 413 Payload Too Large") > 0);
+    QCOMPARE(answers.value("HTTP/1.1 503 Service Unavailable"), 0);
+    for (auto &a : small)
+        a->socket->abort();
 }
 
 QTEST_GUILESS_MAIN(TestWebBodyBudget)
