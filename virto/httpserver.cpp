@@ -10,6 +10,7 @@
 #include "jobsmanager.h"
 #include "kalvetservice.h"
 #include "nginxgateway.h"
+#include "schemaguard.h"
 #include "virtoversion.h"
 
 #include <QCoreApplication>
@@ -1038,6 +1039,10 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     info.insert(QStringLiteral("Database connections"), int(QSqlDatabase::connectionNames().size()));
     if (!timeZoneNote.isEmpty())
         info.insert(QStringLiteral("Time zone"), timeZoneNote);
+    // The databases left half upgraded, on which nothing is calculated.
+    const QMap<QString, QString> waiting = SchemaGuard::waiting();
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
+        info.insert(QStringLiteral("Calculation waits (%1)").arg(it.key()), it.value());
     if (sslProxy)
         info.insert(QStringLiteral("Gateway"), gatewayStateText().isEmpty() ? QStringLiteral("not installed")
                                                                             : gatewayStateText());

@@ -12,6 +12,7 @@
 #include "jobsmanager.h"
 #include "kalvetmanager.h"
 #include "maintenanceinterface.h"
+#include "schemaguard.h"
 #include "serverinterface.h"
 #include "servicestop.h"
 #include "facemanager.h"
@@ -216,7 +217,9 @@ bool Virto::init(QCoreApplication *application)
     }
 
     if (!hosted) {
-        dbOpen();
+        // Said at the start: a database left half upgraded is not calculated on.
+        if (dbOpen())
+            SchemaGuard::check(tarvoDb, tarvoDb.databaseName());
         // The job API's credential pair of a single-database installation; in hosted operation
         // a job request is admitted by its tenant's token.
         accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();

@@ -6,6 +6,7 @@
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
 #include "repository/kalvetrepository.h"
+#include "schemaguard.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
@@ -144,6 +145,12 @@ void KalvetWorker::start()
         qCritical("KalvetWorker #%u: JOB %llu not calculated, database NOT available: %s", m_number, job.jobId,
                   qPrintable(failure));
         failAllJobs(failure);
+        return;
+    }
+    // A half-done upgrade calculates nothing: its tables and rows are neither the old nor the new.
+    const QString schema = SchemaGuard::check(calcDb, calcDb.databaseName());
+    if (!schema.isEmpty()) {
+        failAllJobs(QStringLiteral("nothing is calculated: ") + schema);
         return;
     }
     setActive(true);

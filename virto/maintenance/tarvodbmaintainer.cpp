@@ -2,6 +2,7 @@
 
 #include "attenmonthcalculator.h"
 #include "descriptors.h"
+#include "schemaguard.h"
 #include "servicestop.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
@@ -128,6 +129,11 @@ void TarvoDbMaintainer::doMaintenance_p()
         qDebug("TarvoDbMaintainer::doMaintenance_p() %p", (void *)this);
     if (!openConnection()) {
         qCritical() << "TarvoDbMaintainer:: database" << dbName << "NOT opened - skipping maintenance!";
+        return;
+    }
+    // Its repairs calculate monthly records: a half-done upgrade waits for the next run.
+    if (const QString schema = SchemaGuard::check(db, dbName); !schema.isEmpty()) {
+        qWarning("TarvoDbMaintainer: no maintenance of '%s': %s", qPrintable(dbName), qPrintable(schema));
         return;
     }
     QMap<QString, QString> settings;
