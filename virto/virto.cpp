@@ -913,12 +913,14 @@ void Virto::checkInvalidAttendance()
     if (!dbOpen())
         return;
     QSqlQuery q(tarvoDb);
+    // A row per day already (uid and date are unique): ordered, not grouped by columns it does
+    // not aggregate, which failed every cycle on a server with ONLY_FULL_GROUP_BY.
     const bool ok = q.exec(QStringLiteral(
         "SELECT p.surname, p.name, p.uid, p.pid, a.month, a.dom, a.entry, a.`leave`, a.diff, a.total, "
         "FROM_UNIXTIME(p.lastCalc), FROM_UNIXTIME(p.lct) "
         "FROM atten a JOIN people p ON p.uid = a.uid "
         "WHERE (a.`leave` > 86400 * 2 OR a.entry > 86400 OR a.diff > 86400 OR a.total > 86400) "
-        "AND a.month > 202309 GROUP BY a.uid, a.month, a.dom"));
+        "AND a.month > 202309 ORDER BY a.uid, a.month, a.dom"));
     if (!ok) {
         if (q.lastError().isValid())
             qWarning("Virto::checkInvalidAttendance() FAILED!  Error: %s", qPrintable(q.lastError().text()));

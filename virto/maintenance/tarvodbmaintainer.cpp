@@ -442,7 +442,9 @@ void TarvoDbMaintainer::calculateAbsentWtaTotals()
 void TarvoDbMaintainer::deleteMonthsOutsideContract()
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT p.uid, am.month FROM atten_month am LEFT JOIN people p USING(uid) WHERE "
+    // One month per person and run, the earliest: with the month not aggregated, the grouped
+    // query failed on a server with ONLY_FULL_GROUP_BY, and nothing was deleted.
+    if (!q.exec(QStringLiteral("SELECT am.uid, MIN(am.month) FROM atten_month am LEFT JOIN people p USING(uid) WHERE "
                                "(month < DATE_FORMAT(FROM_UNIXTIME(p.begin), '%Y%m') OR (p.end IS NOT NULL AND "
                                "month > DATE_FORMAT(FROM_UNIXTIME(p.end), '%Y%m')) ) GROUP BY am.uid"))) {
         qCritical("TarvoDbMaintainer:: SELECT FROM atten_month & people (contract) FAILED! ERROR [%s]: %s",
@@ -470,9 +472,11 @@ void TarvoDbMaintainer::deleteMonthsOutsideContract()
 void TarvoDbMaintainer::deleteMonthsInRegistryState()
 {
     QSqlQuery q(db);
+    // Grouped by every column it shows (a record per person and month): grouped by the person
+    // and month alone it failed under ONLY_FULL_GROUP_BY as well.
     if (!q.exec(QStringLiteral("SELECT am.id, am.uid, am.month, am.days, SUM(IF(a.OK & 32, 1, 0)) withRS FROM "
                                "atten_month am LEFT JOIN atten a ON a.uid = am.uid AND a.month = am.month GROUP BY "
-                               "am.uid, am.month HAVING withRS >= am.days;"))) {
+                               "am.id, am.uid, am.month, am.days HAVING withRS >= am.days;"))) {
         qCritical("TarvoDbMaintainer:: SELECT FROM atten_month & atten (registry state) FAILED! ERROR [%s]: %s",
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
         return;

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void faceCropsKeptWhateverFaceMode_data();
     void faceCropsKeptWhateverFaceMode();
     void monthRecordRepairsRunOnce();
+    void monthRecordsUnderOnlyFullGroupBy();
 
 private:
     static void seed(QSqlDatabase &db);
@@ -450,6 +454,50 @@ void TestMaintainer::monthRecordRepairsRunOnce()
     QVERIFY(after.contains(QStringLiteral("2 %1 1 5000 0").arg(M1)));
     QVERIFY(after.contains(QStringLiteral("1 %1 9 1 %2").arg(M2).arg(stale.at(1).section(' ', 4))));
     QVERIFY(after.contains(QStringLiteral("3 %1 9 1 null").arg(M0)));
+}
+
+// A server with ONLY_FULL_GROUP_BY (a server of the test's own): the monthly records outside the
+// contract and those of months spent in the registry state go as on the default server.
+void TestMaintainer::monthRecordsUnderOnlyFullGroupBy()
+{
+    QTemporaryDir dir;
+    const auto mariadb = [&dir](const QString &command) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_fullgroupby"));
+        env.insert(QStringLiteral("TARVO_DB_SQL_MODE"),
+                   QStringLiteral("ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
+                                         command, dir.path()});
+        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (!mariadb(QStringLiteral("start"))) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL("no MariaDB server could be started (scripts/mariadb.sh)");
+        QSKIP("no MariaDB server could be started (scripts/mariadb.sh)");
+    }
+    auto stop = qScopeGuard([&] { mariadb(QStringLiteral("stop")); });
+    const QHash<QString, QString> env = TestDb::readEnvFile(dir.filePath(QStringLiteral("server.env")));
+    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
+    QVERIFY(password.open(QIODevice::ReadOnly));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("fullgroupby"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(env.value(QStringLiteral("TARVO_DB_PORT")).toInt());
+        db.setDatabaseName(env.value(QStringLiteral("TARVO_DB_NAME")));
+        db.setUserName(env.value(QStringLiteral("TARVO_DB_USER")));
+        db.setPassword(QString::fromUtf8(password.readAll()).trimmed());
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QVERIFY(text(db, "SELECT @@SESSION.sql_mode").contains(QLatin1String("ONLY_FULL_GROUP_BY")));
+        seed(db);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(runOn(db));
+        QCOMPARE(value(db, "SELECT GROUP_CONCAT(id ORDER BY id) FROM atten_month"), 3);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fullgroupby"));
 }
 
 QTEST_GUILESS_MAIN(TestMaintainer)
