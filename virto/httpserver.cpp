@@ -1341,6 +1341,14 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    {
+        // A configuration whose proxy_pass names the TCP port itself never takes the socket.
+        QFile conf(gatewayDir() + QStringLiteral("/conf/nginx.conf"));
+        if (conf.open(QIODevice::ReadOnly) && !conf.readAll().contains("$proxyPassURL"))
+            qWarning("HttpServer: the gateway's conf/nginx.conf does not relay through $proxyPassURL: it relays to TCP "
+                     "port %u, which another program could take while the service is gone - install the gateway again",
+                     unsigned(port));
+    }
     if (gatewayFd < 0) {
         QString why;
         if (!listenGatewaySocket(&why))
