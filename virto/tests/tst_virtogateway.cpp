@@ -87,6 +87,12 @@ private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
     QByteArray https(quint16 port, const QString &path);
     qint64 gatewayPid(const VirtoProcess &service);
+    // The service's plug-ins of the test (its HTTP test plug-in).
+    static QString testPlugins()
+    {
+        const QString found = QFINDTESTDATA("virto-plugins");
+        return found.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins") : found;
+    }
     static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
     static QList<qint64> children(qint64 pid);
     // What the descriptors above 2 of a process refer to (sockets, pipes, files).
@@ -223,9 +229,7 @@ void TestVirtoGateway::reloadsRunningGateway()
     QVERIFY(first.waitForFinished(10000) && first.exitCode() == 0);
     QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)), 5000);
     const qint64 pid = gatewayPid(service);
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
     QCOMPARE(gatewayPid(service), pid);
@@ -296,9 +300,7 @@ void TestVirtoGateway::gatewayNamesTheClient()
     service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
     service.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[HTTP]\nport=%1\nsslProxy=true\n").arg(httpPort).toUtf8());
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
     const qint64 pid = gatewayPid(service);
@@ -389,9 +391,7 @@ void TestVirtoGateway::comesBackAfterACrash()
     const quint16 httpPort = VirtoProcess::freePort();
     const quint16 tlsPort = VirtoProcess::freePort();
     prepare(service, httpPort, tlsPort);
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
 
     {
         QTcpServer holder;
@@ -454,9 +454,7 @@ void TestVirtoGateway::portTakenAtTheCrashGetsNoLogin()
     const quint16 httpPort = VirtoProcess::freePort();
     const quint16 tlsPort = VirtoProcess::freePort();
     prepare(service, httpPort, tlsPort);
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
     const qint64 master = gatewayPid(service);

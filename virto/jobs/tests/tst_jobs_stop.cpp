@@ -31,9 +31,7 @@ private:
 void TestJobsStop::initTestCase()
 {
     QVERIFY(TestDb::server(&server) || !TestDb::mustHaveDatabase());
-    const QString kalvet = kalvetPluginFile();
-    QVERIFY(!kalvet.isEmpty());
-    QVERIFY(QFile::link(kalvet, plugins.filePath(QFileInfo(kalvet).fileName())));
+    QVERIFY(linkKalvet(plugins.path()));
 }
 
 void TestJobsStop::stopEndsWithinItsBound_data()
@@ -71,9 +69,7 @@ void TestJobsStop::stopEndsWithinItsBound()
 
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
-    service.writeFile(QStringLiteral("tarvo.ini"),
-                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("tarvo.ini"), tarvoIni(server, db));
     // The first cycle (10 s after the start) runs the daily maintenance that never ran.
     service.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=%1\nmaintenanceEnabled=%2\n"

@@ -72,14 +72,10 @@ void TestJobsUpgrade::halfDoneUpgradeCalculatesNothing()
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));
     QTemporaryDir plugins;
-    const QString kalvet = kalvetPluginFile();
-    QVERIFY(!kalvet.isEmpty());
-    QVERIFY(QFile::link(kalvet, plugins.filePath(QFileInfo(kalvet).fileName())));
+    QVERIFY(linkKalvet(plugins.path()));
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
-    service.writeFile(QStringLiteral("tarvo.ini"),
-                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("tarvo.ini"), tarvoIni(server, db));
     service.writeFile(QStringLiteral("virto.ini"),
                       "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                       "[HTTP]\nsslProxy=false\n[Account]\nemail=upgrade@example.com\ntoken=k3y\n");

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QPluginLoader>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -461,34 +460,17 @@ void TestMaintainer::monthRecordRepairsRunOnce()
 void TestMaintainer::monthRecordsUnderOnlyFullGroupBy()
 {
     QTemporaryDir dir;
-    const auto mariadb = [&dir](const QString &command) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_fullgroupby"));
-        env.insert(QStringLiteral("TARVO_DB_SQL_MODE"),
-                   QStringLiteral("ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
-                                         command, dir.path()});
-        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    };
-    if (!mariadb(QStringLiteral("start"))) {
+    const QString name = QStringLiteral("tarvo_fullgroupby");
+    const QString mode = QStringLiteral("ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION");
+    if (!TestDb::ownServer(QStringLiteral("start"), dir.path(), name, mode)) {
         if (TestDb::mustHaveDatabase())
             QFAIL("no MariaDB server could be started (scripts/mariadb.sh)");
         QSKIP("no MariaDB server could be started (scripts/mariadb.sh)");
     }
-    auto stop = qScopeGuard([&] { mariadb(QStringLiteral("stop")); });
-    const QHash<QString, QString> env = TestDb::readEnvFile(dir.filePath(QStringLiteral("server.env")));
-    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
-    QVERIFY(password.open(QIODevice::ReadOnly));
+    auto stop = qScopeGuard([&] { TestDb::ownServer(QStringLiteral("stop"), dir.path(), name); });
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("fullgroupby"));
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(env.value(QStringLiteral("TARVO_DB_PORT")).toInt());
-        db.setDatabaseName(env.value(QStringLiteral("TARVO_DB_NAME")));
-        db.setUserName(env.value(QStringLiteral("TARVO_DB_USER")));
-        db.setPassword(QString::fromUtf8(password.readAll()).trimmed());
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlDatabase db = TestDb::openOwnServer(dir.path(), QStringLiteral("fullgroupby"));
+        QVERIFY2(db.isOpen(), qPrintable(TestDb::lastError()));
         QVERIFY(text(db, "SELECT @@SESSION.sql_mode").contains(QLatin1String("ONLY_FULL_GROUP_BY")));
         seed(db);
         if (QTest::currentTestFailed())

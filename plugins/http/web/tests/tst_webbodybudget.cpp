@@ -87,6 +87,28 @@ QString normalRound(quint16 port)
     return QString();
 }
 
+// The normal client's rounds every half second while it runs, with what went wrong in each.
+struct NormalClient
+{
+    quint16 port = 0;
+    int rounds = 0;
+    QStringList failures;
+    QTimer timer;
+
+    void start(quint16 to)
+    {
+        port = to;
+        timer.setInterval(500);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            ++rounds;
+            const QString failure = normalRound(port);
+            if (!failure.isEmpty())
+                failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
+        });
+        timer.start();
+    }
+};
+
 } // namespace
 
 class TestWebBodyBudget : public QObject
@@ -260,17 +282,8 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     ticks.start();
 
     // The normal client, every half second: a login, the options page and its form.
-    QStringList failures;
-    int rounds = 0;
-    QTimer normal;
-    normal.setInterval(500);
-    connect(&normal, &QTimer::timeout, this, [&] {
-        ++rounds;
-        const QString failure = normalRound(port);
-        if (!failure.isEmpty())
-            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
-    });
-    normal.start();
+    NormalClient normal;
+    normal.start(port);
     // Until the attackers were cut a good many times over (each round of theirs fills the budget
     // again) and the normal client had at least twelve rounds.
     QElapsedTimer clock;
@@ -282,13 +295,13 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
         return sum;
     };
     const qint64 before = sent();
-    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 12 && cut >= 2 * addresses, 60000);
-    normal.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 12 && cut >= 2 * addresses, 60000);
+    normal.timer.stop();
     ticks.stop();
     qInfo("attack: %.2f MiB/s over %.1f s, %d cut or refused; normal client: %d of %d rounds failed",
           double(sent() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0),
-          double(clock.elapsed()) / 1000.0, cut, int(failures.size()), rounds);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+          double(clock.elapsed()) / 1000.0, cut, int(normal.failures.size()), normal.rounds);
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
     // The attackers got nothing but refusals: 408 when cut, 413 over their share, 503 over the
     // budget; and the budget was really filled.
     const QSet<QByteArray> refusals{"HTTP/1.1 408 Request Timeout", "HTTP/1.1 413 Payload Too Large",
@@ -370,29 +383,20 @@ void TestWebBodyBudget::tricklingMixLeavesLoginsServed()
     ticks.start();
 
     // The normal client, every half second: a login, the options page and its form.
-    QStringList failures;
-    int rounds = 0;
-    QTimer normal;
-    normal.setInterval(500);
-    connect(&normal, &QTimer::timeout, this, [&] {
-        ++rounds;
-        const QString failure = normalRound(port);
-        if (!failure.isEmpty())
-            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
-    });
+    NormalClient normal;
     // Once the attack holds the budget.
     QTest::qWait(1000);
-    normal.start();
-    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 30, 60000);
-    normal.stop();
+    normal.start(port);
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 30, 60000);
+    normal.timer.stop();
     ticks.stop();
     const double rate = double(written() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0);
     QStringList answers;
     for (auto it = largeAnswers.cbegin(); it != largeAnswers.cend(); ++it)
         answers << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
     qInfo("attack: %.2f MiB/s over %.1f s; normal client: %d of %d rounds refused; large bodies answered: %s",
-          rate, double(clock.elapsed()) / 1000.0, int(failures.size()), rounds, qPrintable(answers.join(QStringLiteral(", "))));
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+          rate, double(clock.elapsed()) / 1000.0, int(normal.failures.size()), normal.rounds, qPrintable(answers.join(QStringLiteral(", "))));
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
     // The large bodies gave way (503), none was let through: on a loaded machine a trickle that
     // stalled past its grace is timed out (408), also a refusal.
     QVERIFY(largeAnswers.value("HTTP/1.1 503 Service Unavailable") > 0);
@@ -509,27 +513,18 @@ void TestWebBodyBudget::ipv6NetworkSharesTheBudget()
         }
     });
     ticks.start();
-    QStringList failures;
-    int rounds = 0;
-    QTimer normal;
-    normal.setInterval(500);
-    connect(&normal, &QTimer::timeout, this, [&] {
-        ++rounds;
-        const QString failure = normalRound(port);
-        if (!failure.isEmpty())
-            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
-    });
+    NormalClient normal;
     QTest::qWait(1000);
-    normal.start();
-    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 20, 60000);
-    normal.stop();
+    normal.start(port);
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 20, 60000);
+    normal.timer.stop();
     ticks.stop();
     QStringList seen;
     for (auto it = answers.cbegin(); it != answers.cend(); ++it)
         seen << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
-    qInfo("one /48 with 48 /64s: normal client %d of %d rounds refused; the attack's answers: %s", int(failures.size()),
-          rounds, qPrintable(seen.join(QStringLiteral(", "))));
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    qInfo("one /48 with 48 /64s: normal client %d of %d rounds refused; the attack's answers: %s",
+          int(normal.failures.size()), normal.rounds, qPrintable(seen.join(QStringLiteral(", "))));
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
     // The network's bodies over its share are refused as they arrive; it never holds the whole
     // budget (before, its bodies met a full budget: 503).
     QVERIFY(answers.value("HTTP/1.1 413 Payload Too Large") > 0);

@@ -6,7 +6,6 @@
 #include "webclient.h"
 #include "webfixture.h"
 
-#include <QProcess>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,16 +14,7 @@
 
 namespace {
 
-bool mariadb(const QString &command, const QString &dir)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_weboutage"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
-                                     command, dir});
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+const QString kDatabase = QStringLiteral("tarvo_weboutage");
 
 bool loggedIn(WebClient &c, const QString &login, const QString &password)
 {
@@ -44,32 +34,19 @@ private slots:
 
 private:
     QTemporaryDir serverDir;
-    QHash<QString, QString> env;
     WebFixture fixture;
 };
 
 void TestWebOutage::initTestCase()
 {
-    if (!mariadb(QStringLiteral("start"), serverDir.path())) {
+    if (!TestDb::ownServer(QStringLiteral("start"), serverDir.path(), kDatabase)) {
         if (TestDb::mustHaveDatabase())
             QFAIL("no MariaDB server could be started (scripts/mariadb.sh)");
         QSKIP("no MariaDB server could be started (scripts/mariadb.sh)");
     }
-    env = TestDb::readEnvFile(serverDir.filePath(QStringLiteral("server.env")));
-    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
-    QVERIFY(password.open(QIODevice::ReadOnly));
     TestDb::Server own;
-    own.host = QStringLiteral("127.0.0.1");
-    own.port = env.value(QStringLiteral("TARVO_DB_PORT")).toInt();
-    own.user = env.value(QStringLiteral("TARVO_DB_USER"));
-    own.password = QString::fromUtf8(password.readAll()).trimmed();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("weboutage"));
-    db.setHostName(own.host);
-    db.setPort(own.port);
-    db.setDatabaseName(env.value(QStringLiteral("TARVO_DB_NAME")));
-    db.setUserName(own.user);
-    db.setPassword(own.password);
-    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QSqlDatabase db = TestDb::openOwnServer(serverDir.path(), QStringLiteral("weboutage"), &own);
+    QVERIFY2(db.isOpen(), qPrintable(TestDb::lastError()));
     QString error;
     QVERIFY2(fixture.startOn(db, own, &error), qPrintable(error));
 }
@@ -78,7 +55,7 @@ void TestWebOutage::cleanupTestCase()
 {
     fixture.stop();
     fixture.db.close();
-    mariadb(QStringLiteral("stop"), serverDir.path());
+    TestDb::ownServer(QStringLiteral("stop"), serverDir.path(), kDatabase);
 }
 
 void TestWebOutage::sessionsOutliveAnOutage()
@@ -95,7 +72,8 @@ void TestWebOutage::sessionsOutliveAnOutage()
     const QByteArray bossToken = boss.cookies.value("token");
 
     // The server killed: each session's next page says so, and the session stays.
-    const qint64 pid = env.value(QStringLiteral("TARVO_DB_PID")).toLongLong();
+    const qint64 pid = TestDb::readEnvFile(serverDir.filePath(QStringLiteral("server.env")))
+                           .value(QStringLiteral("TARVO_DB_PID")).toLongLong();
     QVERIFY(pid > 0);
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, 10000);
@@ -117,7 +95,7 @@ void TestWebOutage::sessionsOutliveAnOutage()
     }
 
     // Back again: the sessions go on where they were, the login is not blocked.
-    QVERIFY(mariadb(QStringLiteral("start"), serverDir.path()));
+    QVERIFY(TestDb::ownServer(QStringLiteral("start"), serverDir.path(), kDatabase));
     QVERIFY(fixture.db.open());
     for (WebClient *c : {&employee, &boss})
         QTRY_COMPARE_WITH_TIMEOUT(c->get("/tarvo").statusLine, QByteArray("HTTP/1.1 200 OK"), 20000);
