@@ -86,12 +86,20 @@ private slots:
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
     QByteArray https(quint16 port, const QString &path);
+    // A program of the account nobody takes the port (root only) and reports what reaches it.
+    void takePort(QProcess &impostor, quint16 port, QByteArray *heard);
     qint64 gatewayPid(const VirtoProcess &service);
     // The service's plug-ins of the test (its HTTP test plug-in).
     static QString testPlugins()
     {
         const QString found = QFINDTESTDATA("virto-plugins");
         return found.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins") : found;
+    }
+    // A gateway whose service is gone stops on its own signal.
+    static void stopNginx(qint64 master)
+    {
+        ::kill(pid_t(master), SIGQUIT);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
     }
     static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
     static QList<qint64> children(qint64 pid);
@@ -189,6 +197,23 @@ QSet<QString> TestVirtoGateway::openFiles(qint64 pid)
                 files << QString::fromLocal8Bit(target, int(n));
         }
     return files;
+}
+
+void TestVirtoGateway::takePort(QProcess &impostor, quint16 port, QByteArray *heard)
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    impostor.setProcessChannelMode(QProcess::MergedChannels);
+    impostor.setChildProcessModifier([uid, gid] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(126);
+    });
+    impostor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--impostor"), QString::number(port)});
+    QTRY_VERIFY2_WITH_TIMEOUT((*heard += impostor.readAll()).contains("listening as " + QByteArray::number(uid)),
+                              heard->constData(), 20000);
 }
 
 void TestVirtoGateway::startsServesAndStopsGateway()
@@ -378,6 +403,24 @@ void TestVirtoGateway::gatewayNamesTheClient()
     QFile gatewayLog(gw + QStringLiteral("/logs/error.log"));
     const QByteArray status = upload.readAllStandardOutput();
     QVERIFY2(status == "200", (status + '\n' + (gatewayLog.open(QIODevice::ReadOnly) ? gatewayLog.readAll().right(2000) : QByteArray())).constData());
+    // Both servers of the shipped configuration relay to the service's socket: with the service
+    // killed and its port taken by another account, neither relays a request to the port.
+    if (::geteuid() == 0) {
+        QCOMPARE(::kill(pid_t(service.process().processId()), SIGKILL), 0);
+        QVERIFY(service.process().waitForFinished(5000));
+        QProcess impostor;
+        QByteArray heard;
+        takePort(impostor, httpPort, &heard);
+        for (const QString &url : {QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort),
+                                   QStringLiteral("http://127.0.0.1:%1/virtotest").arg(plainPort)})
+            QVERIFY2(!fetch(url, "127.0.0.7").contains("OK"), qPrintable(url));
+        impostor.kill();
+        impostor.waitForFinished(5000);
+        heard += impostor.readAll();
+        QVERIFY2(!heard.contains("received"), heard.constData());
+        stopNginx(pid);
+        return;
+    }
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
 }
@@ -471,25 +514,15 @@ void TestVirtoGateway::portTakenAtTheCrashGetsNoLogin()
     QTRY_VERIFY_WITH_TIMEOUT(login().contains("method=POST"), 10000);
     QCOMPARE(::kill(pid_t(service.process().processId()), SIGKILL), 0);
     QVERIFY(service.process().waitForFinished(5000));
-    const struct passwd *nobody = ::getpwnam("nobody");
-    QVERIFY(nobody);
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
     QProcess impostor;
-    impostor.setProcessChannelMode(QProcess::MergedChannels);
-    impostor.setChildProcessModifier([uid, gid] {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            ::_exit(126);
-    });
-    impostor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--impostor"), QString::number(httpPort)});
     auto stopImpostor = qScopeGuard([&impostor] {
         impostor.kill();
         impostor.waitForFinished(5000);
     });
     QByteArray heard;
-    QTRY_VERIFY2_WITH_TIMEOUT((heard += impostor.readAll()).contains("listening as " + QByteArray::number(uid)),
-                              heard.constData(), 20000);
+    takePort(impostor, httpPort, &heard);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(alive(master));
     QByteArray answer = login();
     QVERIFY2(answer.endsWith("status=502"), (answer + '\n' + (heard += impostor.readAll())).constData());
