@@ -1,5 +1,7 @@
 #include "sqlretry.h"
 
+#include "servicestop.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 #include <QtDebug>
@@ -8,6 +10,9 @@ namespace SqlRetry {
 
 bool isRetryable(const QSqlError &error)
 {
+    // A stopping service tries nothing again: it ends within its bound.
+    if (ServiceStop::requested())
+        return false;
     const QString code = error.nativeErrorCode();
     return code == QLatin1String("1213") || code == QLatin1String("1205");
 }

@@ -10,6 +10,8 @@
 // the caller.
 namespace SqlRetry {
 
+// Once the service's stop is requested (ServiceStop), nothing is run again.
+
 // Runs of one statement in all.
 constexpr int Attempts = 3;
 

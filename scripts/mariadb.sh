@@ -6,7 +6,8 @@
 #   mariadb.sh status DIR         exit 0 when the server in DIR answers
 # Environment: TARVO_DB_NAME (default tarvo), TARVO_DB_USER (default tarvo),
 #              TARVO_DB_TZ (server time zone, default Europe/Bratislava),
-#              TARVO_DB_BUFFER_POOL (InnoDB buffer pool size, e.g. 1G; default the server's own).
+#              TARVO_DB_BUFFER_POOL (InnoDB buffer pool size, e.g. 1G; default the server's own),
+#              TARVO_DB_SQL_MODE (the server's sql_mode; default the server's own).
 # The socket lives in a short temporary folder (socket paths are limited to 107 bytes);
 # DIR/server.env holds the socket, port, names and the generated password (owner-only).
 # A server started again in the same DIR keeps its port and socket folder (unless PORT is
@@ -81,8 +82,9 @@ do_start() {
   local tz=${TARVO_DB_TZ:-Europe/Bratislava}
   local runas=()
   if [ "$(id -u)" -eq 0 ]; then runas=(--user=root); fi
-  local pool=()
-  if [ -n "${TARVO_DB_BUFFER_POOL:-}" ]; then pool=(--innodb-buffer-pool-size="$TARVO_DB_BUFFER_POOL"); fi
+  local extra=()
+  if [ -n "${TARVO_DB_BUFFER_POOL:-}" ]; then extra=(--innodb-buffer-pool-size="$TARVO_DB_BUFFER_POOL"); fi
+  if [ -n "${TARVO_DB_SQL_MODE:-}" ]; then extra+=(--sql-mode="$TARVO_DB_SQL_MODE"); fi
 
   if [ ! -d "$dir/data/mysql" ]; then
     rm -rf "$dir/data"
@@ -116,7 +118,7 @@ do_start() {
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --log-bin-trust-function-creators=1 --bind-address=127.0.0.1 --port="$port" \
     --tmpdir="$dir/tmp" --default-time-zone=SYSTEM --max-connections=500 --innodb-flush-log-at-trx-commit=2 \
-    "${pool[@]}" "${runas[@]}" </dev/null >/dev/null 2>&1 &
+    "${extra[@]}" "${runas[@]}" </dev/null >/dev/null 2>&1 &
   local ok=0
   for _ in $(seq 1 300); do
     if "$ADMIN" --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1; then ok=1; break; fi

@@ -10,6 +10,7 @@
 #include "jobsmanager.h"
 #include "kalvetservice.h"
 #include "nginxgateway.h"
+#include "schemaguard.h"
 #include "virtoversion.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,7 +39,9 @@
 #include <limits>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 std::atomic<quint32> httpConnectionCount{0};
@@ -254,11 +258,15 @@ bool HttpServer::openBody(const QString &owner)
 {
     if (owner.isEmpty())
         return true;
+    const QList<QPair<QString, int>> groups = shareGroups(owner);
     QMutexLocker locker(&bodyLock);
-    BodyShare &share = bodyShares[owner];
-    if (share.bodies >= maxBodiesPerAddress)
-        return false;
-    ++share.bodies;
+    for (const auto &g : groups) {
+        const auto it = bodyShares.constFind(g.first);
+        if (it != bodyShares.constEnd() && it->bodies >= maxBodiesPerAddress * g.second)
+            return false;
+    }
+    for (const auto &g : groups)
+        ++bodyShares[g.first].bodies;
     return true;
 }
 
@@ -298,6 +306,7 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
     if (bytes <= 0)
         return 0;
     const qint64 now = nowMs();
+    const QList<QPair<QString, int>> groups = owner.isEmpty() ? QList<QPair<QString, int>>() : shareGroups(owner);
     QMutexLocker locker(&bodyLock);
     LargeBody *mine = nullptr;
     if (large && number) {
@@ -308,9 +317,9 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
             mine = &*it;
         }
     }
-    if (!owner.isEmpty()) {
-        const auto it = bodyShares.constFind(owner);
-        if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress)
+    for (const auto &g : groups) {
+        const auto it = bodyShares.constFind(g.first);
+        if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress * g.second)
             return 413;
     }
     QList<QPair<HttpWorker *, quint32>> gaveWay;
@@ -334,9 +343,11 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
                 break;
             bodyBytesHeld -= victim->held;
             largeBytesHeld -= victim->held;
-            const auto share = bodyShares.find(victim->owner);
-            if (share != bodyShares.end())
-                share->bytes -= victim->held;
+            for (const auto &g : shareGroups(victim->owner)) {
+                const auto share = bodyShares.find(g.first);
+                if (share != bodyShares.end())
+                    share->bytes -= victim->held;
+            }
             victim->released = victim->held;
             victim->held = 0;
             victim->gaveWay = true;
@@ -356,8 +367,8 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint
     bodyBytesHeld += bytes;
     if (large)
         largeBytesHeld += bytes;
-    if (!owner.isEmpty())
-        bodyShares[owner].bytes += bytes;
+    for (const auto &g : groups)
+        bodyShares[g.first].bytes += bytes;
     if (mine) {
         mine->received += bytes;
         mine->held += bytes;
@@ -392,14 +403,16 @@ void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened, bo
         largeBytesHeld -= bytes;
     if (owner.isEmpty())
         return;
-    const auto it = bodyShares.find(owner);
-    if (it == bodyShares.end())
-        return;
-    it->bytes -= bytes;
-    if (opened)
-        --it->bodies;
-    if (it->bodies <= 0 && it->bytes <= 0)
-        bodyShares.erase(it);
+    for (const auto &g : shareGroups(owner)) {
+        const auto it = bodyShares.find(g.first);
+        if (it == bodyShares.end())
+            continue;
+        it->bytes -= bytes;
+        if (opened)
+            --it->bodies;
+        if (it->bodies <= 0 && it->bytes <= 0)
+            bodyShares.erase(it);
+    }
 }
 
 bool HttpServer::bodyPressure() const
@@ -540,9 +553,33 @@ QString HttpServer::shareGroup(const QString &address)
     return QHostAddress(bytes).toString() + QStringLiteral("/64");
 }
 
+QHostAddress HttpServer::peerOf(QTcpSocket *socket)
+{
+    return socket->property(gatewaySocketProperty).toBool() ? QHostAddress(QHostAddress::LocalHost)
+                                                            : socket->peerAddress();
+}
+
+QList<QPair<QString, int>> HttpServer::shareGroups(const QString &group)
+{
+    QList<QPair<QString, int>> groups{{group, 1}};
+    if (!group.endsWith(QLatin1String("/64")))
+        return groups;
+    QHostAddress a;
+    if (!a.setAddress(group.left(group.size() - 3)) || a.protocol() != QAbstractSocket::IPv6Protocol)
+        return groups;
+    // A customer gets a /56 or a /48 and with it 256 or 65,536 /64s: counted per /64 alone,
+    // a few hundred of them locked out every login while their bodies filled the budget.
+    Q_IPV6ADDR bytes = a.toIPv6Address();
+    bytes[7] = 0;
+    groups.append({QHostAddress(bytes).toString() + QStringLiteral("/56"), 2});
+    bytes[6] = 0;
+    groups.append({QHostAddress(bytes).toString() + QStringLiteral("/48"), 4});
+    return groups;
+}
+
 bool HttpServer::relayedByGateway(QTcpSocket *socket, const QStringList &headerLines)
 {
-    if (!socket->peerAddress().isLoopback())
+    if (!peerOf(socket).isLoopback())
         return false;
     // The gateway sends X-Forwarded-Proto, -Host, -Addr and -Port; other proxies X-Forwarded-For,
     // X-Real-IP or Forwarded.
@@ -607,9 +644,13 @@ void HttpServer::renewGatewayKey()
     locker.unlock();
     // Owner-only: whoever reads the key could pass for the gateway.
     QSaveFile f(gatewayKeyFile(gatewayDir()));
-    const QByteArray text = "# Written by the service at each start: the gateway names itself to the\n"
-                            "# service with this key. Do not copy it elsewhere.\n"
-                            "proxy_set_header X-Virto-Gateway \"" + key.toLatin1() + "\";\n";
+    QByteArray text = "# Written by the service at each start: the gateway names itself to the\n"
+                      "# service with this key. Do not copy it elsewhere.\n"
+                      "proxy_set_header X-Virto-Gateway \"" + key.toLatin1() + "\";\n";
+    // The gateway relays to the service's own Unix socket, not to its TCP port, which anyone
+    // may take while the service is gone (the port's address of virto.conf stays unused).
+    if (gatewayFd >= 0)
+        text += "set $proxyPassURL \"http://unix:" + QFile::encodeName(gatewaySocketPath()) + ":\";\n";
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || f.write(text) != text.size() || !f.commit())
         qWarning("HttpServer: the gateway's key not written to %s: the gateway's clients count as one",
@@ -673,6 +714,7 @@ bool HttpServer::stop()
     for (HttpWorker *worker : qAsConst(workers))
         QMetaObject::invokeMethod(worker, &HttpWorker::stopListening, Qt::BlockingQueuedConnection);
     close();
+    closeGatewaySocket();
     QMutexLocker api(&apiLock);
     delete jobApi;
     jobApi = nullptr;
@@ -820,7 +862,7 @@ bool HttpServer::diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &he
     if (diagnosticsAnyHost)
         return true;
     // A request relayed by the gateway arrives from the loopback address but is not local.
-    return socket->peerAddress().isLoopback() && !relayedByGateway(socket, headerLines);
+    return peerOf(socket).isLoopback() && !relayedByGateway(socket, headerLines);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -997,6 +1039,13 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     info.insert(QStringLiteral("Database connections"), int(QSqlDatabase::connectionNames().size()));
     if (!timeZoneNote.isEmpty())
         info.insert(QStringLiteral("Time zone"), timeZoneNote);
+    // The databases left half upgraded, on which nothing is calculated.
+    const QMap<QString, QString> waiting = SchemaGuard::waiting();
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
+        info.insert(QStringLiteral("Calculation waits (%1)").arg(it.key()), it.value());
+    if (sslProxy)
+        info.insert(QStringLiteral("Gateway"), gatewayStateText().isEmpty() ? QStringLiteral("not installed")
+                                                                            : gatewayStateText());
 
     // Server-wide process count through the calling thread's own connection.
     const QString name = thread ? thread->databaseConnectionName() : QLatin1String(kHttpConnection);
@@ -1198,6 +1247,91 @@ bool HttpServer::isNginxRunning(qint64 pid)
     return running;
 }
 
+QString HttpServer::gatewaySocketPath() const
+{
+    return gatewayDir() + QStringLiteral("/run/virto.sock");
+}
+
+namespace {
+
+// A folder only its owner (this account or root) may change: nobody else can put a socket of
+// their own in its place.
+bool ownFolder(const QString &path, QString *why)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        *why = QStringLiteral("%1 is no folder").arg(path);
+        return false;
+    }
+    if ((st.st_uid != ::geteuid() && st.st_uid != 0) || (st.st_mode & (S_IWGRP | S_IWOTH))) {
+        *why = QStringLiteral("%1 may be changed by other accounts").arg(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool HttpServer::listenGatewaySocket(QString *why)
+{
+    const QString runDir = gatewayDir() + QStringLiteral("/run");
+    const QString path = gatewaySocketPath();
+    const QByteArray file = QFile::encodeName(path);
+    // The path goes into the gateway's configuration as it stands: no character nginx reads
+    // otherwise (quotes, variables, blanks).
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+@~-]+$"));
+    sockaddr_un address = {};
+    if (!plain.match(path).hasMatch() || file.size() >= int(sizeof address.sun_path)) {
+        *why = QStringLiteral("the path is too long or holds characters the gateway's configuration cannot take");
+        return false;
+    }
+    ::mkdir(QFile::encodeName(runDir).constData(), 0711);
+    // nginx's workers (another account under root) pass through; nobody else may change it.
+    ::chmod(QFile::encodeName(runDir).constData(), 0711);
+    if (!ownFolder(gatewayDir(), why) || !ownFolder(runDir, why))
+        return false;
+    struct stat st = {};
+    if (::lstat(file.constData(), &st) == 0) {
+        // The socket of an earlier run (a crash leaves it): nobody listens there any more.
+        if (!S_ISSOCK(st.st_mode) || ::unlink(file.constData()) != 0) {
+            *why = QStringLiteral("%1 is in the way").arg(path);
+            return false;
+        }
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, file.constData(), size_t(file.size()));
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(fd, maxPendingConnections) != 0) {
+        *why = QString::fromLocal8Bit(strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    // Whoever reaches the folder may connect, as anyone may to the TCP port: only the key makes a
+    // request the gateway's. What matters is that nobody else can listen here.
+    ::chmod(file.constData(), 0666);
+    gatewayFd = fd;
+    for (HttpWorker *worker : qAsConst(workers))
+        QMetaObject::invokeMethod(worker, [worker, fd] { worker->listenOnGateway(fd); }, Qt::BlockingQueuedConnection);
+    if (debugLevel)
+        qInfo("HttpServer: the gateway relays to %s", qPrintable(path));
+    return true;
+}
+
+void HttpServer::closeGatewaySocket()
+{
+    if (gatewayFd < 0)
+        return;
+    // The workers have stopped accepting on their copies.
+    ::close(gatewayFd);
+    gatewayFd = -1;
+    ::unlink(QFile::encodeName(gatewaySocketPath()).constData());
+}
+
 void HttpServer::startNginxGateway()
 {
     if (debugLevel) {
@@ -1207,6 +1341,21 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    {
+        // A configuration whose proxy_pass names the TCP port itself never takes the socket.
+        QFile conf(gatewayDir() + QStringLiteral("/conf/nginx.conf"));
+        if (conf.open(QIODevice::ReadOnly) && !conf.readAll().contains("$proxyPassURL"))
+            qWarning("HttpServer: the gateway's conf/nginx.conf does not relay through $proxyPassURL: it relays to TCP "
+                     "port %u, which another program could take while the service is gone - install the gateway again",
+                     unsigned(port));
+    }
+    if (gatewayFd < 0) {
+        QString why;
+        if (!listenGatewaySocket(&why))
+            qCritical("HttpServer: the gateway's Unix socket %s cannot be used (%s) - the gateway relays to TCP "
+                      "port %u, which another program could take while the service is gone",
+                      qPrintable(gatewaySocketPath()), qPrintable(why), unsigned(port));
+    }
     renewGatewayKey();
     // nginx's workers (another account when the service runs as root) pass through to their
     // temporary folders; nothing here can be listed or read by them.
@@ -1230,24 +1379,76 @@ void HttpServer::startNginxGateway()
             previousKeyWorkers = oldWorkers;
         }
     }
+    const QString at = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     switch (result) {
     case NginxGateway::Result::Started:
-        if (debugLevel)
-            qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", nginxPid());
-        break;
     case NginxGateway::Result::Reloaded:
+        watchedMaster = gateway.masterPid();
+        gatewayStarted = true;
+        if (result == NginxGateway::Result::Started && debugLevel)
+            qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", watchedMaster);
+        setGatewayState(QStringLiteral("running (master %1, %2 at %3)")
+                            .arg(watchedMaster)
+                            .arg(result == NginxGateway::Result::Started ? QStringLiteral("started")
+                                                                          : QStringLiteral("reloaded"),
+                                 at));
+        break;
     case NginxGateway::Result::NotInstalled:
+        setGatewayState(QStringLiteral("not installed"));
         break;
     case NginxGateway::Result::ConfigRejected:
         qWarning("HttpServer::startNginxGateway() - configuration refused:\n%s", qPrintable(error));
+        setGatewayState(QStringLiteral("configuration refused at %1: %2").arg(at, error.simplified()));
         break;
     case NginxGateway::Result::Failed:
         if (running)
             qWarning("HttpServer::startNginxGateway() - reload nginx failed with error: %s", qPrintable(error));
         else
             qWarning("HttpServer: nginx SSL proxy was installed, but not running! %s", qPrintable(error));
+        watchedMaster = gateway.masterPid();
+        setGatewayState(QStringLiteral("%1 at %2: %3")
+                            .arg(watchedMaster ? QStringLiteral("reload failed") : QStringLiteral("not running"), at,
+                                 error.simplified()));
         break;
     }
+}
+
+void HttpServer::setGatewayState(const QString &text)
+{
+    QMutexLocker locker(&gatewayStateLock);
+    gatewayState = text;
+}
+
+QString HttpServer::gatewayStateText() const
+{
+    QMutexLocker locker(&gatewayStateLock);
+    return gatewayState;
+}
+
+void HttpServer::watchGateway()
+{
+    if (!listening || !sslProxy || !isNginxGatewayInstalled())
+        return;
+    const qint64 master = nginxPid();
+    if (master > 0) {
+        if (master != watchedMaster) {
+            // Restarted by someone else (the desktop program's server page).
+            watchedMaster = master;
+            setGatewayState(QStringLiteral("running (master %1, found at %2)")
+                                .arg(master)
+                                .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+        }
+        return;
+    }
+    // A gateway that died (killed, crashed) answers nobody: it is started again, each cycle
+    // until it runs.
+    if (watchedMaster > 0)
+        qWarning("HttpServer: the gateway's master (pid %lld) is gone - the gateway is started again", watchedMaster);
+    else
+        qWarning("HttpServer: the gateway does not run - it is started again");
+    startNginxGateway();
+    if (const qint64 now = nginxPid())
+        qInfo("HttpServer: the gateway runs again (master %lld)", now);
 }
 
 void HttpServer::stopNginxGateway(bool fast)

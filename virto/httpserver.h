@@ -82,6 +82,16 @@ public:
     void startNginxGateway();
     void stopNginxGateway(bool fast);
     qint64 nginxPid() const;
+    // The Unix socket the gateway relays to (<gateway>/run/virto.sock): only the service's
+    // account can make it, so no other program can take the gateway's requests (a TCP port is
+    // free for anyone the moment the service is gone).
+    QString gatewaySocketPath() const;
+    // The socket's address for connections of the gateway's Unix socket (the loopback's), else
+    // the peer's.
+    static QHostAddress peerOf(QTcpSocket *socket);
+    static constexpr const char *gatewaySocketProperty = "virtoGatewaySocket";
+    // What /info shows of the gateway.
+    QString gatewayStateText() const;
 
     static QString clientAddressText(const QHostAddress &address);
     // The one answer to "who is this client": the socket's address, or for a request relayed by
@@ -102,6 +112,10 @@ public:
     // mapped into IPv6) as it is, an IPv6 address by its /64 ("2001:db8:1:2::/64"), other text
     // unchanged.
     static QString shareGroup(const QString &address);
+    // The groups a body of the share group is charged to, each with how many shares it may hold:
+    // the group itself (1), and for an IPv6 /64 also its /56 (2) and its /48 (4), so that the
+    // many /64s of one network share a bounded part of the budget.
+    static QList<QPair<QString, int>> shareGroups(const QString &group);
     static QByteArray errorPage(int code, const QString &reason, const QString &message,
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);
@@ -129,6 +143,8 @@ public slots:
     void setUsedCorePlugins(const QStringList &value);
     void setEnabledPlugins(const QStringList &plugins);
     void acWorkersCountChange(uint busy, uint free);
+    // The service's cycle: a gateway whose master is gone is logged and started again.
+    void watchGateway();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -178,8 +194,13 @@ private:
     // Whether the route of the path reads a request body (the job API and the plug-ins), and
     // the largest body it takes (`limit`): larger ones are refused before they are read.
     bool routeTakesBody(const QString &path, qint64 *limit = nullptr);
-    // A new key for the gateway, written into its fragment before it (re)loads.
+    // A new key for the gateway, written into its fragment before it (re)loads, with the Unix
+    // socket it relays to while that listens.
     void renewGatewayKey();
+    // Listens on the gateway's Unix socket (the workers accept on it); false, with the reason,
+    // when its folder is not the service's own or it cannot be made.
+    bool listenGatewaySocket(QString *why);
+    void closeGatewaySocket();
     bool diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &headerLines) const;
     QByteArray infoPage(HttpWorker *thread);
     QByteArray dbconnPage() const;
@@ -292,6 +313,13 @@ private:
     mutable QString previousGatewayKey;
     mutable QList<qint64> previousKeyWorkers;
     qint64 gatewayMaster = 0;
+    int gatewayFd = -1;            // the Unix socket the gateway relays to; -1: none
+    // The gateway's master as the last watch found it, and what /info says of it.
+    qint64 watchedMaster = 0;
+    bool gatewayStarted = false;   // this service started or reloaded it
+    mutable QMutex gatewayStateLock;
+    QString gatewayState;
+    void setGatewayState(const QString &text);
     QString nginxExecutable;
     bool listening = false;
 };

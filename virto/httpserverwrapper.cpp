@@ -136,6 +136,12 @@ void HttpServerWrapper::acWorkersCountChange(uint busy, uint free)
         m_server->acWorkersCountChange(busy, free);
 }
 
+void HttpServerWrapper::watchGateway()
+{
+    if (m_server)
+        m_server->watchGateway();
+}
+
 void HttpServerWrapper::setAccountCredentials(const QString &email, const QString &token)
 {
     m_accountEmail = email;

@@ -41,6 +41,7 @@ public slots:
     void setUsedCorePlugins(const QStringList &value);
     void setEnabledPlugins(const QStringList &plugins);
     void acWorkersCountChange(uint busy, uint free);
+    void watchGateway();
 
 private:
     void init();

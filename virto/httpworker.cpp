@@ -107,47 +107,63 @@ HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin)
     return worker;
 }
 
-void HttpWorker::listenOn(qintptr listeningDescriptor)
+QTcpServer *HttpWorker::makeListener(qintptr listeningDescriptor)
 {
-    if (m_listener && m_listener->isListening())
-        return;
     // Close-on-exec: no program the service starts keeps the port.
     const int own = ::fcntl(int(listeningDescriptor), F_DUPFD_CLOEXEC, 3);
-    delete m_listener;
-    m_listener = new QTcpServer(this);
+    auto *listener = new QTcpServer(this);
     // One connection per round of the event loop: the answers and closes of the connections
     // in service go on between accepts, and a worker busy with an answer takes none.
-    m_listener->setMaxPendingConnections(1);
-    connect(m_listener, &QTcpServer::newConnection, this, &HttpWorker::acceptNext, Qt::QueuedConnection);
+    listener->setMaxPendingConnections(1);
+    connect(listener, &QTcpServer::newConnection, this, &HttpWorker::acceptNext, Qt::QueuedConnection);
     // Out of descriptors the listener stops accepting: it takes up again a moment later.
-    connect(m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+    connect(listener, &QTcpServer::acceptError, this, [this, listener](QAbstractSocket::SocketError error) {
         qWarning("HttpServer: HTTP worker %d cannot accept a connection (%d)", m_index, int(error));
-        QTimer::singleShot(100, this, [this] {
-            if (m_listener)
-                m_listener->resumeAccepting();
-        });
+        QTimer::singleShot(100, listener, [listener] { listener->resumeAccepting(); });
     });
-    if (own < 0 || !m_listener->setSocketDescriptor(own)) {
+    if (own < 0 || !listener->setSocketDescriptor(own)) {
         qWarning("HttpServer: HTTP worker %d cannot accept connections", m_index);
         if (own >= 0)
             ::close(own);
     }
+    return listener;
+}
+
+void HttpWorker::listenOn(qintptr listeningDescriptor)
+{
+    if (m_listener && m_listener->isListening())
+        return;
+    delete m_listener;
+    m_listener = makeListener(listeningDescriptor);
+}
+
+void HttpWorker::listenOnGateway(qintptr listeningDescriptor)
+{
+    delete m_gatewayListener;
+    m_gatewayListener = makeListener(listeningDescriptor);
 }
 
 void HttpWorker::stopListening()
 {
     if (m_listener)
         m_listener->close();
+    delete m_gatewayListener;
+    m_gatewayListener = nullptr;
 }
 
 void HttpWorker::acceptNext()
 {
-    while (m_listener) {
-        QTcpSocket *socket = m_listener->nextPendingConnection();
-        if (!socket)
-            break;
-        socket->setParent(this);
-        serve(socket);
+    for (QTcpServer *listener : {m_listener, m_gatewayListener}) {
+        while (listener) {
+            QTcpSocket *socket = listener->nextPendingConnection();
+            if (!socket)
+                break;
+            socket->setParent(this);
+            // The Unix socket has no address of its own: its peer is the gateway on this machine.
+            if (listener == m_gatewayListener)
+                socket->setProperty(HttpServer::gatewaySocketProperty, true);
+            serve(socket);
+        }
     }
 }
 
@@ -168,7 +184,7 @@ void HttpWorker::serve(QTcpSocket *socket)
 {
     quint32 number = 0;
     // Before its request the client is its socket's address: connections are counted by it.
-    const QString peer = m_server->clientAddress(socket->peerAddress(), QStringList());
+    const QString peer = m_server->clientAddress(HttpServer::peerOf(socket), QStringList());
     if (m_server->debugLevel > 1)
         qDebug("HttpServer::incomingConnection(%p) from %s", (void *)socket, qPrintable(peer));
     // A socket that went bad on its way in is dropped at once; nothing waits for it.
@@ -313,7 +329,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
     const quint8 debugLevel = m_server->debugLevel;
     const quint8 level = c.fishy ? quint8(debugLevel + 2) : debugLevel;
     if (level) {
-        if (socket->peerAddress().isNull())
+        if (HttpServer::peerOf(socket).isNull())
             qDebug("HttpServer::readSocket(%p)", (void *)socket);
         else
             qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
@@ -409,7 +425,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
         }
         bool relayed = false, trusted = false;
-        c.client = m_server->clientAddress(socket->peerAddress(), req.headerLines, &relayed, &trusted);
+        c.client = m_server->clientAddress(HttpServer::peerOf(socket), req.headerLines, &relayed, &trusted);
         c.diagnostics = m_server->diagnosticsAllowedFor(socket, req.headerLines);
         // The plug-ins learn the client from the server alone: the gateway's key and every
         // address a client may name of itself go no further; a relayed request carries one

@@ -29,6 +29,8 @@ public:
 public slots:
     // Accepts on its own copy of the server's listening socket, in this thread.
     void listenOn(qintptr listeningDescriptor);
+    // The same for the gateway's Unix socket; its connections count as the loopback's.
+    void listenOnGateway(qintptr listeningDescriptor);
     void stopListening();
     void acceptNext();
     // A connection taken by the server's own thread.
@@ -76,6 +78,7 @@ private:
     QByteArray respond(QTcpSocket *socket, Connection &c, qint64 receivedMs, bool *textMode);
     void answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode, quint8 level);
     void serve(QTcpSocket *socket);
+    QTcpServer *makeListener(qintptr listeningDescriptor);
     void takeConnection(QTcpSocket *socket, quint32 number, const QString &peer);
     void forget(QTcpSocket *socket);
     // Takes bytes of the request's declared body: kept for a route that reads it (and charged as
@@ -95,6 +98,7 @@ private:
     HttpServer *m_server;
     int m_index;
     QTcpServer *m_listener = nullptr;
+    QTcpServer *m_gatewayListener = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
     QHash<quint32, QTcpSocket *> m_byNumber;
     QHash<HttpPluginInterface *, HttpPluginWorker *> m_pluginWorkers;

@@ -6,6 +6,7 @@
 #include "logoutput.h"
 #include "records.h"
 #include "serviceshell.h"
+#include "servicestop.h"
 #include "virto.h"
 #include "virtoversion.h"
 
@@ -16,11 +17,41 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TARVO_FILE_VERSION(VIRTO_VERSION)
+
+namespace {
+
+std::atomic<int> g_exitCode{0};
+
+void logEnd(int code)
+{
+    if (code != 0) {
+        qCritical("Application return code: %i", code);
+        qCritical("***** FAILURE *****");
+    } else {
+        qDebug("*****   END   *****");
+    }
+}
+
+// The stop's bound has passed: what still runs (a statement the server did not end, a thread
+// that does not return) ends with the process; the database rolls back what it left open.
+void endAtTheBound()
+{
+    qCritical("Virto: the stop did not end within %d s - the process ends with what still runs",
+              ServiceStop::BoundMs / 1000);
+    logEnd(g_exitCode.load());
+    if (FileLog *log = LogOutput::fileLog())
+        log->flushFile(true);
+    ::_exit(g_exitCode.load());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -128,6 +159,7 @@ int main(int argc, char *argv[])
     qRegisterMetaType<FaceWorker::WorkState>("FaceWorkerWorkState");
     qRegisterMetaType<FaceWorker::RunMode>("FaceWorkerRunMode");
 
+    ServiceStop::setBoundHandler(&endAtTheBound);
     const bool console = has("-no-service");
     qInfo("Starting via QtService: %s", console ? "NO" : "YES");
 
@@ -149,14 +181,13 @@ int main(int argc, char *argv[])
         if (!virto->start())
             qCritical("Virto not started properly!");
         result = app.exec();
-        if (result != 0) {
-            qCritical("Application return code: %i", result);
-            qCritical("***** FAILURE *****");
-        } else {
-            qDebug("*****   END   *****");
-        }
+        g_exitCode = result;
         delete virto;
     }
+    // Logged when the service's objects are gone: the last line of a process that ends.
+    g_exitCode = result;
+    ServiceStop::finish();
+    logEnd(result);
     if (fileLog)
         fileLog->flushFile(true);
     LogOutput::setFileLog(nullptr);

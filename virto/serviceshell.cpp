@@ -1,5 +1,6 @@
 #include "serviceshell.h"
 
+#include "servicestop.h"
 #include "virto.h"
 #include "virtoversion.h"
 
@@ -13,7 +14,9 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <sys/socket.h>
 #include <syslog.h>
@@ -22,11 +25,13 @@
 namespace {
 
 int g_signalFd[2] = {-1, -1};
+int g_stopFd[2] = {-1, -1};
 
 void onSignal(int)
 {
     const char c = 1;
     [[maybe_unused]] ssize_t n = ::write(g_signalFd[0], &c, 1);
+    n = ::write(g_stopFd[0], &c, 1);
 }
 
 // The service manager's control program (replaceable for tests).
@@ -51,8 +56,17 @@ void err(const QString &text)
 
 void installQuitSignals(QCoreApplication *app)
 {
-    if (g_signalFd[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
+    if (g_signalFd[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFd) != 0)
         return;
+    // The stop's bound runs from the signal, also while the main thread waits on the database.
+    if (g_stopFd[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_stopFd) == 0) {
+        std::thread([] {
+            char c;
+            while (::read(g_stopFd[1], &c, 1) < 0 && errno == EINTR) {
+            }
+            ServiceStop::request();
+        }).detach();
+    }
     auto *notifier = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [app] {
         char c;

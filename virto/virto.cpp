@@ -12,7 +12,9 @@
 #include "jobsmanager.h"
 #include "kalvetmanager.h"
 #include "maintenanceinterface.h"
+#include "schemaguard.h"
 #include "serverinterface.h"
+#include "servicestop.h"
 #include "facemanager.h"
 #include "tarvodbmaintainer.h"
 #include "tarvodbsettings.h"
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -61,18 +64,35 @@ Virto::~Virto()
         timer->stop();
         timer->deleteLater();
     }
+    // Within the stop's bound (from the stop's request): what does not end by then is ended with
+    // the process (ServiceStop::endNow), never by going on under a running thread.
+    const auto within = [](QThread &thread) {
+        if (thread.wait(QDeadlineTimer(ServiceStop::remainingMs())))
+            return;
+        qCritical("Virto::~Virto() - the thread %s did not end within the stop's bound", qPrintable(thread.objectName()));
+        if (!ServiceStop::endNow())
+            thread.wait();
+    };
     if (httpThread.isRunning()) {
         httpThread.quit();
-        httpThread.wait(5000);
+        within(httpThread);
     }
     if (kalvetThread.isRunning()) {
-        // Running calculations end with their job, so no person is left half calculated.
+        // Running calculations end with their job (the stop ends their statements), so no
+        // person is left half calculated.
         kalvetThread.quit();
-        kalvetThread.wait();
+        within(kalvetThread);
     }
     for (QThread *thread : qAsConst(maintenanceThreads)) {
         thread->quit();
         thread->wait(5000);
+    }
+    // A maintenance run on the pool uses the calculation plug-in's month calculator: the
+    // plug-ins are unloaded only once it has ended.
+    if (!QThreadPool::globalInstance()->waitForDone(int(ServiceStop::remainingMs()))) {
+        qCritical("Virto::~Virto() - a maintenance run did not end within the stop's bound");
+        if (!ServiceStop::endNow())
+            QThreadPool::globalInstance()->waitForDone();
     }
     // Plug-in objects are deleted before the process's own teardown, which would otherwise
     // destroy their database handles after the SQL module is gone.
@@ -100,6 +120,7 @@ Virto::~Virto()
             QSqlDatabase::removeDatabase(name);
         }
     }
+    ServiceStop::finish();
 }
 
 bool Virto::init(QCoreApplication *application)
@@ -196,7 +217,9 @@ bool Virto::init(QCoreApplication *application)
     }
 
     if (!hosted) {
-        dbOpen();
+        // Said at the start: a database left half upgraded is not calculated on.
+        if (dbOpen())
+            SchemaGuard::check(tarvoDb, tarvoDb.databaseName());
         // The job API's credential pair of a single-database installation; in hosted operation
         // a job request is admitted by its tenant's token.
         accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
@@ -370,6 +393,8 @@ void Virto::initHttpServer()
             &HttpServerWrapper::setEnabledPlugins, Qt::QueuedConnection);
     connect(this, &Virto::sigAcWorkersCountChanged, httpServer,
             &HttpServerWrapper::acWorkersCountChange, Qt::QueuedConnection);
+    // Each cycle looks at the gateway: one that died is noticed and started again.
+    connect(this, &Virto::sigTimeout, httpServer, &HttpServerWrapper::watchGateway, Qt::QueuedConnection);
     connect(httpServer, &HttpServerWrapper::recordCreated, this, &Virto::slotRecordCreated,
             Qt::QueuedConnection);
     // A service without its HTTP port serves no one: it ends with an error, so that whoever
@@ -389,6 +414,7 @@ bool Virto::start()
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
     lastCycleAt = QDateTime();
+    ServiceStop::reset();
     const bool result = startPlugins();
     httpThread.start();
     if (faceManager) {
@@ -411,6 +437,8 @@ void Virto::stop()
         return;
     if (m_debugLevel)
         qDebug("Virto::stop()");
+    // From here the stop has its bound: the pools' runs give up, their statements are ended.
+    ServiceStop::request();
     timer->stop();
     for (ServerInterface *plugin : qAsConst(serverPlugins))
         plugin->stop();
@@ -885,12 +913,14 @@ void Virto::checkInvalidAttendance()
     if (!dbOpen())
         return;
     QSqlQuery q(tarvoDb);
+    // A row per day already (uid and date are unique): ordered, not grouped by columns it does
+    // not aggregate, which failed every cycle on a server with ONLY_FULL_GROUP_BY.
     const bool ok = q.exec(QStringLiteral(
         "SELECT p.surname, p.name, p.uid, p.pid, a.month, a.dom, a.entry, a.`leave`, a.diff, a.total, "
         "FROM_UNIXTIME(p.lastCalc), FROM_UNIXTIME(p.lct) "
         "FROM atten a JOIN people p ON p.uid = a.uid "
         "WHERE (a.`leave` > 86400 * 2 OR a.entry > 86400 OR a.diff > 86400 OR a.total > 86400) "
-        "AND a.month > 202309 GROUP BY a.uid, a.month, a.dom"));
+        "AND a.month > 202309 ORDER BY a.uid, a.month, a.dom"));
     if (!ok) {
         if (q.lastError().isValid())
             qWarning("Virto::checkInvalidAttendance() FAILED!  Error: %s", qPrintable(q.lastError().text()));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -115,6 +116,42 @@ QHash<QString, QString> readEnvFile(const QString &path)
         values.insert(line.left(eq), shellValue(line.mid(eq + 1)));
     }
     return values;
+}
+
+bool ownServer(const QString &command, const QString &dir, const QString &name, const QString &sqlMode)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_DB_NAME"), name);
+    if (!sqlMode.isEmpty())
+        env.insert(QStringLiteral("TARVO_DB_SQL_MODE"), sqlMode);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
+                                     command, dir});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QSqlDatabase openOwnServer(const QString &dir, const QString &connectionName, Server *server)
+{
+    const QHash<QString, QString> env = readEnvFile(dir + QStringLiteral("/server.env"));
+    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
+    Server own;
+    own.host = QStringLiteral("127.0.0.1");
+    own.port = env.value(QStringLiteral("TARVO_DB_PORT")).toInt();
+    own.user = env.value(QStringLiteral("TARVO_DB_USER"));
+    own.password = password.open(QIODevice::ReadOnly) ? QString::fromUtf8(password.readAll()).trimmed() : QString();
+    own.timeZone = env.value(QStringLiteral("TARVO_DB_TZ"));
+    if (server)
+        *server = own;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    db.setHostName(own.host);
+    db.setPort(own.port);
+    db.setDatabaseName(env.value(QStringLiteral("TARVO_DB_NAME")));
+    db.setUserName(own.user);
+    db.setPassword(own.password);
+    if (!db.open())
+        g_lastError = db.lastError().text();
+    return db;
 }
 
 bool server(Server *out, QString *why)

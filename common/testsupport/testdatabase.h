@@ -25,6 +25,14 @@ bool server(Server *out, QString *why = nullptr);
 // The NAME=value lines of a server.env, their values as the shell reads them.
 QHash<QString, QString> readEnvFile(const QString &path);
 
+// A MariaDB server of the test's own in `dir`, through scripts/mariadb.sh (`command` "start" or
+// "stop"), with the database `name`; `sqlMode` empty: the server's default. False when the script
+// failed. Its server.env in `dir` describes it.
+bool ownServer(const QString &command, const QString &dir, const QString &name, const QString &sqlMode = QString());
+// The database of a server ownServer() started, opened over TCP as `connectionName`, and the
+// server as `server` describes one; on failure the connection is not open.
+QSqlDatabase openOwnServer(const QString &dir, const QString &connectionName, Server *server = nullptr);
+
 // Creates an empty database for this test program (an existing one of that name is dropped)
 // and opens it as `connectionName`. The database is dropped when the program ends.
 // On failure the returned connection is not open and lastError() says why.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -129,8 +130,8 @@ UpdateRun::UpdateRun(const QSqlDatabase &db) : m_db(db)
     // Holding the lock, no other run goes on: a flag with a session is an interrupted run's.
     if (set && !session.isEmpty()) {
         m_stale = true;
-        qWarning().noquote() << "SchemaSetup::UpdateRun - the update flag of an interrupted run (session" << session
-                             << ") is taken over";
+        qWarning().noquote() << QStringLiteral("SchemaSetup::UpdateRun - the update flag of an interrupted run (session %1) "
+                                               "is taken over").arg(session);
     }
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES ('updateDbInProgress', '1'), (?, CONNECTION_ID()) "
@@ -184,11 +185,69 @@ UpdateFlag checkUpdateFlag(QSqlDatabase &db)
     else if (set) {
         result = clearFlag(db, nullptr) ? UpdateFlag::StaleCleared : UpdateFlag::Error;
         if (result == UpdateFlag::StaleCleared)
-            qWarning().noquote() << "SchemaSetup::checkUpdateFlag - no update runs: the flag left by session" << session
-                                 << "is cleared";
+            qWarning().noquote() << QStringLiteral("SchemaSetup::checkUpdateFlag - no update runs: the flag left by session %1 "
+                                                   "is cleared").arg(session);
     }
     releaseLock(db);
     return result;
+}
+
+SchemaState schemaState(QSqlDatabase &db)
+{
+    SchemaState state;
+    // The names this build defines, built once.
+    static const QStringList defined = TarvoDbMigrator::buildMigrations().keys();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT version FROM %1").arg(QLatin1String(TarvoDbMigrator::trackerTable)))) {
+        state.error = q.lastError().text();
+        return state;
+    }
+    QSet<QString> applied;
+    while (q.next())
+        applied.insert(q.value(0).toString());
+    for (const QString &name : defined)
+        if (!applied.contains(name))
+            state.pending << name;
+    bool set = false;
+    QString session;
+    if (!readFlag(db, &set, &session, &state.error))
+        return state;
+    if (set && session.isEmpty()) {
+        state.flag = UpdateFlag::SetByHand;
+    } else if (set) {
+        // Whether the run that set it still holds the migration lock.
+        QSqlQuery lock(db);
+        if (!lock.exec(QStringLiteral("SELECT IS_USED_LOCK(%1)").arg(QLatin1String(lockName))) || !lock.next()) {
+            state.error = lock.lastError().text();
+            return state;
+        }
+        state.flag = lock.value(0).isNull() ? UpdateFlag::Interrupted : UpdateFlag::HeldByRun;
+    }
+    state.read = true;
+    return state;
+}
+
+QString SchemaState::reason() const
+{
+    if (!read)
+        return QStringLiteral("the schema cannot be read: %1").arg(error);
+    QStringList parts;
+    if (!pending.isEmpty())
+        parts << QStringLiteral("%1 migration(s) pending (%2)").arg(pending.size()).arg(pending.join(QStringLiteral(", ")));
+    switch (flag) {
+    case UpdateFlag::HeldByRun:
+        parts << QStringLiteral("an update is running");
+        break;
+    case UpdateFlag::Interrupted:
+        parts << QStringLiteral("an interrupted update left updateDbInProgress set");
+        break;
+    case UpdateFlag::SetByHand:
+        parts << QStringLiteral("updateDbInProgress is set (maintenance mode)");
+        break;
+    default:
+        break;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 bool runScript(QSqlDatabase &db, const QString &resource, QString *error)

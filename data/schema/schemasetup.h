@@ -68,10 +68,26 @@ enum class UpdateFlag {
     SetByHand,    // set with no run's session (maintenance mode of the server page)
     StaleCleared, // set by a run whose session is gone: cleared now
     Error,
+    Interrupted,  // set by a run whose session is gone (schemaState: found, not cleared)
 };
 
 // What "updateDbInProgress" stands for; a flag whose run is gone is cleared and logged.
 UpdateFlag checkUpdateFlag(QSqlDatabase &db);
+
+// What a program that only uses the database (the service) finds of its schema, without
+// changing anything: the migrations this build has that the database lacks, and the update flag.
+struct SchemaState
+{
+    bool read = false; // false: the database could not be read (`error`)
+    QStringList pending;
+    UpdateFlag flag = UpdateFlag::Clear;
+    QString error;
+    // No migration pending and no update running, interrupted or set by hand.
+    bool whole() const { return read && pending.isEmpty() && flag == UpdateFlag::Clear; }
+    // Why the schema is not whole, for a log line and the service's information page.
+    QString reason() const;
+};
+SchemaState schemaState(QSqlDatabase &db);
 
 // Seed scripts of a country code (lower case, e.g. "sk"); the administrators only when the
 // table has no row. Scripts that do not exist for the country are skipped.

@@ -74,8 +74,13 @@ int main(int argc, char *argv[])
         out << "migration applied: " << m << "\n";
     for (const QString &s : std::as_const(report.seedsRun))
         out << "seed data: " << s.mid(6) << "\n";
-    if (report.staleFlagCleared)
+    // "No update runs" only when this run had nothing to apply: a run that took the flag over
+    // and applied the update said so as well.
+    if (report.staleFlagCleared && report.migrationsApplied.isEmpty())
         out << "an interrupted update had left updateDbInProgress set; no update runs, the flag is cleared\n";
+    else if (report.staleFlagCleared)
+        out << "an interrupted update had left updateDbInProgress set; this run took the update over and "
+               "finished it\n";
     if (report.flagSetByHand)
         out << "updateDbInProgress is set with no update running (maintenance mode of the server page); "
                "left as it is\n";

@@ -20469,12 +20469,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac odomkne a prepočíta, deň bude bežným dňom aj pre nich.</source>
+Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý je pre nich v uzávierke uzavretý (skontrolovaný, schválený, zamknutý alebo blokovaný); ich dochádzka toho mesiaca sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac v uzávierke otvorí a prepočíta, deň bude bežným dňom aj pre nich.</source>
         <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
 
 %1
 
-Sie bleiben nur für die genannten Mitarbeiter im angegebenen Monat Feiertage, den der Abschluss für sie gesperrt hat; ihre gesperrte Anwesenheit wurde nicht neu berechnet. Für alle anderen Mitarbeiter sind es gewöhnliche Tage, und ihre Anwesenheit wird nach dem Gesetz neu berechnet. Sobald ein solcher Monat entsperrt und neu berechnet wird, ist der Tag auch für sie ein gewöhnlicher Tag.</translation>
+Sie bleiben nur für die genannten Mitarbeiter im angegebenen Monat Feiertage, den der Abschluss für sie abgeschlossen hat (geprüft, genehmigt, gesperrt oder blockiert); ihre Anwesenheit dieses Monats wurde nicht neu berechnet. Für alle anderen Mitarbeiter sind es gewöhnliche Tage, und ihre Anwesenheit wird nach dem Gesetz neu berechnet. Sobald ein solcher Monat im Abschluss geöffnet und neu berechnet wird, ist der Tag auch für sie ein gewöhnlicher Tag.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

@@ -20469,12 +20469,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac odomkne a prepočíta, deň bude bežným dňom aj pre nich.</source>
+Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý je pre nich v uzávierke uzavretý (skontrolovaný, schválený, zamknutý alebo blokovaný); ich dochádzka toho mesiaca sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac v uzávierke otvorí a prepočíta, deň bude bežným dňom aj pre nich.</source>
         <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
 
 %1
 
-They stay holidays only for the employees named, in the month shown, which the closure has locked for them; their locked attendance was not recalculated. For every other employee they are ordinary days, and their attendance is recalculated by the law. Once such a month is unlocked and recalculated, the day is an ordinary day for them too.</translation>
+They stay holidays only for the employees named, in the month shown, which the closure has closed for them (checked, approved, locked or blocked); their attendance of that month was not recalculated. For every other employee they are ordinary days, and their attendance is recalculated by the law. Once such a month is opened in the closure and recalculated, the day is an ordinary day for them too.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

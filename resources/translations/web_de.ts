@@ -321,6 +321,14 @@
         <translation>Der Zugang des Administrators wurde gesperrt.</translation>
     </message>
     <message>
+        <source>Databáza nie je dostupná</source>
+        <translation>Die Datenbank ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Databáza nie je dostupná, skúste to znova.</source>
+        <translation>Die Datenbank ist nicht erreichbar, versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Prístupy</source>
         <translation>Buchungen</translation>
     </message>

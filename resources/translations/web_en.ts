@@ -321,6 +321,14 @@
         <translation>The administrator's access has been blocked.</translation>
     </message>
     <message>
+        <source>Databáza nie je dostupná</source>
+        <translation>The database is not available</translation>
+    </message>
+    <message>
+        <source>Databáza nie je dostupná, skúste to znova.</source>
+        <translation>The database is not available, try again.</translation>
+    </message>
+    <message>
         <source>Prístupy</source>
         <translation>Passages</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -75,7 +76,16 @@ bool Watcher::eventFilter(QObject *object, QEvent *event)
         if (dialog && !dialog->property("_tarvo_placed").toBool()) {
             dialog->setProperty("_tarvo_placed", true);
             fitAndCentre(dialog);
+            // A message box sizes itself in its own show handler, after this: placed for the
+            // width of its text on one line (the whole screen), a long text's box stayed at the
+            // screen's left edge. It is placed again at its own size.
+            if (qobject_cast<QMessageBox *>(dialog))
+                dialog->setProperty("_tarvo_place_at_size", true);
         }
+    } else if (event->type() == QEvent::Resize && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow()
+               && object->property("_tarvo_place_at_size").toBool()) {
+        object->setProperty("_tarvo_place_at_size", QVariant());
+        fitAndCentre(static_cast<QWidget *>(object));
     }
     return QObject::eventFilter(object, event);
 }

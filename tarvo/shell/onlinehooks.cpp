@@ -273,11 +273,13 @@ void TarvoWindow::showDaysOfRestLeft()
     }
     QStringList parts;
     if (!kept.isEmpty())
+        // Any closure state keeps the day (checked and approved too), not only a locked one.
         parts << tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
                     "pracovného pokoja:\n\n%1\n\nSviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, "
-                    "ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných "
-                    "zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac "
-                    "odomkne a prepočíta, deň bude bežným dňom aj pre nich.")
+                    "ktorý je pre nich v uzávierke uzavretý (skontrolovaný, schválený, zamknutý alebo blokovaný); "
+                    "ich dochádzka toho mesiaca sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich "
+                    "dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac v uzávierke otvorí a prepočíta, deň "
+                    "bude bežným dňom aj pre nich.")
                      .arg(kept.join(QLatin1Char('\n')));
     if (!edited.isEmpty())
         parts << tr("Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa "

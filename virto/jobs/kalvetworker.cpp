@@ -6,6 +6,7 @@
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
 #include "repository/kalvetrepository.h"
+#include "schemaguard.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
@@ -122,6 +123,10 @@ void KalvetWorker::start()
     if (debugLevel > 1)
         qDebug("KalvetWorker::start()  #%u on DB: '%s'; JOB: %llu; thread: %p", m_number,
                qPrintable(calcDb.databaseName()), job.jobId, (void *)QThread::currentThreadId());
+    if (ServiceStop::requested()) {
+        failAllJobs(QStringLiteral("the service stops"));
+        return;
+    }
     if (!initialized)
         init();
     if (!engine) {
@@ -140,6 +145,12 @@ void KalvetWorker::start()
         qCritical("KalvetWorker #%u: JOB %llu not calculated, database NOT available: %s", m_number, job.jobId,
                   qPrintable(failure));
         failAllJobs(failure);
+        return;
+    }
+    // A half-done upgrade calculates nothing: its tables and rows are neither the old nor the new.
+    const QString schema = SchemaGuard::check(calcDb, calcDb.databaseName());
+    if (!schema.isEmpty()) {
+        failAllJobs(QStringLiteral("nothing is calculated: ") + schema);
         return;
     }
     setActive(true);
@@ -178,7 +189,7 @@ bool KalvetWorker::prepareRun(bool first, bool *hasPeople)
             return true;
         qWarning("KalvetWorker #%u: the database connection was lost while JOB %llu was prepared - preparing again",
                  m_number, job.jobId);
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || ServiceStop::requested())
             return false;
     }
 }
@@ -207,6 +218,12 @@ void KalvetWorker::runEngine()
         freeBeforeRound.clear();
         if (!roundStopped && roundFailures == 0)
             break;
+        // A stopping service starts no new round: the people left stay due.
+        if (ServiceStop::requested()) {
+            qWarning("KalvetWorker #%u: the service stops - JOB %llu leaves the people it did not calculate due",
+                     m_number, job.jobId);
+            break;
+        }
         // Only a lost session is worth a new round; any other failure would meet the same.
         if (session >= 0 && sessionId() == session)
             break;
@@ -299,7 +316,8 @@ QSet<quint32> KalvetWorker::waitUntilFree(const QSet<quint32> &people, const QDe
         // A failed question answers 0 as well: nothing of it counts without the same session.
         if (sessionId() != session)
             return {};
-        if (held.isEmpty() || deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested())
+        if (held.isEmpty() || deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested()
+            || ServiceStop::requested())
             return free;
         QThread::msleep(50);
     }
@@ -621,8 +639,12 @@ qint64 KalvetWorker::sessionId()
     if (!calcDb.isOpen())
         return -1;
     QSqlQuery q(calcDb);
-    if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
-        return q.value(0).toLongLong();
+    if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        // The statements of this session are the ones a stop ends.
+        watchedSession.set(calcDb, id);
+        return id;
+    }
     return -1;
 }
 
@@ -632,7 +654,7 @@ bool KalvetWorker::reconnect(const QDeadlineTimer &deadline)
     forever {
         if (checkConnection())
             return true;
-        if (deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested())
+        if (deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested() || ServiceStop::requested())
             return false;
         QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
         pause = qMin(pause * 2, 2000);
@@ -716,6 +738,7 @@ void KalvetWorker::endCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::endCalculation() worker: %u", m_number);
+    watchedSession.clear();
     setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobsmanager.h"
+#include "servicestop.h"
 
 #include <QHash>
 #include <QList>
@@ -172,6 +173,7 @@ private:
     DBManager *dbManager = nullptr;
     QString calcToken;  // tenant of calcDb; empty for the main database
     QString failure;    // first cause of a failed start
+    ServiceStop::WatchedSession watchedSession;  // the run's session, whose statement a stop ends
 
 public:
     // How long a job waits for its database to come back, and how many rounds in a row may

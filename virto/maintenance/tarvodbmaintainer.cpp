@@ -2,6 +2,8 @@
 
 #include "attenmonthcalculator.h"
 #include "descriptors.h"
+#include "schemaguard.h"
+#include "servicestop.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
@@ -129,6 +131,11 @@ void TarvoDbMaintainer::doMaintenance_p()
         qCritical() << "TarvoDbMaintainer:: database" << dbName << "NOT opened - skipping maintenance!";
         return;
     }
+    // Its repairs calculate monthly records: a half-done upgrade waits for the next run.
+    if (const QString schema = SchemaGuard::check(db, dbName); !schema.isEmpty()) {
+        qWarning("TarvoDbMaintainer: no maintenance of '%s': %s", qPrintable(dbName), qPrintable(schema));
+        return;
+    }
     QMap<QString, QString> settings;
     {
         QSqlQuery q(db);
@@ -145,7 +152,19 @@ void TarvoDbMaintainer::doMaintenance_p()
         return settings.contains(key) ? settings.value(key).trimmed().toUInt() : def;
     };
 
+    // A stopping service ends the run between its tasks, and its statement on the server.
+    ServiceStop::WatchedSession watched;
+    watched.watch(db);
+    const auto stopping = [this](const char *next) {
+        if (!ServiceStop::requested())
+            return false;
+        qInfo("TarvoDbMaintainer: the service stops - the maintenance of '%s' ends before %s", qPrintable(dbName), next);
+        return true;
+    };
+
     maintenancePhoto(settings);
+    if (stopping("the anonymisation"))
+        return;
     anonymName = QStringLiteral("<anonym>");
     const uint anonymizeDelay = number("maintenance.anonymize.delay", 60);
     if (anonymizeDelay != 0) {
@@ -156,19 +175,25 @@ void TarvoDbMaintainer::doMaintenance_p()
     if (deleteDelay != 0)
         deleteAnonymizedPeople(deleteDelay);
 
-    if (attenMonthCalculator) {
+    if (attenMonthCalculator && !stopping("the repairs of monthly records")) {
         attenMonthCalculator->setDebugLevel(debugLevel);
         attenMonthCalculator->setDB(db);
         if (!flagValue(settings.value(QStringLiteral("maintenance.AttenMonthRecords-holidays-fix-#4167.end"))))
             fixHolidays();
-        if (!flagValue(settings.value(QStringLiteral("maintenance.createAbsentAttenMonthRecords.end"))))
+        if (!stopping("the missing monthly records")
+            && !flagValue(settings.value(QStringLiteral("maintenance.createAbsentAttenMonthRecords.end"))))
             createAbsentMonthRecords();
-        if (!flagValue(settings.value(QStringLiteral("maintenance.calculateAbsentAttenMonthWtaTotal.end"))))
+        if (!stopping("the working-time account totals")
+            && !flagValue(settings.value(QStringLiteral("maintenance.calculateAbsentAttenMonthWtaTotal.end"))))
             calculateAbsentWtaTotals();
         attenMonthCalculator->setDB(QSqlDatabase());
     }
+    if (stopping("the deletion of monthly records"))
+        return;
     deleteMonthsOutsideContract();
     deleteMonthsInRegistryState();
+    if (stopping("the passwords"))
+        return;
     convertPasswords();
     recalculatePresent();
     db.close();
@@ -417,7 +442,9 @@ void TarvoDbMaintainer::calculateAbsentWtaTotals()
 void TarvoDbMaintainer::deleteMonthsOutsideContract()
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT p.uid, am.month FROM atten_month am LEFT JOIN people p USING(uid) WHERE "
+    // One month per person and run, the earliest: with the month not aggregated, the grouped
+    // query failed on a server with ONLY_FULL_GROUP_BY, and nothing was deleted.
+    if (!q.exec(QStringLiteral("SELECT am.uid, MIN(am.month) FROM atten_month am LEFT JOIN people p USING(uid) WHERE "
                                "(month < DATE_FORMAT(FROM_UNIXTIME(p.begin), '%Y%m') OR (p.end IS NOT NULL AND "
                                "month > DATE_FORMAT(FROM_UNIXTIME(p.end), '%Y%m')) ) GROUP BY am.uid"))) {
         qCritical("TarvoDbMaintainer:: SELECT FROM atten_month & people (contract) FAILED! ERROR [%s]: %s",
@@ -445,9 +472,11 @@ void TarvoDbMaintainer::deleteMonthsOutsideContract()
 void TarvoDbMaintainer::deleteMonthsInRegistryState()
 {
     QSqlQuery q(db);
+    // Grouped by every column it shows (a record per person and month): grouped by the person
+    // and month alone it failed under ONLY_FULL_GROUP_BY as well.
     if (!q.exec(QStringLiteral("SELECT am.id, am.uid, am.month, am.days, SUM(IF(a.OK & 32, 1, 0)) withRS FROM "
                                "atten_month am LEFT JOIN atten a ON a.uid = am.uid AND a.month = am.month GROUP BY "
-                               "am.uid, am.month HAVING withRS >= am.days;"))) {
+                               "am.id, am.uid, am.month, am.days HAVING withRS >= am.days;"))) {
         qCritical("TarvoDbMaintainer:: SELECT FROM atten_month & atten (registry state) FAILED! ERROR [%s]: %s",
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
         return;

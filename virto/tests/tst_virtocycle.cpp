@@ -224,6 +224,13 @@ void TestVirtoCycle::invalidAttendanceIsReported()
     QVERIFY2(messages().contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
              qPrintable(messages().join(QLatin1Char('\n'))));
     QVERIFY(!messages().filter(QStringLiteral("Nova | Eva | 901 | 901 | 202401 | 5 | 100 | 200000")).isEmpty());
+    // The same on a server with ONLY_FULL_GROUP_BY (the central connection's session here).
+    QSqlDatabase central = QSqlDatabase::database(QStringLiteral("VIRTO.TARVODB"), false);
+    QVERIFY(TestDb::exec(central, QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ONLY_FULL_GROUP_BY')")));
+    clearMessages();
+    virto.checkInvalidAttendance();
+    QVERIFY2(messages().contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
+             qPrintable(messages().join(QLatin1Char('\n'))));
 }
 
 // The desktop program leaves the installation's default password out of tarvo.ini: the service

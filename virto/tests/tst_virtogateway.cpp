@@ -4,6 +4,7 @@
 
 #include "descriptors.h"
 #include "nginxgateway.h"
+#include "testwait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,10 +13,62 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <cstdio>
+#include <grp.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+namespace {
+
+const QFileDevice::Permissions kPassThroughFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                    | QFileDevice::ExeOther;
+
+// A program of another account that takes the service's port once it is free and prints what
+// reaches it: run by this test program itself ("--impostor PORT"), under the account nobody.
+int runImpostor(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const QDeadlineTimer deadline(20000);
+    while (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (deadline.hasExpired())
+            return 1;
+        QThread::msleep(10);
+    }
+    if (::listen(fd, 16) != 0)
+        return 1;
+    std::printf("listening as %u\n", unsigned(::geteuid()));
+    std::fflush(stdout);
+    forever {
+        const int client = ::accept(fd, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        char buffer[65536];
+        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            std::printf("received: %.*s\n", int(n), buffer);
+            std::fflush(stdout);
+        }
+        const char answer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK";
+        ::send(client, answer, sizeof answer - 1, MSG_NOSIGNAL);
+        ::close(client);
+    }
+}
+
+} // namespace
 
 class TestVirtoGateway : public QObject
 {
@@ -27,11 +80,27 @@ private slots:
     void reloadsRunningGateway();
     void gatewayNamesTheClient();
     void comesBackAfterACrash();
+    void portTakenAtTheCrashGetsNoLogin();
+    void deadGatewayIsStartedAgain();
 
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
     QByteArray https(quint16 port, const QString &path);
+    // A program of the account nobody takes the port (root only) and reports what reaches it.
+    void takePort(QProcess &impostor, quint16 port, QByteArray *heard);
     qint64 gatewayPid(const VirtoProcess &service);
+    // The service's plug-ins of the test (its HTTP test plug-in).
+    static QString testPlugins()
+    {
+        const QString found = QFINDTESTDATA("virto-plugins");
+        return found.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins") : found;
+    }
+    // A gateway whose service is gone stops on its own signal.
+    static void stopNginx(qint64 master)
+    {
+        ::kill(pid_t(master), SIGQUIT);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
+    }
     static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
     static QList<qint64> children(qint64 pid);
     // What the descriptors above 2 of a process refer to (sockets, pipes, files).
@@ -70,11 +139,14 @@ void TestVirtoGateway::prepare(VirtoProcess &service, quint16 httpPort, quint16 
         "http {\n  access_log off;\n  client_body_temp_path logs/body;\n  proxy_temp_path logs/proxy;\n"
         "  fastcgi_temp_path logs/fcgi;\n  uwsgi_temp_path logs/uwsgi;\n  scgi_temp_path logs/scgi;\n"
         "  server {\n    listen 127.0.0.1:%1 ssl;\n    ssl_certificate cert.pem;\n"
-        "    ssl_certificate_key key.pem;\n    location / {\n"
-        "      proxy_pass http://127.0.0.1:%2;\n      proxy_set_header X-Forwarded-For $remote_addr;\n"
+        "    ssl_certificate_key key.pem;\n    set $proxyPassURL http://127.0.0.1:%2;\n    location / {\n"
+        "      proxy_pass $proxyPassURL;\n      proxy_set_header X-Forwarded-For $remote_addr;\n"
         "      include virto_gateway*.conf;\n"
         "    }\n  }\n}\n").arg(tlsPort).arg(httpPort).toUtf8());
     conf.close();
+    // As the service makes its data folder: the gateway's workers (another account under root)
+    // pass through to its socket.
+    QVERIFY(QFile::setPermissions(service.dataDir(), kPassThroughFolder));
     service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
     service.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[global]\ndebugLevel=1\n[HTTP]\nport=%1\nsslProxy=true\n")
@@ -127,6 +199,23 @@ QSet<QString> TestVirtoGateway::openFiles(qint64 pid)
     return files;
 }
 
+void TestVirtoGateway::takePort(QProcess &impostor, quint16 port, QByteArray *heard)
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    impostor.setProcessChannelMode(QProcess::MergedChannels);
+    impostor.setChildProcessModifier([uid, gid] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(126);
+    });
+    impostor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--impostor"), QString::number(port)});
+    QTRY_VERIFY2_WITH_TIMEOUT((*heard += impostor.readAll()).contains("listening as " + QByteArray::number(uid)),
+                              heard->constData(), 20000);
+}
+
 void TestVirtoGateway::startsServesAndStopsGateway()
 {
     VirtoProcess service;
@@ -165,9 +254,7 @@ void TestVirtoGateway::reloadsRunningGateway()
     QVERIFY(first.waitForFinished(10000) && first.exitCode() == 0);
     QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)), 5000);
     const qint64 pid = gatewayPid(service);
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
     QCOMPARE(gatewayPid(service), pid);
@@ -232,12 +319,13 @@ void TestVirtoGateway::gatewayNamesTheClient()
                                 "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n"
                                 "proxy_set_header X-Real-IP $remote_addr;\n"
                                 "proxy_set_header X-Forwarded-For $remote_addr;\n"));
+    // nginx's workers (another account under root) pass through the data folder to their
+    // temporary files and the service's socket, as they do through the one the service makes.
+    QVERIFY(QFile::setPermissions(service.dataDir(), kPassThroughFolder));
     service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
     service.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[HTTP]\nport=%1\nsslProxy=true\n").arg(httpPort).toUtf8());
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
     const qint64 pid = gatewayPid(service);
@@ -302,11 +390,7 @@ void TestVirtoGateway::gatewayNamesTheClient()
         QVERIFY2(!direct.contains(spoof), direct.constData());
     }
     // A clock-in's photo is larger than nginx's own default limit (1 MiB): it passes the gateway.
-    // nginx's workers (another account under root) buffer it in the gateway's folder: they pass
-    // through the data folder as they do through the one the service makes.
-    QVERIFY(QFile::setPermissions(service.dataDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                         | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                                         | QFileDevice::ExeOther));
+    // nginx's workers (another account under root) buffer it in the gateway's folder.
     QTemporaryFile photo;
     QVERIFY(photo.open() && photo.write(QByteArray(3 * 1024 * 1024, 'p')) == 3 * 1024 * 1024 && photo.flush());
     QProcess upload;
@@ -319,6 +403,24 @@ void TestVirtoGateway::gatewayNamesTheClient()
     QFile gatewayLog(gw + QStringLiteral("/logs/error.log"));
     const QByteArray status = upload.readAllStandardOutput();
     QVERIFY2(status == "200", (status + '\n' + (gatewayLog.open(QIODevice::ReadOnly) ? gatewayLog.readAll().right(2000) : QByteArray())).constData());
+    // Both servers of the shipped configuration relay to the service's socket: with the service
+    // killed and its port taken by another account, neither relays a request to the port.
+    if (::geteuid() == 0) {
+        QCOMPARE(::kill(pid_t(service.process().processId()), SIGKILL), 0);
+        QVERIFY(service.process().waitForFinished(5000));
+        QProcess impostor;
+        QByteArray heard;
+        takePort(impostor, httpPort, &heard);
+        for (const QString &url : {QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort),
+                                   QStringLiteral("http://127.0.0.1:%1/virtotest").arg(plainPort)})
+            QVERIFY2(!fetch(url, "127.0.0.7").contains("OK"), qPrintable(url));
+        impostor.kill();
+        impostor.waitForFinished(5000);
+        heard += impostor.readAll();
+        QVERIFY2(!heard.contains("received"), heard.constData());
+        stopNginx(pid);
+        return;
+    }
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
 }
@@ -332,9 +434,7 @@ void TestVirtoGateway::comesBackAfterACrash()
     const quint16 httpPort = VirtoProcess::freePort();
     const quint16 tlsPort = VirtoProcess::freePort();
     prepare(service, httpPort, tlsPort);
-    QString plugins = QFINDTESTDATA("virto-plugins");
-    if (plugins.isEmpty())
-        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    const QString plugins = testPlugins();
 
     {
         QTcpServer holder;
@@ -381,5 +481,132 @@ void TestVirtoGateway::comesBackAfterACrash()
     QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
 }
 
-QTEST_GUILESS_MAIN(TestVirtoGateway)
+// The service killed, a program of another account takes its port at once: the gateway, still
+// running, relays no login to it (plain or TLS, with the gateway's key), before the service is
+// back, while the restarted service finds its port taken, nor after that start gave up. Its
+// requests go to the service's Unix socket in the gateway's folder, which only the service's
+// account can make.
+void TestVirtoGateway::portTakenAtTheCrashGetsNoLogin()
+{
+    if (::geteuid() != 0) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("the program that takes the port runs under another account, which needs root");
+        QSKIP("the program that takes the port runs under another account, which needs root");
+    }
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    const QString plugins = testPlugins();
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 master = gatewayPid(service);
+    // A login through the gateway: the answer of the service's test route, or of whoever else.
+    const auto login = [tlsPort] {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("5"),
+                                            QStringLiteral("-w"), QStringLiteral("\nstatus=%{http_code}"),
+                                            QStringLiteral("--data"), QStringLiteral("loginID=3&loginPwd=Secret-9"),
+                                            QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort)});
+        curl.waitForFinished(10000);
+        return curl.readAllStandardOutput();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(login().contains("method=POST"), 10000);
+    QCOMPARE(::kill(pid_t(service.process().processId()), SIGKILL), 0);
+    QVERIFY(service.process().waitForFinished(5000));
+    QProcess impostor;
+    auto stopImpostor = qScopeGuard([&impostor] {
+        impostor.kill();
+        impostor.waitForFinished(5000);
+    });
+    QByteArray heard;
+    takePort(impostor, httpPort, &heard);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(alive(master));
+    QByteArray answer = login();
+    QVERIFY2(answer.endsWith("status=502"), (answer + '\n' + (heard += impostor.readAll())).constData());
+
+    // Started again while the port is taken: it gives up, and still nothing reaches the port.
+    QVERIFY(service.start({QStringLiteral("--no-service")}, plugins));
+    answer = login();
+    QVERIFY2(!answer.contains("status=200"), answer.constData());
+    QVERIFY2(service.process().waitForFinished(20000), qPrintable(service.log()));
+    QVERIFY(service.process().exitCode() != 0);
+    answer = login();
+    QVERIFY2(answer.endsWith("status=502"), answer.constData());
+    heard += impostor.readAll();
+    QVERIFY2(!heard.contains("received"), heard.constData());
+
+    // Once the port is free again, the next start serves the gateway's logins.
+    stopImpostor.dismiss();
+    impostor.kill();
+    QVERIFY(impostor.waitForFinished(5000));
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY_WITH_TIMEOUT(login().contains("method=POST"), 10000);
+    // The gateway's requests go to the service's socket, in a folder nobody else may change.
+    const QString gw = service.dataDir() + QStringLiteral("/gateway");
+    QFile fragment(gw + QStringLiteral("/conf/virto_gateway.conf"));
+    QVERIFY(fragment.open(QIODevice::ReadOnly));
+    QVERIFY(fragment.readAll().contains("set $proxyPassURL \"http://unix:" + QFile::encodeName(gw) + "/run/virto.sock:\";"));
+    struct stat run = {};
+    QCOMPARE(::lstat(QFile::encodeName(gw + QStringLiteral("/run")).constData(), &run), 0);
+    QCOMPARE(run.st_uid, ::geteuid());
+    QCOMPARE(run.st_mode & 07777, mode_t(0711));
+
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
+}
+
+// nginx's master and worker killed while the service runs: the next cycle of the service logs
+// it and starts the gateway again; the information page tells its state.
+void TestVirtoGateway::deadGatewayIsStartedAgain()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=10\n[HTTP]\nport=%1\nsslProxy=true\n")
+                          .arg(httpPort).toUtf8());
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
+             qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 master = gatewayPid(service);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    QVERIFY(VirtoProcess::get(httpPort, "/info").contains("Gateway: <b>running (master " + QByteArray::number(master)));
+
+    const QList<qint64> workers = children(master);
+    QVERIFY(!workers.isEmpty());
+    QCOMPARE(::kill(pid_t(master), SIGKILL), 0);
+    for (const qint64 w : workers)
+        ::kill(pid_t(w), SIGKILL);
+    QElapsedTimer down;
+    down.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 5000);
+    QVERIFY(https(tlsPort, QStringLiteral("/ping.html")).isEmpty());
+
+    QTRY_VERIFY2_WITH_TIMEOUT(service.log().contains(QStringLiteral("the gateway's master (pid %1) is gone").arg(master)),
+                              qPrintable(service.log().right(2000)), TestWait::functionTimeoutMs());
+    QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)) && gatewayPid(service) != master, 10000);
+    const qint64 again = gatewayPid(service);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    qInfo("the gateway answers again %.1f s after it was killed (a cycle of 10 s)", double(down.elapsed()) / 1000.0);
+    QVERIFY2(service.log().contains(QStringLiteral("the gateway runs again (master %1)").arg(again)),
+             qPrintable(service.log().right(2000)));
+    const QByteArray info = VirtoProcess::get(httpPort, "/info");
+    QVERIFY2(info.contains("Gateway: <b>running (master " + QByteArray::number(again) + ", started at "), info.constData());
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(again), 10000);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--impostor") == 0)
+        return runImpostor(quint16(QByteArray(argv[2]).toUInt()));
+    QCoreApplication app(argc, argv);
+    TestVirtoGateway test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_virtogateway.moc"

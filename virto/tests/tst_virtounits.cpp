@@ -32,6 +32,8 @@ private slots:
     void clientAddressText();
     void shareGroup_data();
     void shareGroup();
+    void shareGroups_data();
+    void shareGroups();
     void systemdUnit();
 };
 
@@ -267,6 +269,27 @@ void TestVirtoUnits::shareGroup()
     QFETCH(QString, address);
     QFETCH(QString, group);
     QCOMPARE(HttpServer::shareGroup(address), group);
+}
+
+void TestVirtoUnits::shareGroups_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("groups");
+    QTest::newRow("IPv4") << "192.0.2.7" << "192.0.2.7 x1";
+    QTest::newRow("IPv6 /64") << "2001:db8:7:1ff::/64" << "2001:db8:7:1ff::/64 x1, 2001:db8:7:100::/56 x2, 2001:db8:7::/48 x4";
+    QTest::newRow("first /64 of a /48") << "2001:db8:7::/64" << "2001:db8:7::/64 x1, 2001:db8:7::/56 x2, 2001:db8:7::/48 x4";
+    QTest::newRow("not an address") << "unknown" << "unknown x1";
+}
+
+// The /64s of one /56 and of one /48 share those prefixes' bounded shares as well.
+void TestVirtoUnits::shareGroups()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, groups);
+    QStringList shown;
+    for (const auto &g : HttpServer::shareGroups(group))
+        shown << QStringLiteral("%1 x%2").arg(g.first).arg(g.second);
+    QCOMPARE(shown.join(QStringLiteral(", ")), groups);
 }
 
 void TestVirtoUnits::systemdUnit()

@@ -470,8 +470,12 @@ void TestSchemaSetup::flagOfAKilledDbinit()
     QVERIFY(again->waitForFinished(120000));
     const QString out = QString::fromUtf8(again->readAll());
     QCOMPARE(again->exitCode(), 0);
-    QVERIFY2(out.contains("an interrupted update had left updateDbInProgress set; no update runs, the flag is cleared"),
+    // It ran the update: it does not say that none runs, and names the session as it is.
+    QVERIFY2(out.contains("an interrupted update had left updateDbInProgress set; this run took the update over and "
+                          "finished it"),
              qPrintable(out));
+    QVERIFY2(!out.contains("no update runs"), qPrintable(out));
+    QVERIFY2(QRegularExpression("\\(session \\d+\\) is taken over").match(out).hasMatch(), qPrintable(out));
     QVERIFY2(out.contains("migration applied: " + commentsMigration), qPrintable(out));
     QVERIFY2(out.contains("migration applied: " + lastMigration), qPrintable(out));
     QVERIFY2(!out.contains("up to date"), qPrintable(out));

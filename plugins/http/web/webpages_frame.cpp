@@ -72,17 +72,28 @@ void WebWorker::routePage()
         return;
     }
 
-    // The session's person or administrator must still be allowed in.
+    // The session's person or administrator must still be allowed in. Only the database's
+    // answer decides: an error (the database gone a moment) ended every session that made a
+    // request, as if blocked or out of employment; now it is answered and the session stays.
     if (session.isAdmin) {
-        bool ok = false;
-        admin = dbGetAdmin(session.id, &ok);
+        bool ok = false, failed = false;
+        admin = dbGetAdmin(session.id, &ok, &failed);
+        if (failed) {
+            rawResponse = renderDatabaseUnavailable();
+            return;
+        }
         if (!ok) {
             endSession(QStringLiteral("blocked"));
             return;
         }
         adminPeopleUids = admin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else {
-        const QVariantMap self = dbGetPerson(session.id);
+        bool failed = false;
+        const QVariantMap self = dbGetPerson(session.id, 0, &failed);
+        if (failed) {
+            rawResponse = renderDatabaseUnavailable();
+            return;
+        }
         const qint64 end = self.value(QStringLiteral("end")).toLongLong();
         if (self.isEmpty() || self.value(QStringLiteral("status")).toUInt() != 1 || (end != 0 && nowSecs() >= tsNextDayStart(end))) {
             endSession(QStringLiteral("ended"));

@@ -47,12 +47,19 @@ QByteArray WebWorker::handleLogin()
 
     SessionRecord record;
     bool found = false;
+    bool failed = false;
     if (isNumber && pid > 0) {
         if (!password.isEmpty() || withoutPassword)
-            found = dbUserLogin(pid, password, withoutPassword, &record);
+            found = dbUserLogin(pid, password, withoutPassword, &record, &failed);
     } else if (!loginText.isEmpty() && !password.isEmpty()) {
         // Administrators always need a password.
-        found = dbAdminLogin(loginText, password, &record);
+        found = dbAdminLogin(loginText, password, &record, &failed);
+    }
+    // The database did not answer: no verdict on the login, which is not counted as failed (it
+    // was taken for wrong credentials and, three times over, blocked the login).
+    if (failed) {
+        attempt.succeeded();
+        return renderDatabaseUnavailable();
     }
     // The end is the last day of the employment: over from the midnight after it. The right
     // password of an ended employee is no failure: refused with its reason, not counted.
@@ -113,6 +120,17 @@ QByteArray WebWorker::handleLogin()
     return renderPage();
 }
 
+QByteArray WebWorker::renderDatabaseUnavailable()
+{
+    statusCode = 503;
+    statusText = QStringLiteral("Service Unavailable");
+    resetHeaders();
+    tplValues.insert(QStringLiteral("title"), t("Databáza nie je dostupná"));
+    tplValues.insert(QStringLiteral("body"), htmlErrorBox(503));
+    addAlert(t("Databáza nie je dostupná, skúste to znova."), QStringLiteral("error"));
+    return renderPage();
+}
+
 QByteArray WebWorker::generateToken(uint id) const
 {
     if (debugLevel)
@@ -154,8 +172,10 @@ QString WebWorker::limiterLogin(const QString &loginText, uint pid)
     return QLatin1Char('?') + loginText.left(256);
 }
 
-bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out)
+bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out, bool *failed)
 {
+    if (failed)
+        *failed = false;
     if (debugLevel)
         qDebug("WebWorker::dbUserLogin(%u, %s)", pid, withoutPassword ? "true" : "false");
     QSqlQuery q(db);
@@ -170,6 +190,8 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
     q.bindValue(QStringLiteral(":pid"), pid);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbUserLogin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
+        if (failed)
+            *failed = true;
         return false;
     }
     if (!q.next()) {
@@ -184,8 +206,10 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
     return out->id != 0;
 }
 
-bool WebWorker::dbAdminLogin(const QString &login, const QString &password, SessionRecord *out)
+bool WebWorker::dbAdminLogin(const QString &login, const QString &password, SessionRecord *out, bool *failed)
 {
+    if (failed)
+        *failed = false;
     if (debugLevel)
         qDebug().noquote() << "WebWorker::dbAdminLogin(" + login.left(64) + QLatin1Char(')');
     const QString pass = AdminAuth::normalizePassword(password);
@@ -201,7 +225,9 @@ bool WebWorker::dbAdminLogin(const QString &login, const QString &password, Sess
     q.bindValue(QStringLiteral(":pass"), pass);
     q.bindValue(QStringLiteral(":seed"), AdminAuth::sharedSeedHash());
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbUserLogin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
+        qCritical().noquote() << "WebWorker::dbAdminLogin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
+        if (failed)
+            *failed = true;
         return false;
     }
     if (!q.next()) {
@@ -289,18 +315,22 @@ bool WebWorker::dbSaveLanguage(const QString &code)
     return true;
 }
 
-AdminRecord WebWorker::dbGetAdmin(uint aid, bool *ok)
+AdminRecord WebWorker::dbGetAdmin(uint aid, bool *ok, bool *failed)
 {
     if (debugLevel)
         qDebug("WebWorker::dbGetAdmin(%u)", aid);
     AdminRecord a;
     *ok = false;
+    if (failed)
+        *failed = false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT aid, login, name, mail, status, perms FROM admins "
                              "WHERE aid = :aid AND status > 0 AND del = 0"));
     q.bindValue(QStringLiteral(":aid"), aid);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbGetAdmin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
+        if (failed)
+            *failed = true;
         return a;
     }
     if (!q.next())
@@ -324,6 +354,10 @@ AdminRecord WebWorker::dbGetAdmin(uint aid, bool *ok)
     }
     if (!p.exec()) {
         qCritical().noquote() << "WebWorker: Cannot load from admin_people, ERROR:" << p.lastError().text();
+        // Without his people the administrator's pages would be empty, not refused.
+        *ok = false;
+        if (failed)
+            *failed = true;
         return a;
     }
     QStringList uids;
@@ -381,11 +415,13 @@ ComboModelPeople *WebWorker::setupPeopleModel()
     return peopleModel;
 }
 
-QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth)
+QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth, bool *failed)
 {
     if (debugLevel)
         qDebug("WebWorker::dbGetPerson(%u)", uid);
     QVariantMap p;
+    if (failed)
+        *failed = false;
     if (!uid)
         return p;
     if (forMonth < 200001)
@@ -404,6 +440,8 @@ QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth)
     q.bindValue(QStringLiteral(":uid"), uid);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbGetPerson() SQl ERROR:" << q.lastError().text();
+        if (failed)
+            *failed = true;
         return p;
     }
     if (!q.next())

@@ -178,6 +178,9 @@ protected:
     QString scrollHintScript() const;
     QByteArray renderPage();
     QByteArray renderErrorPage(quint16 code, const QString &reason = QString());
+    // 503 "the database is not available, try again": an outage is no verdict on anyone, so the
+    // session stays and no login counts as failed.
+    QByteArray renderDatabaseUnavailable();
     QByteArray renderRedirect(const QString &path);
     QByteArray renderRaw(const QByteArray &contentType, const QByteArray &body, quint16 code = 200);
     QString htmlAlerts();
@@ -223,13 +226,15 @@ protected:
     // The name under which failed logins of this text are counted: the person or administrator
     // it finds ("#pid:", "#aid:"), else "?" and the text.
     QString limiterLogin(const QString &loginText, uint pid);
-    bool dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out);
-    bool dbAdminLogin(const QString &login, const QString &password, SessionRecord *out);
+    // `failed` (when given) tells a database error from an answer.
+    bool dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out,
+                     bool *failed = nullptr);
+    bool dbAdminLogin(const QString &login, const QString &password, SessionRecord *out, bool *failed = nullptr);
     int dbCheckPass(const QString &oldPass, bool allowEmpty);
     bool dbChangePass(const QString &newPass);
     bool dbSaveLanguage(const QString &code);
-    AdminRecord dbGetAdmin(uint aid, bool *ok);
-    QVariantMap dbGetPerson(uint uid, uint forMonth = 0);
+    AdminRecord dbGetAdmin(uint aid, bool *ok, bool *failed = nullptr);
+    QVariantMap dbGetPerson(uint uid, uint forMonth = 0, bool *failed = nullptr);
     // refFund (the group's reference fund, 0 without one), freeDays, noHolidays, holidayBonus of
     // the person's own group.
     QVariantHash dbGetGroupData(uint uid);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -88,6 +89,34 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(own));
         QVERIFY(qAbs(own->frameGeometry().center().x() - main.frameGeometry().center().x()) <= 1);
         QVERIFY(qAbs(own->frameGeometry().center().y() - main.frameGeometry().center().y()) <= 1);
+    }
+
+    // A message box with a long text (the days-of-rest notice) opens centred on its window, as
+    // a short one does, not at the screen's left edge.
+    void messageBoxCentred_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("Uložené.");
+        QTest::newRow("long paragraph") << QString(QStringLiteral("Sviatkom ostávajú len uvedeným zamestnancom. ")).repeated(12);
+    }
+
+    void messageBoxCentred()
+    {
+        QFETCH(QString, text);
+        QWidget main;
+        const QRect avail = main.screen()->availableGeometry();
+        main.setGeometry(avail.x() + avail.width() / 8, avail.y() + avail.height() / 8, avail.width() * 3 / 4,
+                         avail.height() * 3 / 4);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Dni pracovného pokoja"), text, QMessageBox::Ok, &main);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(avail.contains(box.frameGeometry()));
+        QVERIFY2(qAbs(box.frameGeometry().center().x() - main.frameGeometry().center().x()) <= 1,
+                 qPrintable(QStringLiteral("box at %1, %2 (%3 wide) over a window centred at %4")
+                                .arg(box.frameGeometry().x()).arg(box.frameGeometry().y()).arg(box.frameGeometry().width())
+                                .arg(main.frameGeometry().center().x())));
     }
 };
 

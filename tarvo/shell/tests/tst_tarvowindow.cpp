@@ -799,14 +799,15 @@ private slots:
         QVERIFY(exec(db, QStringLiteral("INSERT INTO holidays (`date`, name) VALUES (?, 'Deň ústavy Slovenskej republiky'), "
                                         "(?, 'Deň boja za slobodu a demokraciu')"),
                      {sep2025, nov2026}));
-        // A person no longer employed, whose September 2025 is locked (not calculated at the start).
+        // A person no longer employed, whose September 2025 is blocked, not locked (not
+        // calculated at the start).
         QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status, surname, name) "
                                         "VALUES (1, 1, 0, 0, 'Horváth', 'Ján')")));
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
-                                        "VALUES (1, 202509, 3, 30, 90)")));
-        // Her locked 1 September 2025 carries the holiday.
+                                        "VALUES (1, 202509, 100, 30, 90)")));
+        // Her blocked 1 September 2025 carries the holiday.
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, `lock`, freeDay) "
-                                        "SELECT 1, `date`, 202509, 1, hid, 1, 3, 1 FROM holidays WHERE `date` = ?"),
+                                        "SELECT 1, `date`, 202509, 1, hid, 1, 100, 1 FROM holidays WHERE `date` = ?"),
                      {sep2025}));
         // Her 17 November 2026 was edited by hand, its fund unknown: listed to check.
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, man, freeDay) "
@@ -827,10 +828,12 @@ private slots:
             return texts;
         };
         QCOMPARE(told().size(), 1);
-        // The day, the month and the person it is locked for.
+        // The day, the month and the person it is kept for; the month is closed, which it is
+        // whatever its closure state (blocked here), not "locked".
         QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky (09/2025: Horváth Ján)\n\n"
-                                                        "Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú "
-                                                        "v uzávierke uzamknutý")),
+                                                        "Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý je "
+                                                        "pre nich v uzávierke uzavretý (skontrolovaný, schválený, zamknutý alebo "
+                                                        "blokovaný); ich dochádzka toho mesiaca sa neprepočítala.")),
                  qPrintable(told().first()));
         QVERIFY2(told().first().endsWith(QStringLiteral("skontrolujte ich:\n\n17.11.2026  Horváth Ján (Deň boja za slobodu a demokraciu)")),
                  qPrintable(told().first()));

@@ -64,4 +64,20 @@ inline QString kalvetPluginFile()
     return libs.isEmpty() ? QString() : dir + QLatin1Char('/') + libs.first();
 }
 
+// The service's tarvo.ini for the test database.
+inline QByteArray tarvoIni(const TestDb::Server &server, const QSqlDatabase &db)
+{
+    return QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+        .arg(server.port)
+        .arg(db.databaseName(), server.user, server.password)
+        .toUtf8();
+}
+
+// A plug-in folder of the service with the calculation plug-in alone (a link to the build's).
+inline bool linkKalvet(const QString &dir)
+{
+    const QString kalvet = kalvetPluginFile();
+    return !kalvet.isEmpty() && QFile::link(kalvet, dir + QLatin1Char('/') + QFileInfo(kalvet).fileName());
+}
+
 } // namespace JobsCompany

@@ -314,13 +314,7 @@ void TestJobsFaults::resetResults(QSqlDatabase &on)
 
 bool TestJobsFaults::mariadb(const QString &command, const QString &dir)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_outage"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
-                                     command, dir});
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return TestDb::ownServer(command, dir, QStringLiteral("tarvo_outage"));
 }
 
 // Workers on neighbouring people at once, round after round, write what one worker writes.

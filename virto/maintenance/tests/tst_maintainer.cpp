@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QPluginLoader>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void faceCropsKeptWhateverFaceMode_data();
     void faceCropsKeptWhateverFaceMode();
     void monthRecordRepairsRunOnce();
+    void monthRecordsUnderOnlyFullGroupBy();
 
 private:
     static void seed(QSqlDatabase &db);
@@ -450,6 +453,33 @@ void TestMaintainer::monthRecordRepairsRunOnce()
     QVERIFY(after.contains(QStringLiteral("2 %1 1 5000 0").arg(M1)));
     QVERIFY(after.contains(QStringLiteral("1 %1 9 1 %2").arg(M2).arg(stale.at(1).section(' ', 4))));
     QVERIFY(after.contains(QStringLiteral("3 %1 9 1 null").arg(M0)));
+}
+
+// A server with ONLY_FULL_GROUP_BY (a server of the test's own): the monthly records outside the
+// contract and those of months spent in the registry state go as on the default server.
+void TestMaintainer::monthRecordsUnderOnlyFullGroupBy()
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("tarvo_fullgroupby");
+    const QString mode = QStringLiteral("ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION");
+    if (!TestDb::ownServer(QStringLiteral("start"), dir.path(), name, mode)) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL("no MariaDB server could be started (scripts/mariadb.sh)");
+        QSKIP("no MariaDB server could be started (scripts/mariadb.sh)");
+    }
+    auto stop = qScopeGuard([&] { TestDb::ownServer(QStringLiteral("stop"), dir.path(), name); });
+    {
+        QSqlDatabase db = TestDb::openOwnServer(dir.path(), QStringLiteral("fullgroupby"));
+        QVERIFY2(db.isOpen(), qPrintable(TestDb::lastError()));
+        QVERIFY(text(db, "SELECT @@SESSION.sql_mode").contains(QLatin1String("ONLY_FULL_GROUP_BY")));
+        seed(db);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(runOn(db));
+        QCOMPARE(value(db, "SELECT GROUP_CONCAT(id ORDER BY id) FROM atten_month"), 3);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fullgroupby"));
 }
 
 QTEST_GUILESS_MAIN(TestMaintainer)

@@ -32,6 +32,7 @@ struct Attacker
     int trickle = 0;
     QByteArray path = "/tarvo/attendance/write/check";
     qint64 declared = 2 * share;
+    QByteArray extraHeaders; // lines of its own, each ending in CR LF
     qint64 written = 0; // bytes of bodies sent, over all its connections
     std::unique_ptr<QTcpSocket> socket;
     QByteArray answer;
@@ -52,8 +53,8 @@ struct Attacker
             return false;
         // A clock-in takes an upload: its body may be large, here twice the share. `first` 0:
         // the header block alone.
-        s->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\n"
-                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+        s->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\n" + extraHeaders
+                 + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(declared) + "\r\n\r\n"
                  + (first ? "iid=1&img_data=" + QByteArray(int(first) - 15, 'x') : QByteArray()));
         written += first;
@@ -86,6 +87,28 @@ QString normalRound(quint16 port)
     return QString();
 }
 
+// The normal client's rounds every half second while it runs, with what went wrong in each.
+struct NormalClient
+{
+    quint16 port = 0;
+    int rounds = 0;
+    QStringList failures;
+    QTimer timer;
+
+    void start(quint16 to)
+    {
+        port = to;
+        timer.setInterval(500);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            ++rounds;
+            const QString failure = normalRound(port);
+            if (!failure.isEmpty())
+                failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
+        });
+        timer.start();
+    }
+};
+
 } // namespace
 
 class TestWebBodyBudget : public QObject
@@ -100,6 +123,7 @@ private slots:
     void smallBodiesGetInWhileLargeOnesFillTheBudget();
     void tricklingMixLeavesLoginsServed();
     void largeBodyBehindGivesWayToLogin();
+    void ipv6NetworkSharesTheBudget();
 
 private:
     WebFixture fixture;
@@ -111,7 +135,9 @@ void TestWebBodyBudget::initTestCase()
     QString error;
     if (!fixture.start(QStringLiteral("web_body_budget"), &error,
                        "bodyBudget=8388608\nbodyGracePeriod=3\nbodyRateWindow=3\n"
-                       "bodyGracePeriodUnderLoad=1\nbodyRateWindowUnderLoad=1\n")) {
+                       "bodyGracePeriodUnderLoad=1\nbodyRateWindowUnderLoad=1\n"
+                       // A proxy in front that names IPv6 clients, as the gateway does.
+                       "trustedProxies=127.0.9.1\n")) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -256,17 +282,8 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     ticks.start();
 
     // The normal client, every half second: a login, the options page and its form.
-    QStringList failures;
-    int rounds = 0;
-    QTimer normal;
-    normal.setInterval(500);
-    connect(&normal, &QTimer::timeout, this, [&] {
-        ++rounds;
-        const QString failure = normalRound(port);
-        if (!failure.isEmpty())
-            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
-    });
-    normal.start();
+    NormalClient normal;
+    normal.start(port);
     // Until the attackers were cut a good many times over (each round of theirs fills the budget
     // again) and the normal client had at least twelve rounds.
     QElapsedTimer clock;
@@ -278,13 +295,13 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
         return sum;
     };
     const qint64 before = sent();
-    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 12 && cut >= 2 * addresses, 60000);
-    normal.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 12 && cut >= 2 * addresses, 60000);
+    normal.timer.stop();
     ticks.stop();
     qInfo("attack: %.2f MiB/s over %.1f s, %d cut or refused; normal client: %d of %d rounds failed",
           double(sent() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0),
-          double(clock.elapsed()) / 1000.0, cut, int(failures.size()), rounds);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+          double(clock.elapsed()) / 1000.0, cut, int(normal.failures.size()), normal.rounds);
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
     // The attackers got nothing but refusals: 408 when cut, 413 over their share, 503 over the
     // budget; and the budget was really filled.
     const QSet<QByteArray> refusals{"HTTP/1.1 408 Request Timeout", "HTTP/1.1 413 Payload Too Large",
@@ -366,29 +383,20 @@ void TestWebBodyBudget::tricklingMixLeavesLoginsServed()
     ticks.start();
 
     // The normal client, every half second: a login, the options page and its form.
-    QStringList failures;
-    int rounds = 0;
-    QTimer normal;
-    normal.setInterval(500);
-    connect(&normal, &QTimer::timeout, this, [&] {
-        ++rounds;
-        const QString failure = normalRound(port);
-        if (!failure.isEmpty())
-            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
-    });
+    NormalClient normal;
     // Once the attack holds the budget.
     QTest::qWait(1000);
-    normal.start();
-    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 30, 60000);
-    normal.stop();
+    normal.start(port);
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 30, 60000);
+    normal.timer.stop();
     ticks.stop();
     const double rate = double(written() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0);
     QStringList answers;
     for (auto it = largeAnswers.cbegin(); it != largeAnswers.cend(); ++it)
         answers << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
     qInfo("attack: %.2f MiB/s over %.1f s; normal client: %d of %d rounds refused; large bodies answered: %s",
-          rate, double(clock.elapsed()) / 1000.0, int(failures.size()), rounds, qPrintable(answers.join(QStringLiteral(", "))));
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+          rate, double(clock.elapsed()) / 1000.0, int(normal.failures.size()), normal.rounds, qPrintable(answers.join(QStringLiteral(", "))));
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
     // The large bodies gave way (503), none was let through: on a loaded machine a trickle that
     // stalled past its grace is timed out (408), also a refusal.
     QVERIFY(largeAnswers.value("HTTP/1.1 503 Service Unavailable") > 0);
@@ -462,6 +470,67 @@ void TestWebBodyBudget::largeBodyBehindGivesWayToLogin()
         for (const auto &a : *group)
             a->socket->abort();
     held.stop();
+}
+
+// One network's /64s (48 of them in six /56s of one /48, as one customer's /48 holds 65,536)
+// behind a proxy, each with eight logins of 64 KiB sent but for their last bytes and then a
+// trickle: counted per /64 alone they filled the budget (three times over) and locked logins
+// and forms out. Their /56s and their /48 share a bounded part of it: the normal client is
+// served throughout.
+void TestWebBodyBudget::ipv6NetworkSharesTheBudget()
+{
+    std::vector<std::unique_ptr<Attacker>> small;
+    const auto openSmall = [this](Attacker &a) {
+        a.path = "/tarvo/login";
+        a.declared = 64 * 1024;
+        a.first = 56 * 1024;
+        return a.open(port);
+    };
+    for (int i = 0; i < 48 * 8; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.9.1");
+        const int net = i / 8; // the /64: 8 of them in each /56
+        a->extraHeaders = QStringLiteral("X-Real-IP: 2001:db8:7:%1%2::%3\r\n")
+                              .arg(net / 8, 2, 16, QLatin1Char('0'))
+                              .arg(net % 8, 2, 16, QLatin1Char('0'))
+                              .arg(i % 8 + 1)
+                              .toLatin1();
+        QVERIFY(openSmall(*a));
+        small.push_back(std::move(a));
+    }
+    QMap<QByteArray, int> answers;
+    QTimer ticks;
+    ticks.setInterval(50);
+    connect(&ticks, &QTimer::timeout, this, [&] {
+        for (auto &a : small) {
+            if (a->answered()) {
+                ++answers[a->status()];
+                a->socket->abort();
+                openSmall(*a);
+            } else {
+                a->send(32);
+            }
+        }
+    });
+    ticks.start();
+    NormalClient normal;
+    QTest::qWait(1000);
+    normal.start(port);
+    QTRY_VERIFY_WITH_TIMEOUT(normal.rounds >= 20, 60000);
+    normal.timer.stop();
+    ticks.stop();
+    QStringList seen;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        seen << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
+    qInfo("one /48 with 48 /64s: normal client %d of %d rounds refused; the attack's answers: %s",
+          int(normal.failures.size()), normal.rounds, qPrintable(seen.join(QStringLiteral(", "))));
+    QVERIFY2(normal.failures.isEmpty(), qPrintable(normal.failures.join(QStringLiteral("; "))));
+    // The network's bodies over its share are refused as they arrive; it never holds the whole
+    // budget (before, its bodies met a full budget: 503).
+    QVERIFY(answers.value("HTTP/1.1 413 Payload Too Large") > 0);
+    QCOMPARE(answers.value("HTTP/1.1 503 Service Unavailable"), 0);
+    for (auto &a : small)
+        a->socket->abort();
 }
 
 QTEST_GUILESS_MAIN(TestWebBodyBudget)

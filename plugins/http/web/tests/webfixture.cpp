@@ -11,11 +11,23 @@
 
 bool WebFixture::start(const QString &name, QString *error, const QByteArray &virtoIniExtra)
 {
-    db = TestDb::create(name);
-    if (!db.isOpen()) {
+    const QSqlDatabase created = TestDb::create(name);
+    if (!created.isOpen()) {
         *error = QStringLiteral("no test database: ") + TestDb::lastError();
         return false;
     }
+    TestDb::Server server;
+    if (!TestDb::server(&server)) {
+        *error = QStringLiteral("no database server");
+        return false;
+    }
+    return startOn(created, server, error, virtoIniExtra);
+}
+
+bool WebFixture::startOn(const QSqlDatabase &database, const TestDb::Server &server, QString *error,
+                         const QByteArray &virtoIniExtra)
+{
+    db = database;
     if (!SchemaSetup::createCurrent(db, error))
         return false;
     const QStringList setup = {
@@ -48,11 +60,6 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
             *error = QStringLiteral("setup failed: ") + sql;
             return false;
         }
-    }
-    TestDb::Server server;
-    if (!TestDb::server(&server)) {
-        *error = QStringLiteral("no database server");
-        return false;
     }
     port = VirtoProcess::freePort();
     service.writeFile(QStringLiteral("tarvo.ini"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testdatabase.h"
 #include "virtoprocess.h"
 
 #include <QSqlDatabase>
@@ -20,6 +21,9 @@ class WebFixture
 public:
     // Fails with a message in `error`.
     bool start(const QString &name, QString *error, const QByteArray &virtoIniExtra = QByteArray());
+    // The same on an open, empty database of a server of the test's own.
+    bool startOn(const QSqlDatabase &database, const TestDb::Server &server, QString *error,
+                 const QByteArray &virtoIniExtra = QByteArray());
     void stop();
     // The browser checks' company: days of the month in each closure state, requestable types,
     // a day fund, mail addresses and tomorrow-but-one's catering menu.
