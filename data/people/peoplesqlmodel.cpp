@@ -11,10 +11,7 @@
 
 PeopleSqlModel::PeopleSqlModel(QObject *parent) : QSqlQueryModel(parent), m_typeNames(employmentTypeNames())
 {
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() {
-        m_looks.clear();
-        m_looksRead.clear();
-    });
+    m_looks.clearOnReset(this);
 }
 
 void PeopleSqlModel::refresh()
@@ -143,24 +140,20 @@ QVariant PeopleSqlModel::data(const QModelIndex &index, int role) const
     return v;
 }
 
+PeopleSqlModel::RowLook PeopleSqlModel::readRow(int row) const
+{
+    const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
+    RowLook look;
+    look.color = PersonPeriod(value(ColBegin).toLongLong(), value(ColEnd).toLongLong(), value(ColRsBegin).toLongLong(),
+                              value(ColRsEnd).toLongLong(), m_refreshTime)
+                     .color();
+    look.deleted = !value(ColStatus).toBool();
+    return look;
+}
+
 const PeopleSqlModel::RowLook &PeopleSqlModel::rowLook(int row) const
 {
-    const auto at = size_t(row);
-    if (at >= m_looks.size()) {
-        const size_t rows = qMax(size_t(rowCount()), at + 1);
-        m_looks.resize(rows);
-        m_looksRead.resize(rows, false);
-    }
-    RowLook &look = m_looks[at];
-    if (!m_looksRead[at]) {
-        const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
-        look.color = PersonPeriod(value(ColBegin).toLongLong(), value(ColEnd).toLongLong(), value(ColRsBegin).toLongLong(),
-                                  value(ColRsEnd).toLongLong(), m_refreshTime)
-                         .color();
-        look.deleted = !value(ColStatus).toBool();
-        m_looksRead[at] = true;
-    }
-    return look;
+    return m_looks.value(row, rowCount(), [this](int r) { return readRow(r); });
 }
 
 Qt::ItemFlags PeopleSqlModel::flags(const QModelIndex &index) const

@@ -6,7 +6,7 @@
 #include <QSqlQueryModel>
 #include <QVariantHash>
 
-#include <vector>
+#include "rowcache.h"
 
 // The employee list: one row per person (columns fixed, see the enum), shaped by three
 // status switches, the administrator's restriction and the program's own extra parts.
@@ -51,6 +51,7 @@ private:
         bool deleted = false;
     };
     const RowLook &rowLook(int row) const;
+    RowLook readRow(int row) const;
 
     quint32 m_adminId = 0;
     qint64 m_refreshTime = 0;
@@ -64,8 +65,5 @@ private:
     QString m_lastQuery;
     QVariantHash m_extra;
     QStringList m_typeNames;
-    // Each row's look as first read since the last load: a view sizing its columns asks for the
-    // colour and the font of every cell, and the row was read again for each of them.
-    mutable std::vector<RowLook> m_looks;
-    mutable std::vector<bool> m_looksRead;
+    mutable RowCache<RowLook> m_looks;
 };

@@ -48,10 +48,7 @@ QString timeOrEmpty(const QVariant &v)
 
 ClosureSqlModel::ClosureSqlModel(QObject *parent) : QSqlQueryModel(parent)
 {
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() {
-        m_values.clear();
-        m_valuesRead.clear();
-    });
+    m_rows.clearOnReset(this);
     m_finalized = onBadge(picture(QStringLiteral(":/images/finalized.png"), true, QColor(0x2a, 0x6f, 0xb0), QStringLiteral("1")));
     m_checked = onBadge(picture(QStringLiteral(":/images/checked.png"), true, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("2")));
     m_locked = onBadge(picture(QStringLiteral(":/images/locked.png"), true, QColor(0x55, 0x55, 0x55), QStringLiteral("3")));
@@ -173,34 +170,25 @@ QString ClosureSqlModel::stateText(int state)
     }
 }
 
-const ClosureSqlModel::RowValues &ClosureSqlModel::rowValues(int row) const
+ClosureSqlModel::RowValues ClosureSqlModel::readRow(int row) const
 {
-    const auto at = size_t(row);
-    if (at >= m_values.size()) {
-        const size_t rows = qMax(size_t(rowCount()), at + 1);
-        m_values.resize(rows);
-        m_valuesRead.resize(rows, false);
-    }
-    RowValues &v = m_values[at];
-    if (!m_valuesRead[at]) {
-        const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
-        v.locks = value(ClosureCol::Locks).toLongLong();
-        v.days = value(ClosureCol::Days).toLongLong();
-        v.oks = value(ClosureCol::Oks).toLongLong();
-        v.checks = value(ClosureCol::Checks).toLongLong();
-        v.saldo = value(ClosureCol::Saldo).toLongLong();
-        v.diff = value(ClosureCol::Diff).toLongLong();
-        v.refFond = value(ClosureCol::RefFond).toULongLong();
-        v.fond = value(ClosureCol::Fond).toULongLong();
-        m_valuesRead[at] = true;
-    }
+    const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
+    RowValues v;
+    v.locks = value(ClosureCol::Locks).toLongLong();
+    v.days = value(ClosureCol::Days).toLongLong();
+    v.oks = value(ClosureCol::Oks).toLongLong();
+    v.checks = value(ClosureCol::Checks).toLongLong();
+    v.saldo = value(ClosureCol::Saldo).toLongLong();
+    v.diff = value(ClosureCol::Diff).toLongLong();
+    v.refFond = value(ClosureCol::RefFond).toULongLong();
+    v.fond = value(ClosureCol::Fond).toULongLong();
     return v;
 }
 
 ClosureSqlModel::RowTest ClosureSqlModel::rowTest(int row) const
 {
     RowTest t;
-    static_cast<RowValues &>(t) = rowValues(row);
+    static_cast<RowValues &>(t) = m_rows.value(row, rowCount(), [this](int r) { return readRow(r); });
     t.overFund = m_noCloseOverFond && t.refFond != 0 && t.refFond < t.fond;
     t.limitExceeded = quint64(qAbs(t.diff)) > quint64(m_saldoLimit);
     t.negative = m_noCloseAbsence && t.saldo < 0;

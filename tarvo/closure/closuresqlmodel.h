@@ -4,7 +4,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 
-#include <vector>
+#include "rowcache.h"
 
 // Column numbers of the closure list; every command reads its rows by these.
 namespace ClosureCol {
@@ -59,12 +59,9 @@ private:
         bool overFund = false, limitExceeded = false, negative = false, inOrder = false;
     };
     RowTest rowTest(int row) const;
-    const RowValues &rowValues(int row) const;
+    RowValues readRow(int row) const;
 
-    // Each row's values as first read since the last load: a view sizing its columns asks for
-    // every cell's texts and colours, and the row was read again for each of them.
-    mutable std::vector<RowValues> m_values;
-    mutable std::vector<bool> m_valuesRead;
+    mutable RowCache<RowValues> m_rows;
 
     uint m_begin = 0;
     uint m_end = 0;
