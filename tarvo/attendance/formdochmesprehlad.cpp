@@ -207,9 +207,21 @@ void FormDochMesPrehlad::fitSummary()
             if (!header->property("stretchKept").isValid())
                 header->setProperty("stretchKept", header->stretchLastSection());
             header->setStretchLastSection(!squeezed && header->property("stretchKept").toBool());
+            header->setProperty("leastLast", QVariant());
             const int last = lastShownColumn(header);
             if (squeezed && last >= 0)
                 header->resizeSection(last, lastColumnWidth(table, last));
+        }
+        // A stretched last column is never narrower than its width before the stretch: that
+        // width is the one it was counted with (the default, wider, cut a table counted as fitting).
+        QHeaderView *header = table->horizontalHeader();
+        if (const int last = lastShownColumn(header); header->stretchLastSection() && last >= 0) {
+            const int least = lastColumnWidth(table, last);
+            if (header->property("leastLast").toInt() != least) {
+                header->setProperty("leastLast", least);
+                header->resizeSection(last, least);
+                changed = true;
+            }
         }
         // Room for the row above a scroll bar, whether it is shown or not (a height that changed
         // with it would move the panels below on every fit).
