@@ -7,9 +7,9 @@
 // same run (every call that waits for the server is timed), and the longest the event loop was
 // blocked. Then each screen is left idle for 2 s: the program's CPU and the window's repaints.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env screens_benchmark [people=1000] [rounds=5] [--trace]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env screens_benchmark [people=1000] [rounds=5] [--trace] [--sql]
 // (offscreen unless QT_QPA_PLATFORM says otherwise; in the server's zone unless TZ says otherwise)
-// --trace lists every action's work as it was delivered.
+// --trace lists every action's work as it was delivered, --sql its statements of 5 ms or more.
 
 #include "../common/benchargs.h"
 #include "../common/benchcompany.h"
@@ -45,6 +45,8 @@
 #include <ctime>
 #include <dlfcn.h>
 #include <map>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,20 +78,42 @@ F clientCall(const char *name)
     return reinterpret_cast<F>(f);
 }
 
+// With --sql, the statements of 5 ms or more are listed with their time (a prepared one by the
+// text it was prepared from).
+bool sqlTracing = false;
+std::mutex sqlTraceLock;
+std::map<const void *, std::string> preparedTexts;
+std::vector<std::string> slowStatements;
+
 // Times the outermost call of a thread (the library calls itself through these names too).
 struct SqlCall
 {
-    explicit SqlCall(bool statement) : start(sqlDepth++ == 0 ? monotonicNanos() : 0)
+    explicit SqlCall(bool statement, const char *text = nullptr, unsigned long length = 0, const void *stmt = nullptr)
+        : start(sqlDepth++ == 0 ? monotonicNanos() : 0), m_stmt(stmt)
     {
         if (start && statement)
             ++sqlStatements;
+        if (start && sqlTracing && text)
+            m_text.assign(text, std::min<unsigned long>(length, 160));
     }
     ~SqlCall()
     {
-        if (--sqlDepth == 0)
-            sqlNanos += monotonicNanos() - start;
+        if (--sqlDepth != 0)
+            return;
+        const qint64 took = monotonicNanos() - start;
+        sqlNanos += took;
+        if (!sqlTracing)
+            return;
+        const std::lock_guard<std::mutex> lock(sqlTraceLock);
+        if (m_stmt && !m_text.empty())
+            preparedTexts[m_stmt] = m_text;
+        const std::string &text = m_text.empty() && m_stmt ? preparedTexts[m_stmt] : m_text;
+        if (took >= 5000000)
+            slowStatements.push_back(std::to_string(took / 1000000) + " ms  " + text);
     }
     const qint64 start;
+    const void *m_stmt;
+    std::string m_text;
 };
 
 } // namespace
@@ -98,13 +122,13 @@ extern "C" {
 int mysql_real_query(void *mysql, const char *query, unsigned long length)
 {
     static const auto f = clientCall<int (*)(void *, const char *, unsigned long)>("mysql_real_query");
-    const SqlCall call(true);
+    const SqlCall call(true, query, length);
     return f(mysql, query, length);
 }
 int mysql_query(void *mysql, const char *query)
 {
     static const auto f = clientCall<int (*)(void *, const char *)>("mysql_query");
-    const SqlCall call(true);
+    const SqlCall call(true, query, qstrlen(query));
     return f(mysql, query);
 }
 void *mysql_store_result(void *mysql)
@@ -122,19 +146,19 @@ int mysql_next_result(void *mysql)
 int mysql_stmt_prepare(void *stmt, const char *query, unsigned long length)
 {
     static const auto f = clientCall<int (*)(void *, const char *, unsigned long)>("mysql_stmt_prepare");
-    const SqlCall call(false);
+    const SqlCall call(false, query, length, stmt);
     return f(stmt, query, length);
 }
 int mysql_stmt_execute(void *stmt)
 {
     static const auto f = clientCall<int (*)(void *)>("mysql_stmt_execute");
-    const SqlCall call(true);
+    const SqlCall call(true, nullptr, 0, stmt);
     return f(stmt);
 }
 int mysql_stmt_store_result(void *stmt)
 {
     static const auto f = clientCall<int (*)(void *)>("mysql_stmt_store_result");
-    const SqlCall call(false);
+    const SqlCall call(false, nullptr, 0, stmt);
     return f(stmt);
 }
 char mysql_stmt_reset(void *stmt)
@@ -242,6 +266,10 @@ Figure timed(WatchedApplication &app, const std::function<void()> &action)
     });
     QTimer::singleShot(0, &loop, action);
     app.trace.clear();
+    {
+        const std::lock_guard<std::mutex> lock(sqlTraceLock);
+        slowStatements.clear();
+    }
     app.since = lastClick = monotonicNanos();
     app.lastWork = 0;
     app.longest = 0;
@@ -329,10 +357,11 @@ int main(int argc, char **argv)
     WatchedApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     app.tracing = args.removeAll(QStringLiteral("--trace")) > 0;
+    sqlTracing = args.removeAll(QStringLiteral("--sql")) > 0;
     const int people = args.size() > 0 ? BenchArgs::positive(qPrintable(args.at(0))) : 1000;
     const int rounds = args.size() > 1 ? BenchArgs::positive(qPrintable(args.at(1))) : 5;
     if (people < 0 || rounds < 0)
-        return BenchArgs::usage(argv[0], "[people] [rounds] [--trace]");
+        return BenchArgs::usage(argv[0], "[people] [rounds] [--trace] [--sql]");
     if (!BenchArgs::haveDatabase(argv[0]))
         return 69;
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
@@ -420,6 +449,13 @@ int main(int argc, char **argv)
         if (!app.trace.isEmpty() && counted)
             std::printf("%s: %.0f ms\n%s\n", what.constData(), f.usableMs, qPrintable(app.trace.join(QLatin1Char('\n'))));
         app.trace.clear();
+        if (sqlTracing && counted) {
+            const std::lock_guard<std::mutex> lock(sqlTraceLock);
+            std::printf("%s: SQL %.1f ms\n", what.constData(), f.sqlMs);
+            for (const std::string &line : slowStatements)
+                std::printf("    %s\n", line.c_str());
+        }
+        slowStatements.clear();
         if (!counted)
             return;
         if (!figures.count(what))
