@@ -12,13 +12,10 @@
 // --trace lists every action's work as it was delivered, --sql its statements of 5 ms or more.
 
 #include "../common/benchargs.h"
+#include "../common/benchcalculation.h"
 #include "../common/benchcompany.h"
 #include "currentadmin.h"
-#include "engine/kalvet.h"
-#include "funds/fundsrepository.h"
 #include "kalvetloader.h"
-#include "plugin/ikalvetplugin.h"
-#include "repository/kalvetrepository.h"
 #include "schemasetup.h"
 #include "screens.h"
 #include "shellconfig.h"
@@ -286,30 +283,6 @@ Figure timed(WatchedApplication &app, const std::function<void()> &action)
     return f;
 }
 
-// Last month's and this month's passages calculated into the attendance tables, as the
-// program's calculation writes them.
-bool calculate(QSqlDatabase &db)
-{
-    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
-    if (!plugin)
-        return false;
-    Kalvet *engine = plugin->newCalculator();
-    auto *repo = static_cast<KalvetRepository *>(engine->ownRepository());
-    repo->setDatabase(db, true);
-    FundsRepository *funds = plugin->newFundsRepository(false, nullptr);
-    funds->setDatabase(db, true);
-    funds->init();
-    QObject::connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint)));
-    QObject::connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
-                     SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
-    QObject::connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds, SLOT(batchFundMovesEnd(uint,uint,QDate)));
-    engine->settings.todayMidnight = quint32(currentDayStart());
-    engine->calculateAll();
-    delete engine;
-    delete funds;
-    return true;
-}
-
 // This month's working days up to yesterday as last month's: an arrival about 8:00 and a leave
 // about 16:30.
 void passagesOfThisMonth(QSqlDatabase &db, int people)
@@ -390,11 +363,14 @@ int main(int argc, char **argv)
     passagesOfThisMonth(db, people);
     const double seeded = timer.elapsed() / 1000.0;
     timer.restart();
-    if (!calculate(db)) {
+    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+    if (!plugin) {
         std::fprintf(stderr, "the calculation plug-in is missing (TARVO_PLUGIN_DIR=%s)\n",
                      qPrintable(qEnvironmentVariable("TARVO_PLUGIN_DIR")));
         return 1;
     }
+    // Last month's and this month's passages into the attendance tables, as the calculation writes them.
+    BenchCalculation::calculateAll(plugin, db);
     std::printf("company: %d people, %lld passages, %lld days, %lld person-months; seeded in %.1f s, calculated in "
                 "%.1f s; load %s\n",
                 people, BenchCompany::scalar(db, "SELECT COUNT(*) FROM inters_data"),
