@@ -243,7 +243,7 @@ double processCpuMs()
 Figure timed(WatchedApplication &app, const std::function<void()> &action)
 {
     constexpr qint64 quiet = 400000000, most = 4000000000;
-    // The window enables its sidebar again a second after a switch: the click waits for that.
+    // The window's own enabling of its sidebar a second after a switch is past before a click.
     static qint64 lastClick = 0;
     if (const qint64 wait = lastClick + 1100000000 - monotonicNanos(); wait > 0) {
         QEventLoop pause;
@@ -395,12 +395,16 @@ int main(int argc, char **argv)
         return 1;
     }
     window.resize(1400, 900);
+    // A click on a screen's entry. The window enables its sidebar again a second after the
+    // switch; here it is enabled just after it, so that its repaint is not taken for the screen's
+    // when the screen takes longer than 600 ms.
     const auto click = [&window](GUIStates state) {
         return [&window, state]() {
             if (QAction *a = window.screenAction(state))
                 a->trigger();
             else
                 window.setGuiState(state);
+            QTimer::singleShot(0, &window, &TarvoWindow::setSidebarEnabled);
         };
     };
     const auto monthBack = [&window]() {
