@@ -10,6 +10,7 @@
 //   TARVO_TEST_DB_ENV=build/testdb/server.env attendance_benchmark [people=200] [prints=300]
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
+#include "../common/benchcalculation.h"
 #include "../common/benchcompany.h"
 #include "../common/resultdigest.h"
 #include "engine/kalvet.h"
@@ -61,25 +62,7 @@ int main(int argc, char **argv)
     const double personMonths = people * 2.0;
 
     QElapsedTimer timer;
-    qint64 referenceMs = 0;
-    {
-        Kalvet *engine = plugin->newCalculator();
-        auto *repo = static_cast<KalvetRepository *>(engine->ownRepository());
-        repo->setDatabase(reference, true);
-        FundsRepository *funds = plugin->newFundsRepository(false, nullptr);
-        funds->setDatabase(reference, true);
-        funds->init();
-        QObject::connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint)));
-        QObject::connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
-                         SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
-        QObject::connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds, SLOT(batchFundMovesEnd(uint,uint,QDate)));
-        engine->settings.todayMidnight = quint32(currentDayStart());
-        timer.start();
-        engine->calculateAll();
-        referenceMs = qMax<qint64>(1, timer.elapsed());
-        delete engine;
-        delete funds;
-    }
+    const qint64 referenceMs = qMax<qint64>(1, BenchCalculation::calculateAll(plugin, reference));
 
     qint64 workerMs = 0;
     {
@@ -88,7 +71,7 @@ int main(int argc, char **argv)
         for (int uid = 1; uid <= people; ++uid)
             uids << QString::number(uid);
         worker.setPeople(uids.join(QLatin1Char(',')));
-        timer.restart();
+        timer.start();
         worker.start();
         worker.wait();
         workerMs = qMax<qint64>(1, timer.elapsed());

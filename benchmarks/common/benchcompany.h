@@ -80,4 +80,42 @@ inline void create(QSqlDatabase &db, int people, const QDate &month)
     db.commit();
 }
 
+// The company's faces: names, group 1 "Dielňa" under the master group "Výroba", five
+// terminals with a fifth of the people each, and today's arrivals at about 7:00.
+inline void equip(QSqlDatabase &db, int people)
+{
+    const char *const surnames[] = {"Adamová", "Benko", "Cibulová", "Dlhý", "Erdélyi", "Fekete", "Gregor",
+                                    "Horváthová", "Ivan", "Jurčo", "Kováč", "Lukáčová", "Mráz", "Novák"};
+    const char *const names[] = {"Eva", "Ján", "Mária", "Peter", "Zuzana", "Martin", "Lucia", "Tomáš"};
+    run(db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Výroba')");
+    run(db, "UPDATE `groups` SET parent = 1, name = 'Dielňa' WHERE gid = 1");
+    db.transaction();
+    QSqlQuery person(db);
+    person.prepare("UPDATE people SET name = ?, surname = ? WHERE uid = ?");
+    for (int uid = 1; uid <= people; ++uid) {
+        person.addBindValue(QString::fromUtf8(names[uid % 8]));
+        person.addBindValue(QString::fromUtf8(surnames[uid % 14]));
+        person.addBindValue(uid);
+        person.exec();
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const char *const terms[] = {"Vrátnica", "Sklad", "Dielňa A", "Dielňa B", "Jedáleň"};
+    for (int t = 1; t <= 5; ++t)
+        run(db, "INSERT INTO term (tid, mac, ip, name, status, flags, online, type, ostrelID) VALUES (?, ?, ?, ?, 1, 1, ?, '', ?)",
+            {t, QStringLiteral("m%1").arg(t), QStringLiteral("10.0.0.%1").arg(t), QString::fromUtf8(terms[t - 1]),
+             t == 4 ? now - 7200 : now - 30, 1000 + t});
+    run(db, "INSERT INTO people_term (uid, tid) SELECT uid, 1 + uid % 5 FROM people");
+    // (the passage triggers write `people`: one row at a time)
+    QSqlQuery arrival(db);
+    arrival.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created, tid) VALUES (?, 1, 1, ?, 0, ?)");
+    const qint64 today = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+    for (int uid = 1; uid <= people; ++uid) {
+        arrival.addBindValue(uid);
+        arrival.addBindValue(today + 7 * 3600 + uid % 1800);
+        arrival.addBindValue(1 + uid % 5);
+        arrival.exec();
+    }
+    db.commit();
+}
+
 } // namespace BenchCompany

@@ -41,18 +41,14 @@ using BenchCompany::run;
 
 namespace {
 
+// The faces of the company (names, terminals, today's arrivals) and last month's days as the
+// calculation would have left them.
 void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
 {
-    const char *const surnames[] = {"Adamová", "Benko", "Cibulová", "Dlhý", "Erdélyi", "Fekete", "Gregor",
-                                    "Horváthová", "Ivan", "Jurčo", "Kováč", "Lukáčová", "Mráz", "Novák"};
-    const char *const names[] = {"Eva", "Ján", "Mária", "Peter", "Zuzana", "Martin", "Lucia", "Tomáš"};
-    run(db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Výroba')");
-    run(db, "UPDATE `groups` SET parent = 1, name = 'Dielňa' WHERE gid = 1");
+    BenchCompany::equip(db, people);
     std::mt19937 rng(20261217);
     std::uniform_int_distribution<int> chance(0, 99);
     db.transaction();
-    QSqlQuery person(db);
-    person.prepare("UPDATE people SET name = ?, surname = ? WHERE uid = ?");
     // Days go in as multi-row statements of numbers (the same rows as one at a time).
     const QString dayInsert = QStringLiteral(
         "INSERT INTO atten (uid, date, month, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, note, "
@@ -66,10 +62,6 @@ void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
     const auto number = [](bool null, qint64 v) { return null ? QStringLiteral("NULL") : QString::number(v); };
     const int monthKey = month.year() * 100 + month.month();
     for (int uid = 1; uid <= people; ++uid) {
-        person.addBindValue(QString::fromUtf8(names[uid % 8]));
-        person.addBindValue(QString::fromUtf8(surnames[uid % 14]));
-        person.addBindValue(uid);
-        person.exec();
         for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
             const qint64 m = midnight(d);
             const bool free = d.dayOfWeek() > 5;
@@ -92,22 +84,6 @@ void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
             flushDays();
     }
     flushDays();
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const char *const terms[] = {"Vrátnica", "Sklad", "Dielňa A", "Dielňa B", "Jedáleň"};
-    for (int t = 1; t <= 5; ++t)
-        run(db, "INSERT INTO term (tid, mac, ip, name, status, flags, online, type, ostrelID) VALUES (?, ?, ?, ?, 1, 1, ?, '', ?)",
-            {t, QStringLiteral("m%1").arg(t), QStringLiteral("10.0.0.%1").arg(t), QString::fromUtf8(terms[t - 1]),
-             t == 4 ? now - 7200 : now - 30, 1000 + t});
-    run(db, "INSERT INTO people_term (uid, tid) SELECT uid, 1 + uid % 5 FROM people");
-    // Today's arrivals (the passage triggers write `people`: one row at a time).
-    QSqlQuery arrival(db);
-    arrival.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created, tid) VALUES (?, 1, 1, ?, 0, ?)");
-    for (int uid = 1; uid <= people; ++uid) {
-        arrival.addBindValue(uid);
-        arrival.addBindValue(currentDayStart() + 7 * 3600 + uid % 1800);
-        arrival.addBindValue(1 + uid % 5);
-        arrival.exec();
-    }
     db.commit();
 }
 

@@ -7,10 +7,12 @@
 #include <QFont>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtDebug>
 
-PeopleSqlModel::PeopleSqlModel(QObject *parent) : QSqlQueryModel(parent), m_typeNames(employmentTypeNames()) {}
+PeopleSqlModel::PeopleSqlModel(QObject *parent) : QSqlQueryModel(parent), m_typeNames(employmentTypeNames())
+{
+    m_looks.clearOnReset(this);
+}
 
 void PeopleSqlModel::refresh()
 {
@@ -126,20 +128,32 @@ QVariant PeopleSqlModel::data(const QModelIndex &index, int role) const
         default: return v;
         }
     }
-    if (role == Qt::ForegroundRole) {
-        const QSqlRecord r = record(index.row());
-        const PersonPeriod period(r.value(QStringLiteral("begin")).toLongLong(), r.value(QStringLiteral("end")).toLongLong(),
-                                  r.value(QStringLiteral("rsBegin")).toLongLong(),
-                                  r.value(QStringLiteral("rsEnd")).toLongLong(), m_refreshTime);
-        const QColor c = period.color();
+    if (role == Qt::ForegroundRole && index.isValid()) {
+        const QColor &c = rowLook(index.row()).color;
         return c.isValid() ? QVariant(c) : v;
     }
-    if (role == Qt::FontRole && !record(index.row()).value(QStringLiteral("status")).toBool()) {
+    if (role == Qt::FontRole && index.isValid() && rowLook(index.row()).deleted) {
         QFont f = v.canConvert<QFont>() ? v.value<QFont>() : QFont();
         f.setStrikeOut(true);
         return f;
     }
     return v;
+}
+
+PeopleSqlModel::RowLook PeopleSqlModel::readRow(int row) const
+{
+    const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
+    RowLook look;
+    look.color = PersonPeriod(value(ColBegin).toLongLong(), value(ColEnd).toLongLong(), value(ColRsBegin).toLongLong(),
+                              value(ColRsEnd).toLongLong(), m_refreshTime)
+                     .color();
+    look.deleted = !value(ColStatus).toBool();
+    return look;
+}
+
+const PeopleSqlModel::RowLook &PeopleSqlModel::rowLook(int row) const
+{
+    return m_looks.value(row, rowCount(), [this](int r) { return readRow(r); });
 }
 
 Qt::ItemFlags PeopleSqlModel::flags(const QModelIndex &index) const

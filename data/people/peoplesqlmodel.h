@@ -6,6 +6,8 @@
 #include <QSqlQueryModel>
 #include <QVariantHash>
 
+#include "rowcache.h"
+
 // The employee list: one row per person (columns fixed, see the enum), shaped by three
 // status switches, the administrator's restriction and the program's own extra parts.
 class PeopleSqlModel : public QSqlQueryModel
@@ -42,6 +44,15 @@ public Q_SLOTS:
     void retranslate();
 
 private:
+    // What the colour and the font of a row's cells come from, read once a load.
+    struct RowLook
+    {
+        QColor color;
+        bool deleted = false;
+    };
+    const RowLook &rowLook(int row) const;
+    RowLook readRow(int row) const;
+
     quint32 m_adminId = 0;
     qint64 m_refreshTime = 0;
     short m_qrMode = 0;
@@ -54,4 +65,5 @@ private:
     QString m_lastQuery;
     QVariantHash m_extra;
     QStringList m_typeNames;
+    mutable RowCache<RowLook> m_looks;
 };

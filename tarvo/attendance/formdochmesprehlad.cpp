@@ -119,13 +119,36 @@ bool FormDochMesPrehlad::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
+int lastShownColumn(const QHeaderView *header)
+{
+    for (int v = header->count() - 1; v >= 0; --v)
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            return header->logicalIndex(v);
+    return -1;
+}
+
+// The width the last column needs: its heading and its cells, and unstretched its own width.
+// Stretched, it counts without the width the stretch gave it: a table measured so was too wide
+// for its room, squeezed and unstretched it fitted again, and the summary switched between the
+// two layouts for as long as it was shown.
+int lastColumnWidth(QTableView *table, int column)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int shown = qMax(header->sectionSizeHint(column),
+                           static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(column));
+    return header->stretchLastSection() ? shown : qMax(header->sectionSize(column), shown);
+}
+
 // The width a table without a horizontal scroll bar needs for its columns and their headings.
 int tableWidth(QTableView *table)
 {
     const QHeaderView *header = table->horizontalHeader();
+    const int last = lastShownColumn(header);
     int width = 2 * table->frameWidth();
     for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c))
+        if (c == last)
+            width += lastColumnWidth(table, c);
+        else if (!header->isSectionHidden(c))
             width += qMax(header->sectionSize(c), header->sectionSizeHint(c));
     return width;
 }
@@ -150,15 +173,19 @@ void FormDochMesPrehlad::fitSummary()
     QScrollBar *upDown = ui->scrollArea->verticalScrollBar();
     const int chrome = ui->frame_2->width() - ui->scrollArea->viewport()->width()
                        + (upDown->isVisible() ? 0 : upDown->sizeHint().width());
-    // What the content needs with the tables at their whole width.
-    const int need = qMax(content->minimumSizeHint().width(), full + inner.left() + inner.right()) + chrome;
+    // What the content needs with the tables at their whole width (and the 2 px their room keeps:
+    // without them a summary as wide as its tables squeezed them).
+    const int need = qMax(content->minimumSizeHint().width(), full + inner.left() + inner.right() + 2) + chrome;
     // The width beside the day column at its least.
     const QMargins outer = ui->widget->layout() ? ui->widget->layout()->contentsMargins() : QMargins();
     const int room = ui->widget->width() - outer.left() - outer.right() - ui->verticalLayout->minimumSize().width()
                      - 3 * ui->horizontalLayout_3->spacing();
     const int width = qBound(400, need, qMax(400, room));
-    if (ui->frame_2->minimumWidth() != width)
+    bool changed = false;
+    if (ui->frame_2->minimumWidth() != width) {
         ui->frame_2->setMinimumWidth(width);
+        changed = true;
+    }
     // The tables' share of the content's width: all of it, less the margins around them.
     const int tableRoom = width - chrome - inner.left() - inner.right() - 2;
     for (QTableView *table : tables) {
@@ -167,38 +194,67 @@ void FormDochMesPrehlad::fitSummary()
         const int whole = tableWidth(table);
         const bool squeezed = whole > tableRoom;
         const int least = squeezed ? tableRoom : whole;
-        if (table->minimumWidth() != least)
+        if (table->minimumWidth() != least) {
             table->setMinimumWidth(least);
+            changed = true;
+        }
         const Qt::ScrollBarPolicy policy = squeezed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         if (table->horizontalScrollBarPolicy() != policy) {
             table->setHorizontalScrollBarPolicy(policy);
+            changed = true;
             // Squeezed, the last column keeps its heading's width instead of filling the rest.
             QHeaderView *header = table->horizontalHeader();
             if (!header->property("stretchKept").isValid())
                 header->setProperty("stretchKept", header->stretchLastSection());
             header->setStretchLastSection(!squeezed && header->property("stretchKept").toBool());
-            const int last = header->count() - 1;
+            header->setProperty("leastLast", QVariant());
+            const int last = lastShownColumn(header);
             if (squeezed && last >= 0)
-                header->resizeSection(last, qMax(header->sectionSize(last), header->sectionSizeHint(last)));
+                header->resizeSection(last, lastColumnWidth(table, last));
+        }
+        // A stretched last column is never narrower than its width before the stretch: that
+        // width is the one it was counted with (the default, wider, cut a table counted as fitting).
+        QHeaderView *header = table->horizontalHeader();
+        if (const int last = lastShownColumn(header); header->stretchLastSection() && last >= 0) {
+            const int least = lastColumnWidth(table, last);
+            if (header->property("leastLast").toInt() != least) {
+                header->setProperty("leastLast", least);
+                header->resizeSection(last, least);
+                changed = true;
+            }
         }
         // Room for the row above a scroll bar, whether it is shown or not (a height that changed
         // with it would move the panels below on every fit).
         const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length()
                            + 2 * table->frameWidth() + table->horizontalScrollBar()->sizeHint().height();
-        if (table->minimumHeight() < height)
+        if (table->minimumHeight() < height) {
             table->setMinimumHeight(height);
+            changed = true;
+        }
     }
     // The standby table as high as its heading and its three rows: the total row stays in view.
     if (QTableView *standby = ui->tableReadiness; standby->model()) {
         const int height = standby->horizontalHeader()->sizeHint().height() + standby->verticalHeader()->length()
                            + 2 * standby->frameWidth();
-        if (standby->minimumHeight() != height || standby->maximumHeight() != height)
+        if (standby->minimumHeight() != height || standby->maximumHeight() != height) {
             standby->setFixedHeight(height);
+            changed = true;
+        }
     }
     const int left = content->minimumSizeHint().width() + chrome;
     const Qt::ScrollBarPolicy sideways = left > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)
+    if (ui->scrollArea->horizontalScrollBarPolicy() != sideways) {
         ui->scrollArea->setHorizontalScrollBarPolicy(sideways);
+        changed = true;
+    }
+    // What changed is laid out at once: left to the layout requests it posted, the summary took
+    // its new widths a turn of the event loop after its new figures, laid out twice.
+    if (changed) {
+        if (QLayout *around = ui->widget->layout())
+            around->activate();
+        if (QLayout *inside = content->layout())
+            inside->activate();
+    }
 }
 
 // The legend as high as its entries' rows at its width: every colour keeps its explanation.

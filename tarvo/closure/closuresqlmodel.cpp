@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -49,6 +48,7 @@ QString timeOrEmpty(const QVariant &v)
 
 ClosureSqlModel::ClosureSqlModel(QObject *parent) : QSqlQueryModel(parent)
 {
+    m_rows.clearOnReset(this);
     m_finalized = onBadge(picture(QStringLiteral(":/images/finalized.png"), true, QColor(0x2a, 0x6f, 0xb0), QStringLiteral("1")));
     m_checked = onBadge(picture(QStringLiteral(":/images/checked.png"), true, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("2")));
     m_locked = onBadge(picture(QStringLiteral(":/images/locked.png"), true, QColor(0x55, 0x55, 0x55), QStringLiteral("3")));
@@ -170,18 +170,25 @@ QString ClosureSqlModel::stateText(int state)
     }
 }
 
+ClosureSqlModel::RowValues ClosureSqlModel::readRow(int row) const
+{
+    const auto value = [this, row](int col) { return QSqlQueryModel::data(index(row, col), Qt::EditRole); };
+    RowValues v;
+    v.locks = value(ClosureCol::Locks).toLongLong();
+    v.days = value(ClosureCol::Days).toLongLong();
+    v.oks = value(ClosureCol::Oks).toLongLong();
+    v.checks = value(ClosureCol::Checks).toLongLong();
+    v.saldo = value(ClosureCol::Saldo).toLongLong();
+    v.diff = value(ClosureCol::Diff).toLongLong();
+    v.refFond = value(ClosureCol::RefFond).toULongLong();
+    v.fond = value(ClosureCol::Fond).toULongLong();
+    return v;
+}
+
 ClosureSqlModel::RowTest ClosureSqlModel::rowTest(int row) const
 {
-    const QSqlRecord r = record(row);
     RowTest t;
-    t.locks = r.value(QStringLiteral("locks")).toLongLong();
-    t.days = r.value(QStringLiteral("days")).toLongLong();
-    t.oks = r.value(QStringLiteral("oks")).toLongLong();
-    t.checks = r.value(QStringLiteral("checks")).toLongLong();
-    t.saldo = r.value(QStringLiteral("saldo")).toLongLong();
-    t.diff = r.value(QStringLiteral("diff")).toLongLong();
-    t.refFond = r.value(QStringLiteral("ref_fond")).toULongLong();
-    t.fond = r.value(QStringLiteral("fond")).toULongLong();
+    static_cast<RowValues &>(t) = m_rows.value(row, rowCount(), [this](int r) { return readRow(r); });
     t.overFund = m_noCloseOverFond && t.refFond != 0 && t.refFond < t.fond;
     t.limitExceeded = quint64(qAbs(t.diff)) > quint64(m_saldoLimit);
     t.negative = m_noCloseAbsence && t.saldo < 0;

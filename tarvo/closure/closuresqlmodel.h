@@ -4,6 +4,8 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 
+#include "rowcache.h"
+
 // Column numbers of the closure list; every command reads its rows by these.
 namespace ClosureCol {
 enum : int {
@@ -46,13 +48,20 @@ public slots:
     void retranslate();
 
 private:
-    struct RowTest
+    // The values of a row the colours, texts and icons depend on (NULL as 0).
+    struct RowValues
     {
         qint64 locks = 0, days = 0, oks = 0, checks = 0, saldo = 0, diff = 0;
         quint64 refFond = 0, fond = 0;
+    };
+    struct RowTest : RowValues
+    {
         bool overFund = false, limitExceeded = false, negative = false, inOrder = false;
     };
     RowTest rowTest(int row) const;
+    RowValues readRow(int row) const;
+
+    mutable RowCache<RowValues> m_rows;
 
     uint m_begin = 0;
     uint m_end = 0;

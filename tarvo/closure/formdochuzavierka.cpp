@@ -434,11 +434,13 @@ void FormDochUzavierka::refreshData()
     closureModel->setPeriod(m_monthBegin, m_monthEnd);
     closureModel->setBranch(curBid);
     closureModel->refresh();
-    ui->table->resizeColumnsToContents();
+    // The columns the list does not show are hidden before the others are fitted to their
+    // contents: fitted too, each of their thousand cells was laid out for nothing.
     for (int c : {4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25})
         ui->table->setColumnHidden(c, true);
     ui->table->setColumnHidden(ClosureCol::SaldoP, !advancedOvertime);
     ui->table->setColumnHidden(ClosureCol::SaldoC, !advancedOvertime);
+    ui->table->resizeColumnsToContents();
     QItemSelection rows;
     int currentAt = -1;
     for (int r = 0; r < proxyModel->rowCount() && (!selected.isEmpty() || current); ++r) {

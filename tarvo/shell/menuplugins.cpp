@@ -254,10 +254,5 @@ void TarvoWindow::setCentralWidgetFromPlugin(QWidget *page)
     if (!page)
         return;
     setTitleText(page->windowTitle());
-    if (QWidget *old = takeCentralWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_splash = nullptr;
-    setCentralWidget(page);
+    replaceCentralWidget(page);
 }

@@ -297,10 +297,6 @@ void TarvoWindow::showSplash()
     m_splash = new SplashScreenWidget(this);
     m_splash->setMaxProgress(8);
     m_splash->setProgress(0);
-    if (QWidget *old = takeCentralWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
     setCentralWidget(m_splash);
     connect(this, &TarvoWindow::sigStatusMessage, m_splash, &SplashScreenWidget::setMessageText);
     connect(this, &TarvoWindow::incrementSplashProgress, m_splash, &SplashScreenWidget::incrementProgress);
@@ -320,12 +316,7 @@ void TarvoWindow::showFailWidget()
     if (Tarvo::debugLevel())
         qDebug("showFailWidget");
     QWidget *fail = createFailWidget();
-    if (QWidget *old = takeCentralWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_splash = nullptr;
-    setCentralWidget(fail);
+    replaceCentralWidget(fail);
     QCoreApplication::processEvents();
     showSendMerkoDialog(m_lastStatusMessage);
 }
@@ -342,12 +333,7 @@ void TarvoWindow::showConnectAccountWidget()
     if (Tarvo::debugLevel())
         qDebug("showConnectAccountWidget");
     QWidget *widget = createConnectAccountWidget();
-    if (QWidget *old = takeCentralWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_splash = nullptr;
-    setCentralWidget(widget);
+    replaceCentralWidget(widget);
     QCoreApplication::processEvents();
 }
 

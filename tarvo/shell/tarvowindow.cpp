@@ -923,6 +923,15 @@ QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
                                 info ? QLatin1String(info->icon) : QStringLiteral("info"), this);
 }
 
+// QMainWindow hides the screen left and deletes it later where it stands. Taken out of the window
+// first, it was restyled as a window of its own (its lists of every person laid out again) only to
+// be deleted.
+void TarvoWindow::replaceCentralWidget(QWidget *form)
+{
+    m_splash = nullptr;
+    setCentralWidget(form);
+}
+
 void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMap &filter)
 {
     if (Tarvo::debugLevel())
@@ -971,14 +980,7 @@ void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMa
     if (form && !text.isEmpty())
         form->setWindowTitle(QStringLiteral("%1 - %2").arg(appCodeName(), text));
 
-    QWidget *old = takeCentralWidget();
-    if (old) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_splash = nullptr;
-    if (form)
-        setCentralWidget(form);
+    replaceCentralWidget(form);
     m_currentGuiState = state;
     QTimer::singleShot(1000, this, &TarvoWindow::setSidebarEnabled);
     QApplication::restoreOverrideCursor();

@@ -321,6 +321,7 @@ private:
     QWidget *createNoAccessLabel();
     QWidget *createHomePanel();
     QWidget *buildScreen(GUIStates state, const QVariantMap &filter);
+    void replaceCentralWidget(QWidget *form);
     void showGroupBar(const QString &group);
     void hideGroupBar(const QString &group);
     void activateGroup(const QString &group, QAction *sender);

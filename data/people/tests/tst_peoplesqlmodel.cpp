@@ -137,6 +137,17 @@ void TestPeopleSqlModel::cellsAndColours()
     QCOMPARE(cell(5, 2, Qt::ForegroundRole).value<QColor>(), QColor(Qt::magenta));
     QVERIFY(cell(4, 2, Qt::FontRole).value<QFont>().strikeOut());
     QVERIFY(!cell(1, 2, Qt::FontRole).value<QFont>().strikeOut());
+    // A new load reads its rows afresh: people on rows that others held keep their own look.
+    m.setShowInactive(false);
+    m.setShowDeleted(false);
+    m.refresh();
+    row.clear();
+    for (int r = 0; r < m.rowCount(); ++r)
+        row.insert(m.record(r).value(0).toUInt(), r);
+    QCOMPARE(row.size(), 2);
+    QVERIFY(!cell(1, 2, Qt::ForegroundRole).value<QColor>().isValid());
+    QVERIFY(!cell(1, 2, Qt::FontRole).value<QFont>().strikeOut());
+    QCOMPARE(cell(5, 2, Qt::ForegroundRole).value<QColor>(), QColor(Qt::magenta));
     QCOMPARE(m.headerData(PeopleSqlModel::ColCard, Qt::Horizontal).toString(), QStringLiteral("Karta"));
     QVERIFY(m.flags(m.index(0, PeopleSqlModel::ColName)) & Qt::ItemIsEditable);
     QVERIFY(!(m.flags(m.index(0, PeopleSqlModel::ColCard)) & Qt::ItemIsEditable));

@@ -601,6 +601,78 @@ private slots:
         }
     }
 
+    // The balance table of the summary lays out once for a change of the figures or of the
+    // language, at most once for a change of the screen's size, and not again while nothing
+    // changes (it switched between two layouts for as long as the screen was shown); wide and
+    // down to the screen's least width (700 px asks for less).
+    void summaryLaysOutOncePerChange()
+    {
+        // The account's table and the overtime's columns too.
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('wta', '1'), ('advancedOvertime', '1')"));
+        const auto settings = qScopeGuard([this] { exec(db, "DELETE FROM vars WHERE name IN ('wta', 'advancedOvertime')"); });
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(1280, 760);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTableView *saldo = form->form()->tableSaldo;
+        const auto layout = [&]() {
+            const QHeaderView *h = saldo->horizontalHeader();
+            QStringList widths;
+            for (int c = 0; c < h->count(); ++c)
+                widths << QString::number(h->sectionSize(c));
+            return QStringLiteral("%1 px in %2 px: %3 (%4)")
+                .arg(saldo->width())
+                .arg(form->form()->frame_2->width())
+                .arg(widths.join(QLatin1Char('+')), saldo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                                          ? QStringLiteral("fits") : QStringLiteral("scrolls"));
+        };
+        // The table's layouts from the action on while the loop delivers what is posted, in
+        // thirty turns.
+        const auto layoutsAfter = [&](const std::function<void()> &action) {
+            QStringList seen{layout()};
+            action();
+            for (int i = 0; i <= 30; ++i) {
+                if (layout() != seen.last())
+                    seen << layout();
+                QCoreApplication::processEvents();
+            }
+            return seen;
+        };
+        const auto nothing = []() {};
+        layoutsAfter(nothing);
+        QCOMPARE(layoutsAfter(nothing).size(), 1);
+        // A carried balance of over half a million hours and none by turns.
+        const uint first = midnight(QDate(2024, 3, 1));
+        const auto restore = qScopeGuard([&] { exec(db, "UPDATE atten SET saldo = 0 WHERE uid = 1 AND `date` = ?", {first}); });
+        const auto newFigures = [&]() {
+            QVERIFY(exec(db, "UPDATE atten SET saldo = IF(IFNULL(saldo, 0) = 0, -2000000000, 0) WHERE uid = 1 AND `date` = ?",
+                         {first}));
+            form->refreshData(true);
+        };
+        for (const int width : {1100, 900, 700, 1280}) {
+            QStringList seen = layoutsAfter([&]() { form->resize(width, 760); });
+            QVERIFY2(seen.size() <= 2, qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(seen.join(QStringLiteral(" → ")))));
+            seen = layoutsAfter(newFigures);
+            QVERIFY2(seen.size() == 2, qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(seen.join(QStringLiteral(" → ")))));
+            QCOMPARE(layoutsAfter(nothing).size(), 1);
+        }
+        // Each language's headings, wide and at the least width.
+        for (const int width : {1280, 700}) {
+            layoutsAfter([&]() { form->resize(width, 760); });
+            for (const char *lang : {"en", "de"}) {
+                QTranslator translator;
+                QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(QLatin1String(lang)), QStringLiteral(":/translations")));
+                const QStringList seen = layoutsAfter([&]() { QCoreApplication::installTranslator(&translator); });
+                QVERIFY2(seen.size() == 2, qPrintable(QStringLiteral("%1 px, %2: %3").arg(width).arg(QLatin1String(lang),
+                                                                                             seen.join(QStringLiteral(" → ")))));
+                QCOMPARE(layoutsAfter(nothing).size(), 1);
+                layoutsAfter([&]() { QCoreApplication::removeTranslator(&translator); });
+                QCOMPARE(layoutsAfter(nothing).size(), 1);
+            }
+        }
+    }
+
     // The balance figures say what each is; in the running month also why "current" and
     // "overall" differ.
     void saldoFiguresSayWhatTheyAre()

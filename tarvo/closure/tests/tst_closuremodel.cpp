@@ -236,13 +236,21 @@ void TestClosureModel::limitAndAdministrator()
     QCOMPARE(model.index(r, ClosureCol::Saldo).data().toString(), QStringLiteral("01:00"));
     QCOMPARE(model.headerData(ClosureCol::Oks, Qt::Horizontal).toString(), QStringLiteral("Stav dochádzky"));
     QVERIFY(!model.index(rowOf(model, 2), ClosureCol::Edited).data().isValid());
+    // A reload reads the rows afresh.
+    QCOMPARE(model.index(rowOf(model, 2), ClosureCol::Oks).data().toString(), QStringLiteral("odporúčaná kontrola (2)"));
+    exec(m_db, "UPDATE atten_month SET checks = 0 WHERE uid = 2 AND month = 202503");
+    model.refresh();
+    QCOMPARE(model.index(rowOf(model, 2), ClosureCol::Oks).data().toString(), QStringLiteral("OK"));
+    QVERIFY(!model.index(rowOf(model, 2), 0).data(Qt::BackgroundRole).isValid());
+    exec(m_db, "UPDATE atten_month SET checks = 2 WHERE uid = 2 AND month = 202503");
 
     // A limit of 0: every row with a difference is beyond it.
     model.setAdmin(1);
     model.refresh();
     QCOMPARE(model.rowCount(), Rows.size());
-    model.setSaldoLimit(0);
     const int four = rowOf(model, 4);
+    QCOMPARE(model.index(four, ClosureCol::Oks).data().toString(), QStringLiteral("OK"));
+    model.setSaldoLimit(0);
     QCOMPARE(model.index(four, ClosureCol::Oks).data().toString(), QStringLiteral("prekročený limit"));
     QCOMPARE(model.index(four, 0).data(Qt::BackgroundRole).value<QColor>().name(), QStringLiteral("#794394"));
     QCOMPARE(model.index(four, ClosureCol::Diff).data().toString(), QStringLiteral("-06:00"));
