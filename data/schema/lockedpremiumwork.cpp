@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <QtDebug>
 
@@ -41,9 +42,11 @@ bool readMonth(QSqlDatabase &db, bool groupsPlan, uint uid, const QDate &first, 
     const qint64 from0 = first.addDays(-2).startOfDay().toSecsSinceEpoch();
     QSqlQuery a(db);
     a.setForwardOnly(true);
-    a.prepare(QStringLiteral(
-        "SELECT d.`from`, d.duration, d.flags, d.man, i.work FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE "
-        "d.uid = ? AND d.del = 0 AND d.duration > 0 AND (i.work = 1 OR d.iid = 2) AND d.`from` >= ? AND d.`from` < ?"));
+    // Led by the person's records: led by `inters`, the server read every person's records of
+    // each type (about 8 ms a month with 200 people).
+    a.prepare(QStringLiteral("SELECT STRAIGHT_JOIN d.`from`, d.duration, d.flags, d.man, i.work FROM atten_data d JOIN inters "
+                             "i ON i.iid = d.iid WHERE d.uid = ? AND d.del = 0 AND d.duration > 0 AND (i.work = 1 OR "
+                             "d.iid = 2) AND d.`from` >= ? AND d.`from` < ?"));
     a.addBindValue(uid);
     a.addBindValue(from0);
     a.addBindValue(monthEnd);
@@ -280,18 +283,24 @@ bool fillMonth(QSqlDatabase &db, const Settings &settings, const MonthRecord &m,
     }
     bool ok = true;
     if (kind == Filled) {
-        QSqlQuery store(db);
-        store.prepare(QStringLiteral("UPDATE atten SET premiumWork = ? WHERE uid = ? AND `date` = ? AND `lock` <> 0 AND "
-                                     "premiumWork IS NULL"));
-        for (const auto &[date, seconds] : std::as_const(toStore)) {
-            store.addBindValue(quint32(seconds));
-            store.addBindValue(m.uid);
-            store.addBindValue(date);
-            if (!(ok = store.exec())) {
-                failed(store, error);
-                break;
-            }
+        // The month's days in one statement.
+        QStringList cases, dates;
+        for (int i = 0; i < toStore.size(); ++i) {
+            cases << QStringLiteral("WHEN ? THEN ?");
+            dates << QStringLiteral("?");
         }
+        QSqlQuery store(db);
+        store.prepare(QStringLiteral("UPDATE atten SET premiumWork = CASE `date` %1 END WHERE uid = ? AND `date` IN (%2) AND "
+                                     "`lock` <> 0 AND premiumWork IS NULL")
+                          .arg(cases.join(QLatin1Char(' ')), dates.join(QLatin1Char(','))));
+        for (const auto &[date, seconds] : std::as_const(toStore)) {
+            store.addBindValue(date);
+            store.addBindValue(quint32(seconds));
+        }
+        store.addBindValue(m.uid);
+        for (const auto &[date, seconds] : std::as_const(toStore))
+            store.addBindValue(date);
+        ok = store.exec() || failed(store, error);
     }
     ok = ok && logMonth(db, m, kind, text, error);
     if (!ok || !db.commit()) {

@@ -93,15 +93,15 @@ void TestLockedPremiumWork::onlyWhereTheMonthRecordSumsThem()
 
     LockedPremiumWork::Outcome outcome;
     QVERIFY2(LockedPremiumWork::fill(db, &outcome, &error), qPrintable(error));
-    QCOMPARE(outcome.filled, (QList<LockedPremiumWork::PersonMonth>{{1u, 202603}}));
-    QCOMPARE(outcome.leftAsStored, (QList<LockedPremiumWork::PersonMonth>{{2u, 202603}}));
-    QCOMPARE(outcome.leftUnmatched, (QList<LockedPremiumWork::PersonMonth>{{3u, 202603}}));
     QStringList expected = before;
     expected.replace(0, "1|6|28800|7200");
     expected.replace(1, "1|7|0|21600");
     expected.replace(2, "1|8|28800|7200");
     expected.replace(3, "1|9|0|21600");
     QCOMPARE(lines(db, days), expected);
+    QCOMPARE(outcome.filled, (QList<LockedPremiumWork::PersonMonth>{{1u, 202603}}));
+    QCOMPARE(outcome.leftAsStored, (QList<LockedPremiumWork::PersonMonth>{{2u, 202603}}));
+    QCOMPARE(outcome.leftUnmatched, (QList<LockedPremiumWork::PersonMonth>{{3u, 202603}}));
     // The month record of the filled month sums its days as they are stored now.
     QCOMPARE(lines(db, "SELECT SUM(IF(dow = 6, IFNULL(premiumWork, work), 0)), SUM(IF(dow = 7, IFNULL(premiumWork, "
                        "work), 0)), SUM(IF(hid, IFNULL(premiumWork, work), 0)) FROM atten WHERE uid = 1"),
