@@ -159,14 +159,15 @@ struct Sums
     bool operator!=(const Sums &o) const { return !(*this == o); }
 };
 
-QString clock(qint64 seconds)
+QString hoursText(qint64 seconds)
 {
     return QStringLiteral("%1:%2").arg(seconds / 3600).arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'));
 }
 
 QString describe(const Sums &s)
 {
-    return QStringLiteral("holiday %1, Saturday %2, Sunday %3").arg(clock(s.holiday), clock(s.saturday), clock(s.sunday));
+    return QStringLiteral("holiday %1, Saturday %2, Sunday %3")
+        .arg(hoursText(s.holiday), hoursText(s.saturday), hoursText(s.sunday));
 }
 
 struct Settings
