@@ -184,10 +184,6 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     add(QStringLiteral("M202701011300_atten_premiumWork"),
         {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
                                                      Column::Nullable | Column::Unsigned)),
-         // Locked days are not calculated again: their hours come from their own stored rows, as
-         // their month record and the exports counted them (left NULL, a locked month exported
-         // the whole night on the day it began and nothing on the next).
-         CommandPtr(new LockedPremiumWork::FillCommand),
          // Days calculated before have none: the people with work past a midnight that ends on a
          // day not locked are calculated again from the day the work is booked on (the mark is
          // the midnight before it, as every writer sets it; work before the employment is not
@@ -215,6 +211,12 @@ MigrationMap TarvoDbMigrator::buildMigrations()
                             "AND NEW.flexi_entry <=> OLD.flexi_entry AND NEW.fixed_entry <=> OLD.fixed_entry "
                             "AND NEW.fixed_leave <=> OLD.fixed_leave AND NEW.flexi_leave <=> OLD.flexi_leave "
                             "AND NEW.del <=> OLD.del) THEN SET NEW.request = NULL; END IF$$\nDELIMITER ;"))});
+    // Locked days are not calculated again: their hours come from their own stored rows where
+    // their month record counted those (left NULL, a locked month exported the whole night on the
+    // day it began and nothing on the next). Apart from the column's migration, which databases
+    // have run without it.
+    add(QLatin1String(LockedPremiumWork::migrationName),
+        {sql(DaysOfRest::logTableSql()), CommandPtr(new LockedPremiumWork::FillCommand)});
     return map;
 }
 

@@ -35,7 +35,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202701021200_plan_request");
+const QString lastMigration = QStringLiteral("M202701021300_atten_lockedPremiumWork");
 
 } // namespace
 
@@ -71,7 +71,7 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 28);
+    QCOMPARE(names.size(), 29);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
     QCOMPARE(report.tablesCreated, 61); // the tracker was there already
@@ -233,7 +233,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 29);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -312,8 +312,8 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 28);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 29);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 29);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
@@ -588,7 +588,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 29);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 30);
 }
 
 // Days calculated before the column have no calendar-day hours: a person with work past a

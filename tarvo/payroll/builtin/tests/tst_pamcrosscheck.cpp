@@ -13,6 +13,7 @@
 // takes from the days are compared with the month's figures too.
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "lockedpremiumwork.h"
 #include "pamexportinterface.h"
 #include "pamfixture.h"
 #include "pamprogress.h"
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -353,6 +355,8 @@ private Q_SLOTS:
     void everyTarget();
     void txtSums_data();
     void txtSums();
+    void lockedAfterTheCalculation();
+    void lockedMonthAcrossTheUpgrade_data();
     void lockedMonthAcrossTheUpgrade();
 
 private:
@@ -360,6 +364,9 @@ private:
     void runBuiltins();
     void runPlugin(const Target &t);
     static QList<Target> targets();
+    QStringList rows(const QString &sql);
+    static QHash<QString, QStringList> files(const QString &folder);
+    QStringList filesChanged();
 
     QSqlDatabase m_db;
     PamFixture::Month m_month;
@@ -1062,56 +1069,41 @@ void TstPamCrossCheck::txtSums()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
-// The locked month as the previous version left it (no calendar-day hours stored with the
-// days), upgraded: every target exports what it exported before, and the locked days' hours add
-// up to the locked month records.
-void TstPamCrossCheck::lockedMonthAcrossTheUpgrade()
+QStringList TstPamCrossCheck::rows(const QString &sql)
 {
-    if (!m_ownMonth)
-        QSKIP("another month: files written only");
-    const auto text = [](const Recs &recs) {
-        QStringList out;
-        for (const Rec &r : recs)
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(r.id, r.code)
-                       .arg(r.hours, 0, 'f', 4)
-                       .arg(r.days, 0, 'f', 4)
-                       .arg(r.from.toString(Qt::ISODate), r.to.toString(Qt::ISODate));
-        return out;
-    };
-    QHash<QString, QStringList> before;
-    for (const Target &t : targets())
-        before.insert(t.name, text(t.read(QDir(m_out).filePath(t.name))));
-    const auto stored = [this](const QString &sql) {
-        QStringList rows;
-        QSqlQuery q(m_db);
-        if (!q.exec(sql))
-            return QStringList{q.lastError().text()};
-        while (q.next())
-            rows << q.value(0).toString();
-        return rows;
-    };
-    const QString lockedDays = QStringLiteral("SELECT CONCAT_WS(' ', uid, `date`, COALESCE(premiumWork, work)) FROM atten "
-                                              "WHERE `lock` <> 0 ORDER BY uid, `date`");
-    const QStringList hours = stored(lockedDays);
-    QVERIFY(exec(m_db, QStringLiteral("ALTER TABLE atten DROP COLUMN premiumWork")));
-    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = 'M202701011300_atten_premiumWork'")));
-    QString error;
-    QVERIFY2(TarvoDbMigrator::migrate(m_db, nullptr, &error), qPrintable(error));
-    QCOMPARE(stored(lockedDays), hours);
-    // A locked month's holiday, Saturday and Sunday hours are its days'.
-    QCOMPARE(stored(QStringLiteral(
-                 "SELECT CONCAT_WS(' ', m.uid, m.holidaySum, m.day6sum, m.day7sum) FROM atten_month m WHERE m.month = %1 "
-                 "AND m.status <> 0 ORDER BY m.uid")
-                        .arg(m_month.month)),
-             stored(QStringLiteral(
-                 "SELECT CONCAT_WS(' ', m.uid, SUM(IF(a.hid AND h.freeDay, COALESCE(a.premiumWork, a.work), 0)), "
-                 "SUM(IF(a.dow = 6 AND (a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0)), SUM(IF(a.dow = 7 AND "
-                 "(a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0))) FROM atten_month m JOIN atten a ON a.uid = m.uid "
-                 "AND a.month = m.month AND a.ok < 3 LEFT JOIN holidays h ON h.hid = a.hid WHERE m.month = %1 AND "
-                 "m.status <> 0 GROUP BY m.uid ORDER BY m.uid")
-                        .arg(m_month.month)));
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        return {q.lastError().text()};
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
 
+QHash<QString, QStringList> TstPamCrossCheck::files(const QString &folder)
+{
+    QHash<QString, QStringList> out;
+    for (const Target &t : targets()) {
+        QStringList lines;
+        for (const Rec &r : t.read(QDir(folder).filePath(t.name)))
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(r.id, r.code)
+                         .arg(r.hours, 0, 'f', 4)
+                         .arg(r.days, 0, 'f', 4)
+                         .arg(r.from.toString(Qt::ISODate), r.to.toString(Qt::ISODate));
+        out.insert(t.name, lines);
+    }
+    return out;
+}
+
+// The names of the targets whose files of the month now differ from the first run's.
+QStringList TstPamCrossCheck::filesChanged()
+{
+    const QHash<QString, QStringList> before = files(m_out);
     const QString first = m_out;
     QTemporaryDir again;
     m_out = again.path();
@@ -1120,15 +1112,96 @@ void TstPamCrossCheck::lockedMonthAcrossTheUpgrade()
         if (t.name.startsWith(QLatin1String("P ")))
             runPlugin(t);
     m_out = first;
+    const QHash<QString, QStringList> after = files(again.path());
     QStringList differ;
     for (const Target &t : targets()) {
-        const QStringList after = text(t.read(QDir(again.path()).filePath(t.name)));
-        if (after == before.value(t.name))
+        if (after.value(t.name) == before.value(t.name))
             continue;
         differ << t.name;
         qInfo().noquote() << t.name + QStringLiteral(":\n    before ") + before.value(t.name).join(QLatin1String("; "))
-                                 + QStringLiteral("\n    after  ") + after.join(QLatin1String("; "));
+                                 + QStringLiteral("\n    after  ") + after.value(t.name).join(QLatin1String("; "));
     }
+    return differ;
+}
+
+// The month locked after the calculation stored its calendar-day hours: the upgrade's fill of
+// the locked days leaves every day and month record as it was.
+void TstPamCrossCheck::lockedAfterTheCalculation()
+{
+    const QString everything = QStringLiteral("SELECT * FROM atten ORDER BY id");
+    const QString records = QStringLiteral("SELECT * FROM atten_month ORDER BY id");
+    const QStringList days = rows(everything), months = rows(records);
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
+                 {QLatin1String(LockedPremiumWork::migrationName)}));
+    QStringList applied;
+    QString error;
+    QVERIFY2(TarvoDbMigrator::migrate(m_db, &applied, &error), qPrintable(error));
+    QCOMPARE(applied, QStringList{QLatin1String(LockedPremiumWork::migrationName)});
+    QCOMPARE(rows(everything), days);
+    QCOMPARE(rows(records), months);
+    QCOMPARE(rows(QStringLiteral("SELECT uid, kind, `text` FROM migration_log WHERE migration = '%1'")
+                      .arg(QLatin1String(LockedPremiumWork::migrationName))),
+             QStringList());
+}
+
+void TstPamCrossCheck::lockedMonthAcrossTheUpgrade_data()
+{
+    QTest::addColumn<bool>("columnFirst");
+    QTest::newRow("from the version before the column") << false;
+    QTest::newRow("the column's migration run without the fill") << true;
+}
+
+// The locked month as the previous version left it (no calendar-day hours stored with the days)
+// upgraded in one go, or through the column's migration as first released (the column and the
+// recalculation mark, the locked days left NULL) and the upgrade after it: every target exports
+// what it exported before, and the locked days' hours add up to the locked month records.
+void TstPamCrossCheck::lockedMonthAcrossTheUpgrade()
+{
+    QFETCH(bool, columnFirst);
+    if (!m_ownMonth)
+        QSKIP("another month: files written only");
+    const QString column = QStringLiteral("M202701011300_atten_premiumWork");
+    const QString fill = QLatin1String(LockedPremiumWork::migrationName);
+    const QString lockedDays = QStringLiteral("SELECT CONCAT_WS(' ', uid, `date`, COALESCE(premiumWork, work)) FROM atten "
+                                              "WHERE `lock` <> 0 ORDER BY uid, `date`");
+    const QStringList hours = rows(lockedDays);
+    QVERIFY(exec(m_db, QStringLiteral("ALTER TABLE atten DROP COLUMN premiumWork")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version IN (?, ?)"), {column, fill}));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM migration_log WHERE migration = ?"), {fill}));
+    QStringList upgrade{column, fill};
+    if (columnFirst) {
+        const Migrations::Migration current = TarvoDbMigrator::buildMigrations().value(column);
+        Migrations::Migration released(column);
+        for (const Migrations::CommandPtr &c : current.commands())
+            if (c.dynamicCast<Migrations::AddColumn>() || c.dynamicCast<Migrations::ExecuteRawSql>())
+                released.add(c);
+        Migrations::Context context({{column, released}}, m_db, QLatin1String(TarvoDbMigrator::trackerTable));
+        QVERIFY(context.prepare());
+        QVERIFY2(context.apply(column), qPrintable(context.lastError()));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM atten WHERE premiumWork IS NOT NULL")), QStringList{"0"});
+        upgrade.removeFirst();
+    }
+    QStringList applied;
+    QString error;
+    QVERIFY2(TarvoDbMigrator::migrate(m_db, &applied, &error), qPrintable(error));
+    QCOMPARE(applied, upgrade);
+    QCOMPARE(rows(lockedDays), hours);
+    // A locked month's holiday, Saturday and Sunday hours are its days'.
+    QCOMPARE(rows(QStringLiteral(
+                 "SELECT CONCAT_WS(' ', m.uid, m.holidaySum, m.day6sum, m.day7sum) FROM atten_month m WHERE m.month = %1 "
+                 "AND m.status <> 0 ORDER BY m.uid")
+                        .arg(m_month.month)),
+             rows(QStringLiteral(
+                 "SELECT CONCAT_WS(' ', m.uid, SUM(IF(a.hid AND h.freeDay, COALESCE(a.premiumWork, a.work), 0)), "
+                 "SUM(IF(a.dow = 6 AND (a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0)), SUM(IF(a.dow = 7 AND "
+                 "(a.ok & 96) = 0, COALESCE(a.premiumWork, a.work), 0))) FROM atten_month m JOIN atten a ON a.uid = m.uid "
+                 "AND a.month = m.month AND a.ok < 3 LEFT JOIN holidays h ON h.hid = a.hid WHERE m.month = %1 AND "
+                 "m.status <> 0 GROUP BY m.uid ORDER BY m.uid")
+                        .arg(m_month.month)));
+    // The people whose locked nights lie on other days than the days' work says, filled.
+    QCOMPARE(rows(QStringLiteral("SELECT uid, kind FROM migration_log WHERE migration = '%1' ORDER BY uid").arg(fill)),
+             (QStringList{"3|0", "4|0", "6|0"}));
+    const QStringList differ = filesChanged();
     QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("the upgrade changed the files of ") + differ.join(QLatin1String(", "))));
 }
 
