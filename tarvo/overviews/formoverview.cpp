@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShortcut>
+#include <QPointer>
 #include <QTimer>
 
 FormOverview::FormOverview(IKalvetPlugin *kalvetPlugin, QWidget *parent, const QVariantMap &savedFilter)
@@ -46,6 +47,8 @@ uint FormOverview::personAt(int row) const
 
 void FormOverview::init()
 {
+    // Setting the dates lets pending events run: a screen left meanwhile is deleted there.
+    const QPointer<FormOverview> alive(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_groups = new ComboModelGroups(this);
     ui->comboGroup->setModel(m_groups);
@@ -84,11 +87,19 @@ void FormOverview::init()
             if (d.isValid()) {
                 edit->setDate(d);
                 setCustomDate(false);
+                if (!alive) {
+                    QApplication::restoreOverrideCursor();
+                    return;
+                }
             }
         }
     }
     if (ui->comboMonth->currentIndex() >= 0)
         on_comboMonth_activated(ui->comboMonth->currentText());
+    if (!alive) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     connect(ui->dateFrom, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->dateTo, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QStyleOptionComboBox>
 #include <QScopeGuard>
 #include <QSet>
@@ -222,6 +223,22 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
     }
 
+    // A screen left before its set-up ran: screens set themselves up a moment after they open,
+    // and one that let pending events run meanwhile (the overviews restoring their dates) was
+    // deleted under its own set-up.
+    void screensLeftBeforeTheirSetUp()
+    {
+        QVERIFY(m_window);
+        for (int state = GuiHome; state <= GuiBranches; ++state) {
+            if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
+                continue;
+            m_window->setGuiState(GUIStates(state));
+            m_window->setGuiState(GuiHome);
+            QTest::qWait(150);
+            QVERIFY2(m_window->centralWidget(), qPrintable(QString::number(state)));
+        }
+    }
+
     // A date field's calendar marks the holidays of the month it opens on, beside the weekends.
     void calendarsMarkHolidays()
     {
@@ -230,6 +247,10 @@ private Q_SLOTS:
         QWidget *form = m_window->centralWidget();
         QDateEdit *from = nullptr;
         QTRY_VERIFY((from = form->findChild<QDateEdit *>(QStringLiteral("dateFrom"))) && from->isVisible());
+        // The screen sets its dates up a moment after it opens: its tabs are there once it has.
+        QTabWidget *tabs = form->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QTRY_VERIFY(tabs->count() > 0);
         QSqlDatabase db = QSqlDatabase::database();
         // A day of the month shown with no holiday on it nor on the next day.
         QDate day(from->date().year(), from->date().month(), 10);
@@ -250,7 +271,8 @@ private Q_SLOTS:
         QCOMPARE(calendar->dateTextFormat(day).toolTip(), QStringLiteral("Sviatok testu"));
         QCOMPARE(calendar->dateTextFormat(day).foreground(), calendar->weekdayTextFormat(Qt::Sunday).foreground());
         QVERIFY(!calendar->dateTextFormat(day.addDays(1)).hasProperty(QTextFormat::ForegroundBrush));
-        calendar->close();
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
         m_window->setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }
