@@ -134,6 +134,8 @@ ReportKit::Result DailyAttenReport::write(const QString &fileName, const QDate &
     const bool two = o.variant == TwoMonths;
     const char *ctx = two ? "DialogDailyAtten2m" : "DialogDailyAtten";
     std::unique_ptr<Book> book = ReportKit::newBook(fileName, o.useXlsx);
+    // "Denný report doch. pre 2 mes. MM-yyyy" is longer than the 31 characters a sheet name may
+    // have (the book would not open); shortened by hand, the name keeps its month.
     Sheet *sheet = two ? book->addSheet(QStringLiteral("Denný rep. doch. 2 mes. %1").arg(month.toString(QStringLiteral("MM-yyyy"))))
                        : ReportKit::addSheet(*book, QStringLiteral("Denný report doch. %1"), month.toString(QStringLiteral("MM-yyyy")));
     ReportKit::setUpPage(sheet, !two);

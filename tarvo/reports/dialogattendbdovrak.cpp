@@ -112,6 +112,8 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
         settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("0:00")).toString(),
         QStringLiteral("H:mm")));
     ui->editMinTime->setEnabled(ui->rbOtherTime->isChecked());
+    // Not stored: XLSX, as the settings page shows the setting; a default of its own here would
+    // write XLS under a box that reads "XLSX".
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
 }
 
