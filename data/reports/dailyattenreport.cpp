@@ -209,7 +209,8 @@ ReportKit::Result DailyAttenReport::write(const QString &fileName, const QDate &
                 }
             }
         }
-        // The booked corrections of undeleted records; a later record of one id replaces an earlier.
+        // The booked corrections of undeleted records (a deleted correction would still count); a
+        // later record of one id replaces an earlier.
         if (run(q, QStringLiteral("SELECT uid, ad.from, iid, duration FROM atten_data ad WHERE uid IN (%1) "
                                   "AND ad.from >= ? AND ad.from < ? AND iid >= 1000 AND iid < 1004 AND del = 0 "
                                   "ORDER BY uid, ad.from, id")

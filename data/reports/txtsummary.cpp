@@ -135,7 +135,8 @@ QStringList TxtSummary::findOpenPeople(const QDate &today)
 
 void TxtSummary::stage()
 {
-    // Holidays of every region by local date; a withdrawn one only for the people it holds for.
+    // Holidays of every region by local date; a withdrawn one only for the people it holds for
+    // (for everyone else it is an ordinary day again).
     QHash<QDate, bool> holidays;
     QSet<QPair<uint, QDate>> held;
     QSqlQuery central;
