@@ -339,7 +339,9 @@ private:
     // One row per person, read from the staging database.
     void writePeople(QSqlQuery &s)
     {
-        // The department of the claims, bound after the person; none for every department.
+        // The department of the claims by its id, bound after the person; "-všetky-" (0) filters
+        // nothing, the bonus included (compared with the list position, another department's
+        // people would be counted).
         const QString deptFilter = st.departId > 0 ? QStringLiteral(" AND did = ?") : QString();
         const auto withDept = [&](QVariantList binds) {
             if (st.departId > 0)

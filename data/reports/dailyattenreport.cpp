@@ -134,6 +134,8 @@ ReportKit::Result DailyAttenReport::write(const QString &fileName, const QDate &
     const bool two = o.variant == TwoMonths;
     const char *ctx = two ? "DialogDailyAtten2m" : "DialogDailyAtten";
     std::unique_ptr<Book> book = ReportKit::newBook(fileName, o.useXlsx);
+    // "Denný report doch. pre 2 mes. MM-yyyy" is longer than the 31 characters a sheet name may
+    // have (the book would not open); shortened by hand, the name keeps its month.
     Sheet *sheet = two ? book->addSheet(QStringLiteral("Denný rep. doch. 2 mes. %1").arg(month.toString(QStringLiteral("MM-yyyy"))))
                        : ReportKit::addSheet(*book, QStringLiteral("Denný report doch. %1"), month.toString(QStringLiteral("MM-yyyy")));
     ReportKit::setUpPage(sheet, !two);
@@ -207,7 +209,8 @@ ReportKit::Result DailyAttenReport::write(const QString &fileName, const QDate &
                 }
             }
         }
-        // The booked corrections of undeleted records; a later record of one id replaces an earlier.
+        // The booked corrections of undeleted records (a deleted correction would still count); a
+        // later record of one id replaces an earlier.
         if (run(q, QStringLiteral("SELECT uid, ad.from, iid, duration FROM atten_data ad WHERE uid IN (%1) "
                                   "AND ad.from >= ? AND ad.from < ? AND iid >= 1000 AND iid < 1004 AND del = 0 "
                                   "ORDER BY uid, ad.from, id")

@@ -39,8 +39,9 @@ struct Result
     QString error;
 };
 
-// A workbook of the file's kind (".xls" BIFF8, ".xlsx"; another name takes `useXlsx`) with the
-// locale, the default font and RGB colours.
+// A workbook of the file's kind (".xls" BIFF8, ".xlsx"; another name takes `useXlsx`: a book of
+// the other kind under the name would be refused by office programs) with the locale, the default
+// font and RGB colours.
 std::unique_ptr<sheets::Book> newBook(const QString &fileName, bool useXlsx);
 // A sheet named after `pattern` with "%1" = `variable`, shortened to what the formats take.
 sheets::Sheet *addSheet(sheets::Book &book, const QString &pattern, const QString &variable);

@@ -61,10 +61,19 @@ void TxtSummary::begin(const QDate &month, const QList<ReportKit::Person> &peopl
     m_begin = ReportKit::dayStart(first);
     m_end = ReportKit::dayStart(first.addMonths(1));
     m_selUids.clear();
+    QList<uint> pids;
     for (const ReportKit::Person &p : people) {
         m_pidByUid.insert(p.uid, QString::number(p.pid));
-        if (!m_selUids.contains(p.uid))
-            m_selUids << p.uid;
+        pids << p.pid;
+    }
+    // The people of the chosen personal numbers, in the order the database returns them.
+    if (!pids.isEmpty()) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT uid FROM people WHERE pid IN (%1)").arg(idPlaceholders(pids.size())));
+        bindIds(q, pids);
+        if (q.exec())
+            while (q.next())
+                m_selUids << q.value(0).toUInt();
     }
     m_allUids = m_selUids;
 }
@@ -126,7 +135,8 @@ QStringList TxtSummary::findOpenPeople(const QDate &today)
 
 void TxtSummary::stage()
 {
-    // Holidays of every region by local date; a withdrawn one only for the people it holds for.
+    // Holidays of every region by local date; a withdrawn one only for the people it holds for
+    // (for everyone else it is an ordinary day again).
     QHash<QDate, bool> holidays;
     QSet<QPair<uint, QDate>> held;
     QSqlQuery central;
@@ -197,7 +207,8 @@ void TxtSummary::stage()
         qWarning("%s ERROR (SELECT ... FROM people ...) %s", Log, qPrintable(central.lastError().text()));
     }
 
-    // Records of the month: from its first midnight up to, not including, the next month's.
+    // Records of the month: from its first midnight up to, not including, the next month's; a
+    // record at the next month's first midnight belongs to that month, one at this month's to this.
     central.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ad.from >= ? AND ad.from < ? "
                                    "AND del = 0 AND ad.uid IN (%1) AND iid < 1000 AND iid > 1 ORDER BY ad.from")
                         .arg(marks));

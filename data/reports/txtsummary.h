@@ -24,7 +24,7 @@ public:
     TxtSummary(const TxtSummary &) = delete;
     TxtSummary &operator=(const TxtSummary &) = delete;
 
-    // The month and the chosen people (by uid, in the order chosen).
+    // The month and the chosen people: those of their personal numbers, in the database's order.
     void begin(const QDate &month, const QList<ReportKit::Person> &people);
     // "Os.č.|Zamestnanec|Sviatky|Sviatky odp.|" + one shortcut per type in iid order + "SO|NE|NOC|Skupina|".
     QString header();

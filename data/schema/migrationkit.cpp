@@ -188,10 +188,13 @@ QStringList Context::appliedMigrations()
     return applied;
 }
 
-QStringList Context::unappliedMigrations()
+QStringList Context::unappliedMigrations(bool *ok)
 {
     QStringList applied;
-    if (!readApplied(&applied))
+    const bool read = readApplied(&applied);
+    if (ok)
+        *ok = read;
+    if (!read)
         return QStringList();
     QStringList out;
     for (auto it = m_migrations.cbegin(); it != m_migrations.cend(); ++it) {

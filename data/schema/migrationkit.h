@@ -107,7 +107,8 @@ public:
 
     QStringList definedMigrations() const;
     QStringList appliedMigrations();      // tracker rows, sorted; empty on error
-    QStringList unappliedMigrations();    // defined minus applied, sorted
+    // Defined minus applied, sorted; empty with *ok false when the tracker cannot be read.
+    QStringList unappliedMigrations(bool *ok = nullptr);
     QString lastAppliedMigration();
 
     // Applies the unapplied migrations in order; false at the first failure. Migrations

@@ -283,9 +283,10 @@ int TarvoDbMigrator::pendingMigrationCount(const QSqlDatabase &db)
     QSharedPointer<Context> context = prepareManager(db);
     if (!context)
         return -1;
-    QStringList applied = context->appliedMigrations();
-    Q_UNUSED(applied)
-    return context->unappliedMigrations().size();
+    // An unreadable tracker is an error, not "nothing pending": the start would go on unmigrated.
+    bool ok = false;
+    const QStringList pending = context->unappliedMigrations(&ok);
+    return ok ? int(pending.size()) : -1;
 }
 
 QString TarvoDbMigrator::lastAppliedMigration(const QSqlDatabase &db)

@@ -17,7 +17,7 @@ public:
     // callers on one database are serialised by a server lock; a caller that waited finds
     // the work done.
     static bool migrate(const QSqlDatabase &db, QStringList *applied = nullptr, QString *error = nullptr);
-    // Number of pending migrations; -1 when the database cannot be prepared.
+    // Number of pending migrations; -1 when the database cannot be prepared or its tracker read.
     static int pendingMigrationCount(const QSqlDatabase &db);
     // Greatest applied name (also one this program does not define); empty when none or on error.
     static QString lastAppliedMigration(const QSqlDatabase &db);

@@ -9122,10 +9122,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Die Daten wurden zur Prüfung gesendet (Merko-ID: %1)</translation>
     </message>
     <message>
-        <source>wizard</source>
-        <translation>Assistent</translation>
-    </message>
-    <message>
         <source>Po kliknutí na pokračovať sa...</source>
         <translation>Nach einem Klick auf Weiter...</translation>
     </message>

@@ -9122,10 +9122,6 @@ This cannot be undone!</translation>
         <translation>The data were sent for checking (Merko ID: %1)</translation>
     </message>
     <message>
-        <source>wizard</source>
-        <translation>wizard</translation>
-    </message>
-    <message>
         <source>Po kliknutí na pokračovať sa...</source>
         <translation>After you click continue...</translation>
     </message>

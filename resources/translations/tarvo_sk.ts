@@ -7192,10 +7192,6 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Po kliknutí na pokračovať sa...</source>
         <translation type="unfinished"></translation>
     </message>

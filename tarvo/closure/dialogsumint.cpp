@@ -8,10 +8,10 @@
 DialogSumInt::DialogSumInt(QWidget *parent) : QDialog(parent), ui(new Ui::DialogSumInt)
 {
     ui->setupUi(this);
-    const QString chosenInters = GlobalSettings::variableGet(QStringLiteral("SumIntInterrupts"), QString()).toString();
+    chosenInters = GlobalSettings::variableGet(QStringLiteral("SumIntInterrupts"), QString()).toString();
     ui->cbExpWorkTime->setChecked(GlobalSettings::variableGet(QStringLiteral("SumIntWorkTime"), false).toBool());
     // Builds both tables from the choice and turns the arrows off.
-    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack, chosenInters,
+    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack, &chosenInters,
                                  "DialogSumInt::refresh()", this);
     intersAllModel = picker->allModel();
     intersSelModel = picker->chosenModel();
@@ -26,13 +26,13 @@ DialogSumInt::~DialogSumInt()
 
 QString DialogSumInt::chosen() const
 {
-    return picker->chosen();
+    return chosenInters;
 }
 
 void DialogSumInt::on_btnSaveSumInt_clicked()
 {
     if (ClosureStates::mayWrite()) {
-        GlobalSettings::variableSet(QStringLiteral("SumIntInterrupts"), picker->chosen());
+        GlobalSettings::variableSet(QStringLiteral("SumIntInterrupts"), chosenInters);
         GlobalSettings::variableSet(QStringLiteral("SumIntWorkTime"), ui->cbExpWorkTime->isChecked());
     }
     reject();

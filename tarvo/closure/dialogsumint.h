@@ -39,4 +39,5 @@ private:
     InterruptPicker *picker = nullptr;
     QSqlQueryModel *intersAllModel = nullptr;
     QStandardItemModel *intersSelModel = nullptr;
+    QString chosenInters;
 };

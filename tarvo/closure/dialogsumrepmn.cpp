@@ -14,9 +14,9 @@ DialogSumRepMN::DialogSumRepMN(QWidget *parent)
     ui->setupUi(this);
     sumRepSettings = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"));
     // Builds both tables from the choice and turns the arrows off.
-    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack,
-                                 sumRepSettings.value(QStringLiteral("sumRepMNinters")).toString(),
-                                 "DialogSumRepMN::refreshIntersTab()", this);
+    chosenInters = sumRepSettings.value(QStringLiteral("sumRepMNinters")).toString();
+    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack, &chosenInters,
+                                 "DialogSumInt::refresh()", this);
     intersAllModel = picker->allModel();
     intersSelModel = picker->chosenModel();
     if (sumRepSettings.value(QStringLiteral("sumRepMNbyBranches"), true).toBool())
@@ -42,7 +42,7 @@ DialogSumRepMN::~DialogSumRepMN()
 
 QString DialogSumRepMN::chosen() const
 {
-    return picker->chosen();
+    return chosenInters;
 }
 
 void DialogSumRepMN::on_butFwd_clicked()
@@ -83,16 +83,14 @@ void DialogSumRepMN::refreshIntersTab()
 void DialogSumRepMN::on_butSavePath_clicked()
 {
     const QString dir = UiServices::instance()->getExistingDirectory(this, QString(), QString());
-    // A cancelled choice keeps the folder there was.
-    if (!dir.isEmpty())
-        ui->editSavePath->setText(QDir(dir).absolutePath());
+    ui->editSavePath->setText(dir.isEmpty() ? QString() : QDir(dir).absolutePath());
 }
 
 void DialogSumRepMN::on_butSave_clicked()
 {
     if (!ClosureStates::mayWrite())
         return;
-    sumRepSettings.insert(QStringLiteral("sumRepMNinters"), picker->chosen());
+    sumRepSettings.insert(QStringLiteral("sumRepMNinters"), chosenInters);
     sumRepSettings.insert(QStringLiteral("sumRepMNsavePath"), ui->editSavePath->text());
     sumRepSettings.insert(QStringLiteral("sumRepMNbyBranches"), ui->rbBranches->isChecked());
     sumRepSettings.insert(QStringLiteral("sumRepMNFormatDec"), ui->rbFormatDec->isChecked());

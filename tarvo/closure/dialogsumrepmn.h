@@ -42,5 +42,6 @@ private:
     InterruptPicker *picker = nullptr;
     QSqlQueryModel *intersAllModel = nullptr;
     QStandardItemModel *intersSelModel = nullptr;
+    QString chosenInters;
     QMap<QString, QVariant> sumRepSettings;
 };

@@ -12,9 +12,9 @@
 #include <QtDebug>
 
 InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward,
-                                 QAbstractButton *back, const QString &chosen, const char *logContext, QObject *parent)
+                                 QAbstractButton *back, QString *chosenInters, const char *logContext, QObject *parent)
     : QObject(parent), m_allTable(all), m_chosenTable(chosenTable), m_forward(forward), m_back(back),
-      m_all(new QSqlQueryModel(parent)), m_sel(new QStandardItemModel(parent)), m_chosen(chosen), m_logContext(logContext)
+      m_all(new QSqlQueryModel(parent)), m_sel(new QStandardItemModel(parent)), m_chosen(chosenInters), m_logContext(logContext)
 {
     m_allTable->setModel(m_all);
     m_chosenTable->setModel(m_sel);
@@ -68,10 +68,10 @@ void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chose
 
 void InterruptPicker::refresh()
 {
-    const QStringList parts = m_chosen.split(QLatin1Char(','));
+    const QStringList parts = m_chosen->split(QLatin1Char(','));
     loadOthers(m_all, parts, false, m_logContext);
     m_sel->clear();
-    if (!m_chosen.isEmpty()) {
+    if (!m_chosen->isEmpty()) {
         for (const QString &part : parts)
             m_sel->appendRow(new QStandardItem(part));
         m_sel->setHorizontalHeaderLabels({tr("Skratka")});
@@ -90,9 +90,9 @@ void InterruptPicker::moveForward()
 {
     const QModelIndexList rows = m_allTable->selectionModel()->selectedRows();
     if (m_sel->rowCount() < MaxChosen && !rows.isEmpty()) {
-        if (!m_chosen.isEmpty())
-            m_chosen += QLatin1Char(',');
-        m_chosen += m_all->index(rows.first().row(), 0).data().toString();
+        if (!m_chosen->isEmpty())
+            *m_chosen += QLatin1Char(',');
+        *m_chosen += m_all->index(rows.first().row(), 0).data().toString();
         refresh();
     }
     m_forward->setEnabled(false);
@@ -103,11 +103,11 @@ void InterruptPicker::moveBack()
     const QModelIndexList rows = m_chosenTable->selectionModel()->selectedRows();
     qDebug() << "selected :::" << rows.size() << m_sel->rowCount();
     if (!rows.isEmpty()) {
-        QStringList parts = m_chosen.split(QLatin1Char(','));
+        QStringList parts = m_chosen->split(QLatin1Char(','));
         const int r = rows.first().row();
         if (r >= 0 && r < parts.size())
             parts.removeAt(r);
-        m_chosen = parts.join(QLatin1Char(','));
+        *m_chosen = parts.join(QLatin1Char(','));
         refresh();
     }
     m_back->setEnabled(false);

@@ -10,9 +10,10 @@ class QStandardItemModel;
 class QTableView;
 
 // Moves interruption shortcuts between the table of the types not chosen and the ordered table
-// of the chosen ones. The choice is the shortcuts joined by commas, at most `MaxChosen` of them.
-// The owning dialog's slots (named after the tables and arrow buttons) call the operations
-// below: a click on a row turns its arrow on, the arrow or a double-click moves the row.
+// of the chosen ones. The choice is the owning dialog's `chosenInters`: the shortcuts joined by
+// commas, at most `MaxChosen` of them. The dialog's slots (named after the tables and arrow
+// buttons) call the operations below: a click on a row turns its arrow on, the arrow or a
+// double-click moves the row.
 class InterruptPicker : public QObject
 {
     Q_OBJECT
@@ -20,11 +21,11 @@ class InterruptPicker : public QObject
 public:
     static constexpr int MaxChosen = 17;
 
-    // `logContext` names the refresh in its error line.
+    // `chosenInters` is the owner's choice, which the moves change; `logContext` names the
+    // refresh in its error line.
     InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward, QAbstractButton *back,
-                    const QString &chosen, const char *logContext, QObject *parent);
+                    QString *chosenInters, const char *logContext, QObject *parent);
 
-    QString chosen() const { return m_chosen; }
     QSqlQueryModel *allModel() const { return m_all; }
     QStandardItemModel *chosenModel() const { return m_sel; }
 
@@ -53,6 +54,6 @@ private:
     QAbstractButton *m_back;
     QSqlQueryModel *m_all;
     QStandardItemModel *m_sel;
-    QString m_chosen;
+    QString *m_chosen;
     const char *m_logContext;
 };

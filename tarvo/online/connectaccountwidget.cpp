@@ -14,7 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTimer>
-#include <QUuid>
+#include <QDateTime>
 
 ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
     : QWidget(parent), ui(new Ui::ConnectAccountWidget), m_settings(settings)
@@ -23,6 +23,7 @@ ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
     m_ostrel = newOstrel(settings, this);
     connect(m_ostrel, &Ostrel::accDbResult, this, &ConnectAccountWidget::accDbResult);
     ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
+    // The port's mask takes five digits: a port above 9999 would be shown, and saved, cut.
     ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
     ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
     ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
@@ -83,7 +84,7 @@ DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, qui
 {
     if (Tarvo::debugLevel())
         qDebug() << "ConnectAccountWidget::testConnectDB(" << host << port << user << schema << ")";
-    const QString name = QStringLiteral("ConnectAccountWidget.%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString name = QStringLiteral("ConnectAccountWidget::testConnectDB_%1").arg(QDateTime::currentSecsSinceEpoch());
     DBTestConnectStates state = DBTestFailed;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);

@@ -393,6 +393,8 @@ void Ostrel::parseJsonRes(const QJsonObject &data)
             const QStringList parts = o.value(QStringLiteral("date")).toObject().value(QStringLiteral("date")).toString()
                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const QDate date = parts.size() == 2 ? QDate::fromString(parts.first(), QStringLiteral("yyyy-MM-dd")) : QDate();
+            // A first part that is no date is skipped too: it would be offered for import as a
+            // holiday at an invalid time.
             if (!date.isValid()) {
                 qWarning() << "Ostrel: can not parse date from holiday item:" << o;
                 continue;

@@ -112,6 +112,8 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
         settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("0:00")).toString(),
         QStringLiteral("H:mm")));
     ui->editMinTime->setEnabled(ui->rbOtherTime->isChecked());
+    // Not stored: XLSX, as the settings page shows the setting; a default of its own here would
+    // write XLS under a box that reads "XLSX".
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
 }
 
@@ -403,6 +405,8 @@ void DialogAttenDBDovrak::on_butSave_clicked()
     st.bonusDecShortcuts = bonusDecShortcuts;
     const int abs = settingsMap.value(QStringLiteral("attenDBDovrak.interAbs"), 0).toInt();
     st.absenceShortcut = abs >= 0 && abs < interList.size() ? interList.at(abs).first : QString();
+    // The department's id, not its place in the list: with ids not counting 1, 2, 3 from the
+    // list's second entry the claims would be filtered by another department.
     st.departId = departIndex >= 0 && departIndex < departIds.size() ? departIds.at(departIndex) : 0;
     st.otherMinTime = ui->rbOtherTime->isChecked();
     st.minTime = ui->editMinTime->time().toString(QStringLiteral("H:mm"));

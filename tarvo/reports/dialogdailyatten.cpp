@@ -24,6 +24,8 @@ DialogDailyAtten::DialogDailyAtten(QWidget *parent, const QDate &m) : QDialog(pa
         "dattenFileName", "dattenIsTimeDec", "dattenIsMinusSign", "dattenInters", "exportUseXLSX", "dattenHomeBranch",
         "groupsPlanEnabled"});
     fileName = s.value(QStringLiteral("dattenFileName")).toString();
+    // Not stored: XLSX, as the settings page shows the setting; a default of its own here would
+    // write XLS under a box that reads "XLSX".
     exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), true).toBool();
     groupsPlanEnabled = s.value(QStringLiteral("groupsPlanEnabled"), false).toBool();
     setMonth(m);

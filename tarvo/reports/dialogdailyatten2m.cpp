@@ -17,6 +17,8 @@ DialogDailyAtten2m::DialogDailyAtten2m(QWidget *parent, const QDate &m)
     const QMap<QString, QVariant> s = GlobalSettings::variableGetMultiple(
         QStringList{"dattenFileName", "dattenIsTimeDec", "dattenIsMinusSign", "dattenInters", "exportUseXLSX", "groupsPlanEnabled"});
     fileName = s.value(QStringLiteral("dattenFileName")).toString();
+    // Not stored: XLSX, as the settings page shows the setting; a default of its own here would
+    // write XLS under a box that reads "XLSX".
     exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), true).toBool();
     groupsPlanEnabled = s.value(QStringLiteral("groupsPlanEnabled"), false).toBool();
 

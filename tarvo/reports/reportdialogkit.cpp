@@ -150,8 +150,8 @@ void ReportMonthPeople::refreshPeople()
     QVariantList binds;
     const QString sql = ReportDialogs::groupPeopleQuery(m_gid, m_withGid, binds);
     people->setQuery(sql, binds, "freeSql ERROR:");
-    // The uid, and the group's id read for the report, are not shown.
-    people->setHeaders(m_headers, m_withGid ? QList<int>{2, 4} : QList<int>{2});
+    // The uid is not shown; the group's id read for the report is, under its field name.
+    people->setHeaders(m_headers, {2});
 }
 
 void ReportMonthPeople::checkSaveEnabled()

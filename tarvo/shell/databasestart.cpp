@@ -299,12 +299,18 @@ bool DatabaseStart::checkDatabaseMigrate()
     const int count = TarvoDbMigrator::pendingMigrationCount(m_db);
     if (count == 0)
         return true;
+    // The tracker could not be read: the start fails with the error, never "(-1)" migrations.
+    if (count < 0) {
+        qCritical("TarvoWindow - the database migrations cannot be read!");
+        showStatus(QCoreApplication::translate("TarvoWindow", "Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
+        return false;
+    }
     if (Tarvo::debugLevel())
         qDebug("unaplied database migrations: %i", count);
     showStatus(QCoreApplication::translate("TarvoWindow", "Aplikujem databázové migrácie (%1)..").arg(count));
     QString error;
     bool ok = false;
-    if (count > 0) {
+    {
         // The flag is tied to this session's migration lock: a program killed meanwhile leaves
         // a flag the next start finds unheld.
         SchemaSetup::UpdateRun run(m_db);

@@ -199,7 +199,8 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
     }
     QApplication::restoreOverrideCursor();
     if (runDialog(dialog) == QDialog::Accepted && Tarvo::debugLevel() > 1) {
-        // Kept for support beside the logs, readable by the owner only.
+        // Kept for support beside the logs, readable by the owner only: a picture of the screen
+        // shows people's data, which the working folder would show to every user.
         const QString logs = Tarvo::dataDirectory() + QStringLiteral("/logs");
         const QString path = logs + QStringLiteral("/Merko-screenshot.png");
         if (!QDir().mkpath(logs) || !OwnerFile::prepare(path) || !picture.save(path, "PNG"))

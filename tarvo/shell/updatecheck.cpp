@@ -335,12 +335,10 @@ void UpdateCheck::checkUpdaterVersion()
 
 void UpdateCheck::updateOfUpdaterDone(bool success, const QString &realVersion)
 {
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::updateOfUpdaterDone(%s)", success ? "true" : "false");
+    qDebug("TarvoWindow::updateOfUpdaterDone(%s)", success ? "true" : "false");
     m_updaterVerified = success;
     if (success) {
-        if (Tarvo::debugLevel())
-            qDebug() << "Tarvo Updater was updated to version" << realVersion;
+        qDebug() << "Tarvo Updater was updated to version" << realVersion;
         m_currentUpdaterVersion = realVersion;
     } else {
         qWarning() << "Tarvo Updater - update to version" << m_minUpdaterVersion << "FAIL!";

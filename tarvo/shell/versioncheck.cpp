@@ -152,7 +152,8 @@ int UpdateChecker::checkForUpdates()
             document << part;
     }
     if (!document.isEmpty()) {
-        // The whole text at once: its end is the document's end.
+        // The parts joined by a line break: parts fed one after another would glue a tag broken
+        // over two lines into one word ("name=\"a\"version=") and the element would not parse.
         QXmlStreamReader xml(document.join(QLatin1Char('\n')));
         while (!xml.atEnd() && !xml.hasError()) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("update"))

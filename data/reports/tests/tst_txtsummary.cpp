@@ -90,6 +90,14 @@ void TestTxtSummary::summary()
     QCOMPARE(lines.at(1),
              QStringLiteral("11|Ing. Ad am Alfa|8.00|0.00|19.00|1.00|8.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
                             "2.00|0.00|1.00|Údržba čšž|"));
+
+    // The lines follow the people of the chosen personal numbers as the database returns them,
+    // not the order of choosing.
+    QFile again(run({person(3), person(1)}));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = again.readAll().split('\n');
+    QCOMPARE(rows.size(), 4);
+    QVERIFY2(rows.at(1).startsWith("11|") && rows.at(2).startsWith("33|"), rows.at(1) + rows.at(2));
 }
 
 void TestTxtSummary::cancelAndNobody()

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void flagOfADeadSession();
     void failedMigrationStopsAndUndoes();
     void unknownTrackerRowsAreKept();
+    void unreadableTrackerIsAnError();
     void premiumColumnRecalculatesNightWork();
     void putSqlWritesWithoutOverwriting();
     void schemaNames_data();
@@ -589,6 +590,19 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 30);
+}
+
+// A tracker that cannot be read counts nothing as pending: the count says so and nothing runs.
+void TestSchemaSetup::unreadableTrackerIsAnError()
+{
+    TARVO_TEST_DATABASE(db, "schema_badtracker");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QSqlQuery q(db);
+    QVERIFY(q.exec("ALTER TABLE tarvodb_migrations CHANGE version name VARCHAR(255) NOT NULL"));
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), -1);
+    QVERIFY(!TarvoDbMigrator::migrate(db));
+    QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QString());
 }
 
 // Days calculated before the column have no calendar-day hours: a person with work past a

@@ -179,6 +179,10 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
     if (!ids.exec(QStringLiteral("SELECT item2 FROM export GROUP BY item2 ORDER BY MIN(item1), item2"))) {
         qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT DISTINCT item2 FROM export ) :: ")
                                     + ids.lastError().text();
+        // The header alone replaces an older workbook, which would pass for this run's; the
+        // failure is reported, not a run without data.
+        if (!save())
+            return -1;
         out.insert(QStringLiteral("errorString"), QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!")
                                                       .arg(ids.lastError().text()));
         return -1;

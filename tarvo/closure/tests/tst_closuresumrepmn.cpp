@@ -405,6 +405,10 @@ void TestClosureSumRepMN::settingsDialog()
         emit f->tableSel->doubleClicked(f->tableSel->model()->index(0, 0));
         QCOMPARE(dialog.chosen(), QStringLiteral("D"));
         RecordingUiServices ui;
+        // A cancelled chooser empties the field; a chosen folder fills it.
+        f->editSavePath->setText(QStringLiteral("/srv/reports"));
+        f->butSavePath->click();
+        QCOMPARE(f->editSavePath->text(), QString());
         ui.fileAnswers << m_out.path();
         f->butSavePath->click();
         QCOMPARE(f->editSavePath->text(), m_out.path());

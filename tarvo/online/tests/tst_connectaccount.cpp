@@ -1,5 +1,5 @@
 // The account connection screen's own fields: a connection saved by hand keeps the default
-// password when none was typed, and the account password can be shown.
+// password when none was typed and a five-digit port whole, and the account password can be shown.
 #include "connectaccountwidget.h"
 #include "dbhelper.h"
 #include "ui_connectaccountwidget.h"
@@ -18,17 +18,21 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+        // A port of five digits is shown, and saved, whole.
+        ini.setValue(QStringLiteral("DB/port"), 33060);
         ConnectAccountWidget screen(&ini);
         QSignalSpy done(&screen, &ConnectAccountWidget::done);
         Ui::ConnectAccountWidget *form = screen.form();
         form->butManualSettings->click();
         QCOMPARE(form->stack->currentWidget(), form->page_connect);
+        QCOMPARE(form->editPort->text(), QStringLiteral("33060"));
         form->editHost->setText(QStringLiteral("db.firma.sk"));
         form->butSave->click();
         QCOMPARE(done.size(), 1);
         QVERIFY(!screen.isEnabled());
         ini.sync();
         QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("db.firma.sk"));
+        QCOMPARE(ini.value(QStringLiteral("DB/port")).toString(), QStringLiteral("33060"));
         // No password typed: the installation's default stays in use, none is written.
         QVERIFY(!ini.contains(QStringLiteral("DB/pass")));
     }

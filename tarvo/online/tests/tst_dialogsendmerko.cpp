@@ -5,6 +5,7 @@
 
 #include <QMovie>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 // The send-for-check dialog on its own: when it may send, what it sends, and its two steps.
@@ -36,6 +37,19 @@ private slots:
         QTest::keyClicks(ui->editEmail, email);
         dialog.setDescription(text);
         QCOMPARE(ui->butDone->isEnabled(), enabled);
+    }
+
+    // The style's panel icon is a name, the same in every language.
+    void panelIconInEveryLanguage()
+    {
+        for (const char *lang : {"sk", "en", "de"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(QLatin1String(lang)), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+            DialogSendMerko dialog;
+            QCoreApplication::removeTranslator(&translator);
+            QCOMPARE(dialog.form()->label_9->property("panelIcon").toString(), QStringLiteral("wizard"));
+        }
     }
 
     // Building shows the rolling animation in the first step; a built package moves it to the

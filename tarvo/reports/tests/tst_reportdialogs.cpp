@@ -179,7 +179,8 @@ void TestReportDialogs::launchersOpenTheirDialogs()
 }
 
 // Every people list shows only columns with a heading of their own, and no raw Unix time; the
-// customer export alone shows begin and end as stored, under their field names.
+// customer export alone shows begin and end as stored, and the daily overtime report the group's
+// id, under their field names.
 void TestReportDialogs::peopleListsShowNamedValues()
 {
     const QRegularExpression rawTime(QStringLiteral("^\\d{9,}$"));
@@ -204,8 +205,13 @@ void TestReportDialogs::peopleListsShowNamedValues()
                 }
             }
         }
+        if (name == QLatin1String("DialogDailyOvertime")) {
+            QVERIFY(!people->isColumnHidden(4));
+            QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("gid"));
+        }
         for (int c = 0; c < m->columnCount(); ++c) {
-            if (people->isColumnHidden(c) || (storedTimes && (c == 7 || c == 8)))
+            if (people->isColumnHidden(c) || (storedTimes && (c == 7 || c == 8))
+                || (name == QLatin1String("DialogDailyOvertime") && c == 4))
                 continue;
             const QString heading = m->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(heading != QString::number(c + 1) && heading != heading.toLower(),
@@ -845,7 +851,7 @@ void TestReportDialogs::remainingKeys()
     QCOMPARE(storedVar(m_db, "dailyOvertimePdf.lastDir"), m_dir.path());
 }
 
-// The settings page shows XLSX ticked while "exportUseXLSX" is not stored; the daily report and
+// The settings page shows XLSX ticked while "exportUseXLSX" is not stored; the daily reports and
 // the customer export suggest an XLSX file then too.
 void TestReportDialogs::xlsxWhileTheSettingIsNotStored()
 {
@@ -860,9 +866,14 @@ void TestReportDialogs::xlsxWhileTheSettingIsNotStored()
         DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
         d.form()->butSelExportDir->click();
     }
+    {
+        DialogDailyAtten2m d(nullptr, QDate(2024, 3, 1));
+        d.form()->butSelExportDir->click();
+    }
     if (kept != QLatin1String("<none>"))
         ClosureTestKit::setVars(m_db, {{"exportUseXLSX", kept}});
-    QCOMPARE(ui.saveStartPaths.size(), 2);
+    QCOMPARE(ui.saveStartPaths.size(), 3);
+    QVERIFY2(ui.saveStartPaths.at(2).endsWith(QStringLiteral("DennyReport2m_032024.xlsx")), qPrintable(ui.saveStartPaths.at(2)));
     QVERIFY2(ui.saveStartPaths.at(0).endsWith(QStringLiteral("DennyReport_032024.xlsx")), qPrintable(ui.saveStartPaths.at(0)));
     QVERIFY2(ui.saveStartPaths.at(1).endsWith(QStringLiteral("dochadzka_import pre mzdy_032024.xlsx")),
              qPrintable(ui.saveStartPaths.at(1)));

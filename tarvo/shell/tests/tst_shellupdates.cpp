@@ -16,6 +16,7 @@
 #include "testdatabase.h"
 #include "thinclient.h"
 #include "uiservices.h"
+#include "updatecheck.h"
 #include "versioncheck.h"
 #include "windowtest.h"
 
@@ -300,6 +301,9 @@ private slots:
         QTest::newRow("cut off after the first update")
             << QByteArray("<updates>\r\n<update name=\"a\" version=\"1.0\" id=\"x\"/>\r\n<upd") << 0 << false << 1
             << QStringList{"x_1.0"};
+        QTest::newRow("an element over two lines")
+            << QByteArray("<updates><update name=\"a\"\r\nversion=\"1.0\" id=\"x\"/></updates>\r\n") << 0 << false << 1
+            << QStringList{"x_1.0"};
         QTest::newRow("crash") << updatesXml(1) << 0 << true << -3 << QStringList();
     }
 
@@ -543,6 +547,22 @@ private slots:
             m_window->checkUpdaterVersion();
             QCOMPARE(m_window->currentUpdaterVersion(), current);
         }
+    }
+
+    // The worker's report is logged at every debug level.
+    void updaterReportIsLogged()
+    {
+        QCOMPARE(int(Tarvo::debugLevel()), 0);
+        g_jobLog.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectJobLog);
+        m_window->updateCheck()->updateOfUpdaterDone(false, QString());
+        m_window->updateCheck()->updateOfUpdaterDone(true, QStringLiteral("2.4.9"));
+        qInstallMessageHandler(previous);
+        QVERIFY(m_window->updaterVerified());
+        QCOMPARE(g_jobLog.size(), 4);
+        QCOMPARE(g_jobLog.at(0), QStringLiteral("TarvoWindow::updateOfUpdaterDone(false)"));
+        QVERIFY2(g_jobLog.at(1).startsWith(QLatin1String("Tarvo Updater - update to version")), qPrintable(g_jobLog.at(1)));
+        QCOMPARE(g_jobLog.mid(2), (QStringList{"TarvoWindow::updateOfUpdaterDone(true)", "Tarvo Updater was updated to version \"2.4.9\""}));
     }
 
     // ---- Qt libraries

@@ -781,6 +781,33 @@ private slots:
         QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE 'updateDbInProgress%' AND value <> '0'")), 0);
     }
 
+    // A migration tracker that cannot be read ends the start on the failure path; the status
+    // names no count of migrations.
+    void unreadableMigrationTrackerFailsTheStart()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_badtracker");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, QStringLiteral("ALTER TABLE tarvodb_migrations CHANGE version name VARCHAR(255) NOT NULL")));
+        writeIni(TestDb::databaseName(name));
+        m_ui->clear();
+        QStringList status;
+        QScopedPointer<TarvoWindow> w(startWindow(false, nullptr, [&status](TarvoWindow *win) {
+            QObject::connect(win, &TarvoWindow::sigStatusMessage, win,
+                             [&status](const QString &text) { status << text; });
+        }));
+        QVERIFY(w);
+        QVERIFY(!w->startupFinished());
+        QCOMPARE(w->lastStatusMessage(), QStringLiteral("Databázové migrácie sa nepodarilo aplikovať!"));
+        for (const QString &text : std::as_const(status))
+            QVERIFY2(!text.startsWith(QStringLiteral("Aplikujem databázové migrácie")), qPrintable(text));
+    }
+
     // A database with the older calendar and a locked September 2025 is mended at the start:
     // the administrator with full rights who logs in is told once of the day left in the locked
     // month; one without full rights is not.

@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -223,6 +225,9 @@ void TstPamCsv::outcomes_data()
     QTest::newRow("Dorvex two interruptions under one code add up") << "Dorvex" << "samecode" << 1 << "" << "" << false;
     QTest::newRow("Dorvex a code without a field of its own") << "Dorvex" << "extracode" << 1 << ""
                                                               << "Ďurčová Zuzana Ing. (102): DM290 64.00 h" << false;
+    // The staged records cannot be read back for the workbook.
+    QTest::newRow("Ulvet records unreadable") << "Ulvet" << "unreadable" << -1 << "Exportné záznamy sa nepodarilo načítať" << ""
+                                              << false;
     QTest::newRow("Ulvet two codes on one day both shown") << "Ulvet" << "twocodes" << 7 << "" << "" << false;
 }
 
@@ -243,6 +248,7 @@ void TstPamCsv::outcomes()
     QVariantHash in = defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
     OutcomeRun setup(m_db);
+    std::unique_ptr<QTimer> dropper;
     if (kind == QLatin1String("unwritable")) {
         if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
@@ -269,6 +275,19 @@ void TstPamCsv::outcomes()
         // Ďurčová's 64 hours of sick leave under DM290, which has no field of the 28.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("2"));
         inters.insert(QStringLiteral("15"), QStringLiteral("DM290"));
+    } else if (kind == QLatin1String("unreadable")) {
+        // Once the people loop has ended, a table of the same name without the staged columns
+        // hides the staging table.
+        dropper = std::make_unique<QTimer>();
+        connect(dropper.get(), &QTimer::timeout, [t = dropper.get(), plugin] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->maximum() > 0 && p->value() == p->maximum()) {
+                    QSqlQuery hide(QSqlDatabase::database(QStringLiteral("SQLiteConnection") + plugin, false));
+                    QVERIFY2(hide.exec(QStringLiteral("CREATE TEMP TABLE export (x INT)")), qPrintable(hide.lastError().text()));
+                    t->stop();
+                }
+        });
+        dropper->start(0);
     } else if (kind == QLatin1String("twocodes")) {
         // A paragraph hour on the doctor's day.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
@@ -283,6 +302,8 @@ void TstPamCsv::outcomes()
     QVERIFY(pam);
     QVariantHash out;
     const int got = setup.run(pam, in, &out);
+    if (dropper)
+        QSqlQuery(QSqlDatabase::database(QStringLiteral("SQLiteConnection") + plugin, false)).exec(QStringLiteral("DROP TABLE IF EXISTS temp.export"));
     PamTestKit::checkOutcome(got, out, result, errorPart, donePart);
     if (QTest::currentTestFailed())
         return;
@@ -299,7 +320,7 @@ void TstPamCsv::outcomes()
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
         return;
     }
-    if (kind == QLatin1String("skipped") || kind == QLatin1String("nodata")) {
+    if (kind == QLatin1String("skipped") || kind == QLatin1String("nodata") || kind == QLatin1String("unreadable")) {
         // The older file is replaced: an empty file, the workbook with its header row alone.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
         if (plugin == QLatin1String("Ulvet")) {
