@@ -313,6 +313,8 @@ bool PaneloApi::searchDevices(const QString &broadcast, QStringList &lines)
     }
     const QByteArray reply(buffer.constData());
     qInfo("PaneloApi - Searched DATA: %s", reply.constData());
+    // Empty parts dropped: every answer ends in CR LF, and the empty entry after the last one
+    // would be listed as one more panel.
     for (const QByteArray &part : reply.split('\n'))
         if (!part.isEmpty())
             lines << QString::fromLatin1(part).trimmed();
