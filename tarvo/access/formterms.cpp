@@ -340,7 +340,9 @@ void FormTerms::changeSelected(Kind kind, bool add, const QList<uint> &ids, cons
         WaitCursor wait;
         QSqlDatabase db = QSqlDatabase::database();
         for (uint id : ids) {
-            // The membership and its queue row go together or not at all.
+            // The membership and its queue row go together or not at all: a membership the device
+            // never learns would stand in the lists. Every failure is reported, and the lists are
+            // read again whatever failed, so they show what was stored.
             db.transaction();
             QSqlQuery q(db);
             q.prepare(sql.arg(table, col));
@@ -387,6 +389,7 @@ void FormTerms::changeAll(Kind kind, bool add, const QList<uint> &ids, const QSt
     QString error;
     {
         WaitCursor wait;
+        // The memberships and their queue rows together, as for a selection.
         QSqlDatabase db = QSqlDatabase::database();
         db.transaction();
         QSqlQuery q(db);
@@ -503,6 +506,7 @@ void FormTerms::saveFlags()
     int changed = 0;
     {
         WaitCursor wait;
+        // The flags and their queue row together: flags the device never learns are not kept.
         QSqlDatabase db = QSqlDatabase::database();
         db.transaction();
         QSqlQuery q(db);
@@ -531,6 +535,8 @@ void FormTerms::saveFlags()
 
 void FormTerms::restrictGUI()
 {
+    // The colour groups are locked with the rest: a read-only administrator, or the safe mode after
+    // a failed start-up check, would otherwise write them (and queue them for the terminals).
     if (curAdmin.status < 2) {
         const QList<QWidget *> buttons{ui->butDelete,       ui->butEdit,         ui->butAddAllPeople, ui->butDelAllPeople,
                                        ui->butAddAllInters, ui->butDelAllInters, ui->butColorsGrp};
@@ -544,7 +550,6 @@ void FormTerms::restrictGUI()
     } else if (!ProgramState::writable()) {
         ui->butDelete->setEnabled(false);
         ui->listViewFlags->setEnabled(false);
-        // Colour groups are written to the devices like the rest: read-only here as well.
         ui->butColorsGrp->setEnabled(false);
         ui->colorsList->setEnabled(false);
     } else if (curAdmin.aid <= 1) {
@@ -673,6 +678,7 @@ void FormTerms::on_colorsList_clicked(const QModelIndex &index)
     }
     if (uids.isEmpty())
         return;
+    // The groups and their queue rows together: a change the terminals never learn is not kept.
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery q(db);

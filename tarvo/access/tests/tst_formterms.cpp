@@ -385,7 +385,7 @@ void TestFormTerms::colourPalette()
         emit d->form()->listView->clicked(d->model()->index(1, 0));
         m_ui->buttonAnswers << QMessageBox::Yes;
         d->form()->butDel->click();
-        // A double click changes the colour the list names, too.
+        // A double click changes the colour; the item keeps the name it was made with.
         QTimer::singleShot(0, [] {
             auto *picker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
             QVERIFY(picker);
@@ -393,7 +393,8 @@ void TestFormTerms::colourPalette()
             picker->accept();
         });
         emit d->form()->listView->doubleClicked(d->model()->index(0, 0));
-        QCOMPARE(d->model()->index(0, 0).data().toString(), QStringLiteral("#123456"));
+        QCOMPARE(d->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#123456")));
+        QCOMPARE(d->model()->index(0, 0).data().toString(), QStringLiteral("#ff0000"));
         d->form()->butSave->click();
     });
     form.form()->butColorsGrp->click();
