@@ -213,7 +213,8 @@ int PaneloWorker::dbLoadPeople()
                                "WHERE pt.tid IN(%1) AND p.access > 0 AND p.status = 1 AND card IS NOT NULL "
                                "AND card != '' AND p.begin <= UNIX_TIMESTAMP() "
                                "AND (p.end IS NULL OR p.end > UNIX_TIMESTAMP())").arg(tids))) {
-        // The mirror stays as it was.
+        // The mirror stays as it was: emptied, the queue would give its people pins from 1 on,
+        // which users on the panel hold.
         qWarning("PaneloWorker::dbLoadPeople() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return -2;
     }

@@ -27,6 +27,7 @@ private slots:
     void oneBadRowStopsNoStep_data();
     void oneBadRowStopsNoStep();
     void failedTerminalLoadWorksNoQueue();
+    void refusedZoneRightStaysQueued();
 
 private:
     // A worker connected to the simulated panel, its first cycle not run yet.
@@ -174,6 +175,22 @@ void TestPaneloWorker::failedTerminalLoadWorksNoQueue()
     w->doSync();
     QCOMPARE(w->lastFullSyncDay, Panelo::todayYmd());
     QVERIFY(hasCard(kCard3));
+}
+
+// A zone right for someone the panel does not hold (no pin yet) is refused by the panel writer;
+// the row stays queued for every later cycle instead of being taken as written.
+void TestPaneloWorker::refusedZoneRightStaysQueued()
+{
+    QScopedPointer<PaneloWorker> w(newWorker());
+    w->doSync();
+    QVERIFY(exec(db, "INSERT INTO term_sync (tid, type, ref, ref_col, ref_id, ref_col2, ref_id2, created, flags) "
+                     "VALUES (?, 'I', 'pzt', 'zid', 1, 'uid', 3, UNIX_TIMESTAMP(), 64)",
+                 {tid(2)}));
+    const Rows rights = dump(QStringLiteral("userauthorize"));
+    for (int cycle = 0; cycle < 2; ++cycle)
+        w->doSync();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(1));
+    QCOMPARE(dump(QStringLiteral("userauthorize")), rights);
 }
 
 QTEST_GUILESS_MAIN(TestPaneloWorker)
