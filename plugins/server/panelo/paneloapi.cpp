@@ -147,6 +147,8 @@ QString PaneloApi::getParam(const QString &items)
         addError(r);
         return QString();
     }
+    // Trimmed at both ends: a line end after the last value would go into it (the MAC, the key of
+    // the panel's terminals).
     return QString::fromLatin1(buffer.constData()).trimmed();
 }
 
