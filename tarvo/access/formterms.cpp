@@ -590,22 +590,18 @@ void FormTerms::on_butFullSync_clicked()
             return out;
         };
         // The device drops each category and gets it again at least a second later.
-        const QStringList iids = ids("SELECT iid FROM inters_term WHERE tid = ?");
-        if (!iids.isEmpty()) {
-            if (!m_termSync->addTermSyncInters(tid, iids, QLatin1Char('D')))
-                failed(QStringLiteral("interruption types not queued for deletion"));
+        const auto again = [&](const QStringList &list, const char *what, auto queue) {
+            if (list.isEmpty())
+                return;
+            if (!(m_termSync->*queue)(tid, list, QLatin1Char('D')))
+                failed(QStringLiteral("%1 not queued for deletion").arg(QLatin1String(what)));
             QThread::msleep(1000);
-            if (!m_termSync->addTermSyncInters(tid, iids, QLatin1Char('I')))
-                failed(QStringLiteral("interruption types not queued"));
-        }
-        const QStringList uids = ids("SELECT uid FROM people_term WHERE tid = ?");
-        if (!uids.isEmpty()) {
-            if (!m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('D')))
-                failed(QStringLiteral("people not queued for deletion"));
-            QThread::msleep(1000);
-            if (!m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('I')))
-                failed(QStringLiteral("people not queued"));
-        }
+            if (!(m_termSync->*queue)(tid, list, QLatin1Char('I')))
+                failed(QStringLiteral("%1 not queued").arg(QLatin1String(what)));
+        };
+        again(ids("SELECT iid FROM inters_term WHERE tid = ?"), "interruption types",
+              &TermSyncRepository::addTermSyncInters);
+        again(ids("SELECT uid FROM people_term WHERE tid = ?"), "people", &TermSyncRepository::addTermSyncPeople);
     }
     ui->butFullSync->setEnabled(true);
     refreshData();

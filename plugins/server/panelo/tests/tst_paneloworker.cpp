@@ -14,7 +14,7 @@ namespace {
 const QString kMac = QStringLiteral("00:17:61:AA:CC:02");
 const quint64 kCard1 = 0xA1, kCard2 = 0xB2, kCard3 = 0xC3;
 
-using Rows = QList<QMap<QString, quint64>>;
+using Rows = SimControl::Rows;
 } // namespace
 
 class TestPaneloWorker : public QObject
@@ -93,17 +93,7 @@ PaneloWorker *TestPaneloWorker::newWorker()
 
 Rows TestPaneloWorker::dump(const QString &table)
 {
-    const QStringList lines = sim.cmd(0, QStringLiteral("dump ") + table);
-    Rows rows;
-    const QStringList head = lines.value(0).split(QLatin1Char(','));
-    for (int i = 1; i < lines.size(); ++i) {
-        QMap<QString, quint64> r;
-        const QStringList v = lines.at(i).split(QLatin1Char(','));
-        for (int c = 0; c < head.size(); ++c)
-            r.insert(head.at(c), v.value(c).toULongLong());
-        rows << r;
-    }
-    return rows;
+    return sim.dump(0, table);
 }
 
 quint64 TestPaneloWorker::pinOf(quint64 card)
