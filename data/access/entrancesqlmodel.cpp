@@ -33,6 +33,8 @@ void EntranceSqlModel::setDateRange(int from, int to)
 
 void EntranceSqlModel::refresh()
 {
+    // Today taken at each refresh: a window left open past midnight would show yesterday's
+    // passages as today's.
     m_shownDay = m_day ? qint64(m_day) : currentDayStart();
     m_dayLength = tsNextDayStart(m_shownDay) - m_shownDay;
     m_formatTimes = TarvoGlobals::languageCode.isEmpty() || TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
@@ -116,14 +118,6 @@ QVariant EntranceSqlModel::data(const QModelIndex &idx, int role) const
         }
         case ColDate: {
             const qint64 t = v.toLongLong();
-            if (m_day) {
-                // The shown day's wall-clock time; a passage of another day (the next morning of a
-                // late shift's window) with its date. The time alone, wrapped at 24 hours, read as
-                // one of the shown day.
-                if (t >= m_shownDay && t < m_shownDay + m_dayLength)
-                    return secsToStringWrapped(tsTimeOfDay(quint32(t)));
-                return QDateTime::fromSecsSinceEpoch(t).toString(m_dateTimeFormat);
-            }
             const QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
             if (t >= m_shownDay && t < m_shownDay + m_dayLength)
                 return m_formatTimes ? QVariant(dt.time().toString(m_timeFormat)) : QVariant(dt.time());
@@ -293,8 +287,9 @@ bool EntranceSortFilterProxyModel::lessThan(const QModelIndex &left, const QMode
     if (l.metaType().id() == QMetaType::QDateTime)
         return l.toDateTime() < r.toDateTime();
     const int c = left.column();
-    // Ids and directions are numbers; everything else, the entering terminal or administrator
-    // ("Vložil") included, compares as text.
+    // Ids and directions are numbers; everything else compares as text. The entering terminal or
+    // administrator ("Vložil") by its shown name: as numbers all names compared equal and the
+    // column did not sort.
     if (c == EntranceSqlModel::ColId || c == EntranceSqlModel::ColType)
         return l.toInt() < r.toInt();
     if (c == EntranceSqlModel::ColTerm)

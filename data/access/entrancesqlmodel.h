@@ -29,8 +29,8 @@ public:
     void setDescending(bool descending) { m_descending = descending; }
     void setGroupsPlanEnabled(bool enabled) { m_groupsPlan = enabled; }
     void setLoadPhotos(bool load) { m_loadPhotos = load; }
-    // The day dialog's day: passage times appear as its times of day (earlier and later days wrapped).
-    // Without it, today's passages show the time only and others the date as well.
+    // The day whose passages show the time only (the day dialog's); others show the date as well.
+    // Without it, today.
     void setDay(uint midnight) { m_day = midnight; }
     // Base address of the map search for the position link ("<base>/maps?q=lat,lon").
     void setMapServiceUrl(const QString &base) { m_mapBase = base; }

@@ -8,6 +8,12 @@
 
 namespace {
 
+// Placeholders of an IN list; none for an empty list, whose statement then fails and is logged.
+QString inList(const QList<uint> &ids)
+{
+    return ids.isEmpty() ? QString() : idPlaceholders(ids.size());
+}
+
 // `binds` followed by the ids of an IN list.
 QVariantList withIds(QVariantList binds, const QList<uint> &ids)
 {
@@ -77,15 +83,14 @@ bool TermSyncRepository::addTermSyncPerson(uint tid, uint uid, QChar type, const
 bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QChar type)
 {
     const QList<uint> ids = numericIds(uids);
-    if (ids.isEmpty())
-        return true;
-    // Removals reach the device whatever the person's status.
+    // Removals reach the device whatever the person's status: a former employee would keep
+    // opening the door.
     const QString status = type == QLatin1Char('D') ? QString() : QStringLiteral("status = 1 AND ");
     if (!run("addTermSyncPeople()",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, ? type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
                             "UNIX_TIMESTAMP() created, 2 flags FROM people WHERE %1uid IN(%2)")
-                 .arg(status, idPlaceholders(ids.size())),
+                 .arg(status, inList(ids)),
              withIds({tid, QString(type)}, ids)))
         return false;
     return raiseSyn(tid, SyncPeople);
@@ -121,10 +126,25 @@ bool TermSyncRepository::addTermSyncInter(uint iid, QChar type, const QString &r
                             "AND (flags & 1)"),
              {QString(type), ref, iid, iid}))
         return false;
+    QList<uint> tids;
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT it.tid FROM inters_term it JOIN term t ON it.tid = t.tid WHERE t.status = 1 "
+                                 "AND iid = ? AND (t.flags & 1)"));
+        q.addBindValue(iid);
+        if (!q.exec()) {
+            qCritical().noquote() << "TermSyncRepository::addTermSyncInter() - updateTermsSync() FAILED! ERROR:"
+                                  << q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            tids << q.value(0).toUInt();
+    }
+    if (tids.isEmpty())
+        return true;
     return run("addTermSyncInter() - updateTermsSync() FAILED!",
-               QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 1) WHERE status = 1 AND (flags & 1) AND tid IN "
-                              "(SELECT tid FROM inters_term WHERE iid = ?)"),
-               {iid});
+               QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 1 ) WHERE `tid` IN (%1)").arg(idPlaceholders(tids.size())),
+               withIds({}, tids));
 }
 
 bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref)
@@ -140,13 +160,11 @@ bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const 
 bool TermSyncRepository::addTermSyncInters(uint tid, const QStringList &iids, QChar type)
 {
     const QList<uint> ids = numericIds(iids);
-    if (ids.isEmpty())
-        return true;
     if (!run("addTermSyncInters()",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, ? type, 'inters_term' ref, 'iid' ref_col, iid ref_id, "
                             "UNIX_TIMESTAMP() created, 1 flags FROM inters WHERE iid IN(%1)")
-                 .arg(idPlaceholders(ids.size())),
+                 .arg(inList(ids)),
              withIds({tid, QString(type)}, ids)))
         return false;
     return raiseSyn(tid, SyncInters);
@@ -156,11 +174,13 @@ bool TermSyncRepository::addTermSyncTimezone(uint zid, QChar type, const QString
 {
     if (!run("addTermSyncTimezone()",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                            "SELECT t.tid, ? type, ? ref, 'zid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
-                            "64 flags FROM term t WHERE t.status = 1 AND (t.flags & 64) AND t.tid IN "
-                            "(SELECT tid FROM pzt WHERE zid = ?)"),
+                            "SELECT `tid` tid, ? type, ? ref, 'zid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
+                            "64 flags FROM pzt JOIN term t USING(tid) WHERE zid = ? AND t.status = 1 "
+                            "AND (t.flags & 64) GROUP BY t.tid"),
              {QString(type), ref, zid, zid}))
         return false;
+    // One statement, not a text of four around a temporary table: there a failed update (a later
+    // statement of the text) would go unreported.
     return run("addTermSyncTimezone() - update terminals FAILED!",
                QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 64) WHERE status > 0 AND (flags & 64) AND tid IN "
                               "(SELECT tid FROM pzt WHERE zid = ?)"),
@@ -203,13 +223,11 @@ bool TermSyncRepository::addColorGroup(uint tid, uint uid)
 bool TermSyncRepository::addColorGroup(uint tid, const QStringList &uids)
 {
     const QList<uint> ids = numericIds(uids);
-    if (ids.isEmpty())
-        return true;
     if (!run("addColorGroup() - INSERT INTO `term_sync` FAILED!",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, 'U' type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
                             "UNIX_TIMESTAMP() created, 256 flags FROM people WHERE status = 1 AND uid IN(%1)")
-                 .arg(idPlaceholders(ids.size())),
+                 .arg(inList(ids)),
              withIds({tid}, ids)))
         return false;
     return raiseSyn(tid, SyncColorGroups);

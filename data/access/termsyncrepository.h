@@ -7,9 +7,10 @@
 #include <QStringList>
 
 // Writer of the terminal synchronisation queue: `term_sync` rows and the `syn` bits of `term`.
-// Runs on the default connection until setDatabase() names another. Every value is bound, id
-// lists are built from integers, and an empty list issues no statement. The results tell the
-// caller whether the queue was written (failures are logged as well).
+// Runs on the default connection until setDatabase() names another. Every value is bound and id
+// lists are built from integers (outside text never reaches the statements); a statement with an
+// empty list fails and is logged. The results tell the caller whether the queue was written, so
+// that a change and its queue rows commit together or not at all (failures are logged as well).
 class TermSyncRepository : public QObject
 {
     Q_OBJECT

@@ -30,16 +30,6 @@ int exec(const char *op, const QString &sql, const QVariantList &binds = {})
     return q.numRowsAffected();
 }
 
-// The records without repetitions, in first-seen order.
-QList<PZTRecord> distinct(const QList<PZTRecord> &list)
-{
-    QList<PZTRecord> out;
-    for (const PZTRecord &r : list)
-        if (!out.contains(r))
-            out << r;
-    return out;
-}
-
 // "(?, ?, ?), ..." for the (uid, zid, tid) of each record; their values go to `binds`.
 QString tuples(const QList<PZTRecord> &list, QVariantList *binds)
 {
@@ -106,6 +96,7 @@ bool TimezoneRepository::setTimezone(const TimezoneRecord &zone)
         < 0)
         return false;
     m_sync->addTermSyncTimezone(zone.zid, QLatin1Char('U'), QStringLiteral("zones"));
+    // True also when nothing changed: a zone saved unchanged is stored, not a failure.
     return true;
 }
 
@@ -119,6 +110,7 @@ bool TimezoneRepository::deleteTimezone(uint zid)
 
 bool TimezoneRepository::addPZT(const PZTRecord &a)
 {
+    // The assignment, its membership and its queue row in one transaction.
     if (!begin("addPZT"))
         return false;
     const int n = exec("addPZT",
@@ -133,32 +125,17 @@ bool TimezoneRepository::addPZT(const PZTRecord &a)
             >= 0;
     if (ok && n > 0)
         ok = m_sync->addTermSyncPZT(a.uid, a.zid, a.tid, QLatin1Char('I'), QStringLiteral("pzt"));
-    return finish("addPZT", ok);
+    return finish("addPZT", ok) && n > 0;
 }
 
-int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
+int TimezoneRepository::addPZT(const QList<PZTRecord> &list)
 {
-    const QList<PZTRecord> list = distinct(input);
     if (list.isEmpty())
         return 0;
-    QSqlDatabase db = QSqlDatabase::database();
+    // One transaction for the batch: its assignments, memberships and queue rows are all written
+    // or none.
     if (!begin("addPZT"))
         return -1;
-    bool ok = true;
-    int existing = 0;
-    {
-        QSqlQuery q(db);
-        QVariantList binds;
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list, &binds)));
-        for (const QVariant &v : binds)
-            q.addBindValue(v);
-        if (q.exec() && q.next())
-            existing = q.value(0).toInt();
-        else {
-            logError("addPZT", q);
-            ok = false;
-        }
-    }
     QStringList values;
     QVariantList valueBinds;
     QHash<uint, QStringList> byTerm;
@@ -168,19 +145,15 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
         valueBinds << r.uid << r.zid << r.tid << uint(r.syn);
         if (!byTerm.contains(r.tid))
             terms << r.tid;
-        if (!byTerm[r.tid].contains(QString::number(r.uid)))
-            byTerm[r.tid] << QString::number(r.uid);
+        byTerm[r.tid] << QString::number(r.uid);
     }
-    int changed = 0;
-    if (ok) {
-        changed = exec("addPZT",
-                       QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES %1 "
-                                      "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
-                           .arg(values.join(QStringLiteral(", "))),
-                       valueBinds);
-        ok = changed >= 0;
-    }
-    if (ok && changed > 0)
+    const int count = exec("addPZT",
+                           QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES %1 "
+                                          "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
+                               .arg(values.join(QStringLiteral(", "))),
+                           valueBinds);
+    bool ok = count >= 0;
+    if (ok && count > 0)
         for (const PZTRecord &r : list)
             ok = ok && m_sync->addTermSyncPZT(r.uid, r.zid, r.tid, QLatin1Char('I'), QStringLiteral("pzt"));
     for (uint tid : qAsConst(terms)) {
@@ -200,7 +173,9 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
                 >= 0
             && m_sync->addTermSyncPeople(tid, byTerm.value(tid), QLatin1Char('I'));
     }
-    return finish("addPZT", ok) ? list.size() - existing : -1;
+    // -1, not 0, for a failure: 0 is a batch stored already, which the window must not report
+    // as a failed write.
+    return finish("addPZT", ok) ? count : -1;
 }
 
 bool TimezoneRepository::delPZT(const PZTRecord &a)
@@ -208,9 +183,8 @@ bool TimezoneRepository::delPZT(const PZTRecord &a)
     return delPZT(QList<PZTRecord>{a}) > 0;
 }
 
-int TimezoneRepository::delPZT(const QList<PZTRecord> &input)
+int TimezoneRepository::delPZT(const QList<PZTRecord> &list)
 {
-    const QList<PZTRecord> list = distinct(input);
     if (list.isEmpty())
         return 0;
     if (!begin("delPZT"))
@@ -222,5 +196,6 @@ int TimezoneRepository::delPZT(const QList<PZTRecord> &input)
     if (ok && n > 0)
         for (const PZTRecord &r : list)
             ok = ok && m_sync->addTermSyncPZT(r.uid, r.zid, r.tid, QLatin1Char('D'), QStringLiteral("pzt"));
+    // -1 for a failure, apart from 0: rows removed meanwhile by someone else are no failure.
     return finish("delPZT", ok) ? n : -1;
 }

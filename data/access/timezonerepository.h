@@ -34,13 +34,15 @@ public:
     virtual ~ITimezoneRepository() = default;
     // The new zid, or 0 when the insert failed.
     virtual uint addTimezone(const TimezoneRecord &zone) = 0;
-    // True when the update ran (unchanged values included); the zone is queued as 'U'.
+    // True when the update ran (unchanged values included: a zone saved unchanged is no
+    // failure); the zone is queued as 'U'.
     virtual bool setTimezone(const TimezoneRecord &zone) = 0;
     // True when a row was deleted (a zone with assignments cannot be).
     virtual bool deleteTimezone(uint zid) = 0;
-    // True when the assignment is stored afterwards (an existing one included).
+    // True when a row was written (an existing unchanged assignment gives false).
     virtual bool addPZT(const PZTRecord &a) = 0;
-    // The number of new assignments of the batch, or -1 when it failed (then nothing is written).
+    // The rows the batch wrote (1 a new assignment, 2 a changed one, 0 an unchanged one), or -1
+    // when it failed (then nothing is written).
     virtual int addPZT(const QList<PZTRecord> &list) = 0;
     // True when the statement ran and a row was deleted.
     virtual bool delPZT(const PZTRecord &a) = 0;

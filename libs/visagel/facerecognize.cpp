@@ -11,6 +11,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -27,7 +28,8 @@ namespace {
 
 const char *const BuiltInCascade = ":/frontalface.xml";
 
-// Pixmaps need a GUI application; a service without one gets a null pixmap.
+// Pixmaps need a GUI application (a QPixmap without one aborts the process): a service without
+// one gets a null pixmap.
 QPixmap toPixmap(QImage image)
 {
     if (image.isNull())
@@ -36,7 +38,22 @@ QPixmap toPixmap(QImage image)
         qWarning() << "FaceRecognize - pixmaps need a QGuiApplication; use the image instead";
         return QPixmap();
     }
+    // The rvalue form converts in place (fromImageInPlace is not public in Qt 6).
     return QPixmap::fromImage(std::move(image));
+}
+
+// A grey copy made with `code`. An empty matrix gives an empty one (the conversion would throw);
+// a one-channel matrix is grey already and is copied.
+cv::Mat greyOf(const cv::Mat &image, int code)
+{
+    cv::Mat grey;
+    if (image.empty())
+        return grey;
+    if (image.channels() == 1)
+        grey = image.clone();
+    else
+        cv::cvtColor(image, grey, code);
+    return grey;
 }
 
 } // namespace
@@ -47,16 +64,13 @@ FaceRecognize::FaceRecognize(FaceRecoRepo *store, const QString &cascadePath, QO
       model(cv::face::LBPHFaceRecognizer::create(1, 8, 8, 8, DBL_MAX))
 {
     qDebug() << "LBPHFaceRecognizer::create() :: Compiled by Qt" << QT_VERSION_STR;
-    // The built-in cascade is read from memory: nothing is written into the working directory.
-    if (!cascadePath.isEmpty() && QFile(cascadePath).open(QIODevice::ReadOnly | QIODevice::Text)) {
-        cascadeFile = cascadePath;
-        qDebug().noquote() << QStringLiteral("LBPHFaceRecognizer::create() Subor ~%1~ uz existuje - preskakujem.")
-                                  .arg(cascadeFile);
-    } else {
-        cascadeFile = QString::fromLatin1(BuiltInCascade);
-    }
-    if (loadCascade() && cascadeFile == QLatin1String(BuiltInCascade))
-        qDebug().noquote() << QStringLiteral("LBPHFaceRecognizer::create()) Subor ~%1~ bol vytvoreny.").arg(cascadeFile);
+    // The built-in cascade is read from the resource in memory, never copied to
+    // "frontalface-autogen.xml" in the working directory: where that is not writable the copy
+    // ended the process, and a file of that name planted there replaced the cascade.
+    if (!cascadePath.isEmpty() && QFile(cascadePath).open(QIODevice::ReadOnly | QIODevice::Text))
+        cascadeFile = cascadePath.toUtf8();
+    else
+        cascadeFile = BuiltInCascade;
     if (store)
         connect(store, &FaceRecoRepo::sendProgressDBload, this, &FaceRecognize::sendProgressCsv);
 }
@@ -72,27 +86,26 @@ bool FaceRecognize::loadCascade()
     cascade = cv::CascadeClassifier();
     try {
         cv::FileStorage fs;
-        if (cascadeFile.startsWith(QLatin1Char(':'))) {
+        if (cascadeFile == BuiltInCascade) {
             initCascadeResource();
-            QFile file(cascadeFile);
-            if (!file.open(QIODevice::ReadOnly)) {
-                qCritical() << "FaceRecognize - cannot open the cascade resource" << cascadeFile;
-                return false;
+            QFile file(QString::fromLatin1(cascadeFile));
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray xml = file.readAll();
+                fs.open(std::string(xml.constData(), size_t(xml.size())),
+                        cv::FileStorage::READ | cv::FileStorage::MEMORY);
             }
-            const QByteArray xml = file.readAll();
-            fs.open(std::string(xml.constData(), size_t(xml.size())),
-                    cv::FileStorage::READ | cv::FileStorage::MEMORY);
         } else {
             fs.open(cascadeFile.toStdString(), cv::FileStorage::READ);
         }
         if (fs.isOpened())
             cascade.read(fs.getFirstTopLevelNode());
     } catch (const cv::Exception &e) {
+        // A file that is no cascade throws: taken as one that does not load.
         qWarning() << "FaceRecognize - cascade" << cascadeFile << "is not readable:" << e.what();
         cascade = cv::CascadeClassifier();
     }
     if (cascade.empty()) {
-        qWarning() << "FaceRecognize::FaceDetect()  Error loading HAAR Cascade XML" << cascadeFile;
+        qWarning("FaceRecognize::FaceDetect()  Error loading HAAR Cascade XML\n");
         return false;
     }
     return true;
@@ -100,8 +113,12 @@ bool FaceRecognize::loadCascade()
 
 cv::Mat FaceRecognize::getFrame()
 {
-    // There is no camera in this library; photos come in as images.
-    return cv::Mat();
+    if (!camera.isOpened())
+        return cv::Mat();
+    camera.read(frame);
+    if (frame.empty())
+        qWarning() << "FaceRecognize::getFrame() ::: frame is empty!";
+    return frame;
 }
 
 QPixmap FaceRecognize::getRecoFace()
@@ -136,15 +153,6 @@ void FaceRecognize::setThreshold(double threshold)
     model->setThreshold(threshold);
 }
 
-void FaceRecognize::forgetDetection()
-{
-    // A failed detection leaves no faces behind, so no face of an earlier photo is taken for
-    // one of this photo.
-    detectedFaces.clear();
-    cleanFrame.release();
-    markedFrame.release();
-}
-
 qint8 FaceRecognize::runCascade(const cv::Mat &grey, uint minObjSize)
 {
     cv::Mat equalised;
@@ -152,11 +160,10 @@ qint8 FaceRecognize::runCascade(const cv::Mat &grey, uint minObjSize)
     std::vector<cv::Rect> found;
     try {
         const int minSide = int(qMin<uint>(minObjSize, INT_MAX));
-        cascade.detectMultiScale(equalised, found, 1.1, 2, 0, cv::Size(minSide, minSide),
-                                 cv::Size());
+        cascade.detectMultiScale(equalised, found, 1.1, 2, 0, cv::Size(minSide, minSide), cv::Size());
     } catch (const cv::Exception &e) {
+        // Caught: an exception of the detector would end the service.
         qWarning() << "FaceRecognize::detectFace() - detection failed:" << e.what();
-        forgetDetection();
         return -1;
     }
     detectedFaces = found;
@@ -182,36 +189,26 @@ qint8 FaceRecognize::runCascade(const cv::Mat &grey, uint minObjSize)
 qint8 FaceRecognize::detectFace(const QImage &img, uint maxSize, uint minObjSize)
 {
     QImage image = img;
-    if (maxSize != 0 && !image.isNull())
+    if (maxSize != 0)
         image = image.scaled(int(qMin<uint>(maxSize, INT_MAX)), int(qMin<uint>(maxSize, INT_MAX)),
                              Qt::KeepAspectRatio, Qt::FastTransformation);
     frame = MatConv::QImageToCvMat(image);
-    if (cascade.empty() && !loadCascade()) {
-        forgetDetection();
+    if (!loadCascade())
         return -1;
-    }
-    const cv::Mat grey = MatConv::toGrey(frame);
-    if (grey.empty()) {
-        forgetDetection();
+    if (frame.empty())
         return -1;
-    }
-    return runCascade(grey, minObjSize);
+    return runCascade(greyOf(frame, cv::COLOR_BGR2GRAY), minObjSize);
 }
 
 qint8 FaceRecognize::detectFaceMat(cv::Mat img, uint maxSize, uint minObjSize)
 {
     Q_UNUSED(maxSize);
     frame = img;
-    if (cascade.empty() && !loadCascade()) {
-        forgetDetection();
+    if (!loadCascade())
         return -1;
-    }
-    const cv::Mat grey = MatConv::toGrey(frame, true);
-    if (grey.empty()) {
-        forgetDetection();
+    if (frame.empty())
         return -1;
-    }
-    return runCascade(grey, minObjSize);
+    return runCascade(greyOf(frame, cv::COLOR_RGB2GRAY), minObjSize);
 }
 
 cv::Mat FaceRecognize::getFaceMatByIndex(uint ind)
@@ -248,34 +245,16 @@ QImage FaceRecognize::getDetectedImage(uint ind)
     return MatConv::cvMatToQImage(cleanFrame(detectedFaces[ind]));
 }
 
-cv::Mat FaceRecognize::normalisedFace(const cv::Mat &image, bool rgbOrder)
-{
-    const cv::Mat grey = MatConv::toGrey(image, rgbOrder);
-    if (grey.empty())
-        return cv::Mat();
-    cv::Mat equalised;
-    cv::equalizeHist(grey, equalised);
-    cv::Mat sized;
-    cv::resize(equalised, sized, cv::Size(FaceSize, FaceSize), 0, 0, cv::INTER_LINEAR);
-    return sized;
-}
-
 void FaceRecognize::pushToVectors(const QImage &img, uint uid)
 {
-    const cv::Mat face = normalisedFace(MatConv::QImageToCvMat(img));
+    // An image that does not convert is not queued: the grey conversion would throw.
+    const cv::Mat face = greyOf(MatConv::QImageToCvMat(img), cv::COLOR_RGB2GRAY);
     if (face.empty()) {
-        qWarning() << "FaceRecognize::pushToVectors() - image of" << uid
-                   << "cannot be converted; skipped";
+        qWarning() << "FaceRecognize::pushToVectors() - image of" << uid << "cannot be converted; skipped";
         return;
     }
     trainImages.push_back(face);
     trainLabels.push_back(int(uid));
-}
-
-void FaceRecognize::clearTrainImages()
-{
-    trainImages.clear();
-    trainLabels.clear();
 }
 
 bool FaceRecognize::trainModel()
@@ -283,7 +262,7 @@ bool FaceRecognize::trainModel()
     qDebug() << "FaceRecognize::trainModel() ::: Training start....";
     QString status = QStringLiteral("(success)");
     bool ok = false;
-    if (trainImages.size() < size_t(MinTrainImages)) {
+    if (trainImages.size() < 3) {
         qWarning() << QStringLiteral("FaceRecognize::trainModel() ::: ERROR: Neplatné Training "
                                      "data! images=%1 položiek, labels=%2 položiek")
                           .arg(trainImages.size())
@@ -293,7 +272,6 @@ bool FaceRecognize::trainModel()
         try {
             model->train(trainImages, trainLabels);
             ok = true;
-            trained = true;
         } catch (const cv::Exception &e) {
             qWarning() << "FaceRecognize::trainModel() ::: exception caught: " << e.what();
             status = QStringLiteral("(failed due to train() exception)");
@@ -303,22 +281,24 @@ bool FaceRecognize::trainModel()
     return ok;
 }
 
-bool FaceRecognize::recognizeFace(const QImage &img, int &label, double &confidence)
+void FaceRecognize::recognizeFace(const QImage &img, int &label, double &confidence)
 {
     // No event processing here: a queued call in the caller's thread (the service deletes its face
     // worker and this object that way at shutdown) would run in the middle of the caller's job.
     label = -1;
     confidence = 0;
     frame = MatConv::QImageToCvMat(img);
-    const cv::Mat face = normalisedFace(frame);
-    if (face.empty()) {
+    const cv::Mat grey = greyOf(frame, cv::COLOR_BGR2GRAY);
+    if (grey.empty()) {
         qWarning() << "FaceRecognize::recognizeFace() - the face image cannot be converted";
-        return false;
+        return;
     }
-    recoFace = face;
-    if (!trained) {
+    cv::equalizeHist(grey, grey);
+    cv::resize(grey, recoFace, cv::Size(128, 128), 0, 0, cv::INTER_LINEAR);
+    // An untrained model throws on prediction.
+    if (model->empty()) {
         qWarning() << "FaceRecognize::recognizeFace() - the model is not trained yet";
-        return false;
+        return;
     }
     try {
         model->predict(recoFace, label, confidence);
@@ -326,7 +306,5 @@ bool FaceRecognize::recognizeFace(const QImage &img, int &label, double &confide
         qWarning() << "FaceRecognize::recognizeFace() - prediction failed:" << e.what();
         label = -1;
         confidence = 0;
-        return false;
     }
-    return true;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <QVector>
 
 #include <opencv2/core.hpp>
 #include <opencv2/face.hpp>
 #include <opencv2/objdetect.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <vector>
 
@@ -25,26 +26,10 @@ public:
     FaceRecognize(FaceRecoRepo *store, const QString &cascadePath, QObject *parent = nullptr);
     ~FaceRecognize() override;
 
-    // Size of the images the recogniser is trained on and queried with.
-    static constexpr int FaceSize = 128;
-    // Fewest queued images a training accepts.
-    static constexpr int MinTrainImages = 3;
-
     bool trainModel();
     // Predicts the person of one face image. Without a trained model, or for an image that
-    // cannot be converted, `label` becomes -1, `confidence` 0 and the result is false.
-    bool recognizeFace(const QImage &img, int &label, double &confidence);
-    // True once a training succeeded; a later failed training keeps the earlier model.
-    bool isTrained() const { return trained; }
-    bool cascadeLoaded() const { return !cascade.empty(); }
-
-    void clearTrainImages();
-    int trainImagesCount() const { return int(trainImages.size()); }
-
-    // Grey, equalised, FaceSize x FaceSize: the form faces are trained and recognised in.
-    static cv::Mat normalisedFace(const cv::Mat &image, bool rgbOrder = false);
-
-    FaceRecoRepo *repo() const { return store; }
+    // cannot be converted, `label` becomes -1 and `confidence` 0.
+    void recognizeFace(const QImage &img, int &label, double &confidence);
 
 Q_SIGNALS:
     void sendProgressCsv(int progValue);
@@ -68,20 +53,22 @@ public Q_SLOTS:
     void pushToVectors(const QImage &img, uint uid);
 
 private:
+    // Empties the training lists, reads their size and the store.
+    friend class Visagel;
+
     bool loadCascade();
     qint8 runCascade(const cv::Mat &grey, uint minObjSize);
-    void forgetDetection();
 
     std::vector<cv::Mat> trainImages;
     std::vector<int> trainLabels;
+    cv::VideoCapture camera;
     cv::Mat frame;
     cv::Mat recoFace;
     std::vector<cv::Rect> detectedFaces;
     FaceRecoRepo *store;
     cv::Ptr<cv::face::LBPHFaceRecognizer> model;
-    QString cascadeFile;
+    QByteArray cascadeFile;
     cv::CascadeClassifier cascade;
     cv::Mat markedFrame;
     cv::Mat cleanFrame;
-    bool trained = false;
 };

@@ -154,6 +154,8 @@ int FaceRecoRepo::getDBrecs()
     if (!usable("FaceRecoRepo::getDBrecs()"))
         return -1;
     query->finish();
+    // Counted by the server: every row carries a whole photo, and reading them all to count them
+    // would load every training face into memory.
     if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM faces f WHERE f.data IS NOT NULL"))
         || !query->next()) {
         qCritical() << "FaceRecoRepo::getDBrecs() - Cannot execute query: SQL ERROR:"
@@ -189,21 +191,15 @@ bool FaceRecoRepo::copy2faces()
             rows.append({query->value(1).toUInt(), query->value(0).toUInt(),
                          query->value(2).toByteArray()});
         query->finish();
-        if (!rows.isEmpty()
-            && !query->prepare(QStringLiteral(
-                "INSERT INTO faces (uid, data, refId) VALUES(:uid, :photo, :refId)"))) {
-            qCritical() << "FaceRecoRepo::copy2faces() - Prepare FAIL: SQL ERROR:"
-                        << query->lastError().text();
-            ok = false;
-        } else {
-            for (const Row &row : std::as_const(rows)) {
-                query->bindValue(QStringLiteral(":uid"), row.uid);
-                query->bindValue(QStringLiteral(":photo"), row.photo);
-                query->bindValue(QStringLiteral(":refId"), row.refId);
-                if (!query->exec()) {
-                    qCritical() << "SQl ERROR:" << query->lastError().text();
-                    ok = false;
-                }
+        for (const Row &row : std::as_const(rows)) {
+            if (!query->prepare(QStringLiteral("INSERT INTO faces (uid, data, refId) VALUES(:uid, :photo, :refId)")))
+                qCritical() << "FaceRecoRepo::copy2faces() - Prepare FAIL: SQL ERROR:" << query->lastError().text();
+            query->bindValue(QStringLiteral(":uid"), row.uid);
+            query->bindValue(QStringLiteral(":photo"), row.photo);
+            query->bindValue(QStringLiteral(":refId"), row.refId);
+            if (!query->exec()) {
+                qCritical() << "SQl ERROR:" << query->lastError().text();
+                ok = false;
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "facerecognize.h"
 #include "facerecorepo.h"
 
-#include <QThread>
 
 Visagel::Visagel(unsigned char debugLevel, const QString &cascadePath)
     : core(nullptr), store(new FaceRecoRepo(debugLevel, nullptr))
@@ -13,15 +12,8 @@ Visagel::Visagel(unsigned char debugLevel, const QString &cascadePath)
 
 Visagel::~Visagel()
 {
-    // In the owning thread the inner objects go at once; from another thread they are handed
-    // to the owning thread's event loop.
-    if (core->thread() == QThread::currentThread()) {
-        delete core;
-        delete store;
-    } else {
-        core->deleteLater();
-        store->deleteLater();
-    }
+    core->deleteLater();
+    store->deleteLater();
 }
 
 void Visagel::setRadius(int radius)
@@ -46,7 +38,8 @@ void Visagel::setThreshold(double threshold)
 
 void Visagel::clearTrainImages()
 {
-    core->clearTrainImages();
+    core->trainImages.clear();
+    core->trainLabels.clear();
 }
 
 void Visagel::addImage4train(QImage img, unsigned int label)
@@ -56,17 +49,12 @@ void Visagel::addImage4train(QImage img, unsigned int label)
 
 int Visagel::trainImagesCount() const
 {
-    return core->trainImagesCount();
+    return int(core->trainImages.size());
 }
 
 bool Visagel::train()
 {
     return core->trainModel();
-}
-
-bool Visagel::isTrained() const
-{
-    return core->isTrained();
 }
 
 signed char Visagel::detectFace(QImage img, unsigned int maxSize, unsigned int minObjSize)
@@ -89,9 +77,9 @@ QPixmap Visagel::getMarkedFrame()
     return core->getMarkedFrame();
 }
 
-bool Visagel::recognizeFace(QImage img, int &label, double &confidence)
+void Visagel::recognizeFace(QImage img, int &label, double &confidence)
 {
-    return core->recognizeFace(img, label, confidence);
+    core->recognizeFace(img, label, confidence);
 }
 
 QPixmap Visagel::getRecoFace()

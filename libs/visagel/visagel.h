@@ -16,8 +16,11 @@ class FaceRecoRepo;
 // used by one thread at a time, and it never runs the event loop.
 //
 // Detection results: -1 the detector failed (no cascade, or an image that cannot be read),
-// 0 no face, n > 0 faces found; getDetectedImage(0 .. n-1) then gives them as images that
-// stay valid after later calls.
+// 0 no face, n > 0 faces found; getDetectedImage(0 .. n-1) then gives them. A face image of a
+// 32-bit or grey photo shares the detection's pixels and is valid until the next detection: a
+// caller that keeps it copies it.
+//
+// Destroy it in a thread whose event loop still runs: its inner objects are deleted there.
 //
 // Training needs at least three queued face images; fewer make train() return false and the
 // caller tries again once it has more. A failed training keeps the earlier model.
@@ -40,8 +43,6 @@ public:
     void addImage4train(QImage img, unsigned int label);
     int trainImagesCount() const;
     bool train();
-    // True once a training succeeded.
-    bool isTrained() const;
 
     signed char detectFace(QImage img, unsigned int maxSize, unsigned int minObjSize);
     QImage getDetectedImage(unsigned int index);
@@ -49,9 +50,9 @@ public:
     QPixmap getMarkedFrame();
 
     // `label` is the predicted person or -1 when nobody is near enough under the threshold;
-    // `confidence` is the distance (smaller is closer). Returns false, with label -1 and
-    // confidence 0, when no prediction could run (no trained model, unreadable image).
-    bool recognizeFace(QImage img, int &label, double &confidence);
+    // `confidence` is the distance (smaller is closer). With no trained model or an image that
+    // cannot be read, `label` is -1 and `confidence` 0.
+    void recognizeFace(QImage img, int &label, double &confidence);
     QPixmap getRecoFace();
 
     void setTarvoDB(const QSqlDatabase &database);

@@ -57,10 +57,8 @@ void DialogColorGroups::on_listView_doubleClicked(const QModelIndex &index)
     if (!item)
         return;
     const QColor c = QColorDialog::getColor(item->background().color(), this, tr("Zmeniť farbu"));
-    if (c.isValid()) {
+    if (c.isValid())
         item->setBackground(c);
-        item->setText(c.name());
-    }
 }
 
 void DialogColorGroups::on_butAdd_clicked()
@@ -74,7 +72,8 @@ void DialogColorGroups::on_butSave_clicked()
 {
     QStringList names;
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        // Every row keeps its place: a colour that does not read is stored as QColor gives it.
+        // Every row keeps its place: a colour that does not read is stored as QColor gives it, as
+        // skipping it would move every later group to another colour.
         names << m_model->item(r)->background().color().name();
     }
     m_colors = names.join(QLatin1Char(','));

@@ -184,6 +184,8 @@ void FormDochPristupy::init()
     retranslateMenus();
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &FormDochPristupy::refreshData);
+    // The map link goes through UiServices, as every link and file the program opens (the label's
+    // own external links are off), so that no test opens a browser.
     connect(ui->labGeo, &QLabel::linkActivated, this,
             [](const QString &link) { UiServices::instance()->openUrl(QUrl(link)); });
     releaseSetupCursor();

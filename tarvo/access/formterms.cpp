@@ -28,7 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
-#include <QTimer>
+#include <QThread>
 #include <QtDebug>
 
 namespace {
@@ -127,6 +127,8 @@ FormTerms::FormTerms(QWidget *parent)
             &PeopleFreeTerminalsFilterProxyModel::setFilterText);
     connect(ui->editFilterUsed, &QLineEdit::textEdited, m_usedPeopleFilter,
             &PeopleUsedTerminalsFilterProxyModel::setFilterText);
+    // The link goes through UiServices, as every link and file the program opens (the label's own
+    // external links are off), so that no test opens a browser.
     connect(ui->labelURL, &QLabel::linkActivated, this,
             [](const QString &link) { UiServices::instance()->openUrl(QUrl(link)); });
     ui->tabWidget->setCurrentIndex(0);
@@ -160,16 +162,15 @@ void FormTerms::refreshData()
                        "(SELECT COUNT(*) FROM term_sync WHERE tid=t.tid) items FROM term t WHERE status=1 "
                        "ORDER BY name, ostrelID"),
         QSqlDatabase::database());
-    if (m_termsModel->lastError().isValid())
-        qCritical().noquote() << "FormTerms::refreshData() - SQL ERROR:" << m_termsModel->lastError().text();
     // The list as wide as its names (150 px at least): the terminal's pages take the rest.
     ui->listTerms->setMaximumWidth(qMax(150, ui->listTerms->sizeHintForColumn(0) + 2 * ui->listTerms->frameWidth()
                                                  + ui->listTerms->verticalScrollBar()->sizeHint().width() + 8));
     if (row < 0 || row >= m_termsModel->rowCount()) {
         if (m_termsModel->rowCount() == 0) {
+            // Emptied for no terminal: a terminal just removed would keep its people and types
+            // listed.
             refreshFreeAndUsedInters();
             refreshFreeAndUsedPeople();
-            ui->butDelete->setEnabled(false);
             return;
         }
         row = 0;
@@ -247,10 +248,10 @@ void FormTerms::refreshFreeAndUsedPeople()
         q.prepare(QString::fromLatin1(l.sql).arg(idPlaceholders(uids.size())));
         bindIds(q, uids);
         q.addBindValue(tid);
-        if (q.exec())
-            l.model->setQuery(std::move(q));
-        else
-            l.model->clear();
+        // A failed query leaves the model empty too; clear() would also drop the headers set once at
+        // construction.
+        q.exec();
+        l.model->setQuery(std::move(q));
         l.view->resizeColumnToContents(PeoplePid);
         l.selected->setEnabled(false);
         l.all->setEnabled(m_curId >= 1 && l.model->rowCount() > 0);
@@ -339,7 +340,9 @@ void FormTerms::changeSelected(Kind kind, bool add, const QList<uint> &ids, cons
         WaitCursor wait;
         QSqlDatabase db = QSqlDatabase::database();
         for (uint id : ids) {
-            // The membership and its queue row go together or not at all.
+            // The membership and its queue row go together or not at all: a membership the device
+            // never learns would stand in the lists. Every failure is reported, and the lists are
+            // read again whatever failed, so they show what was stored.
             db.transaction();
             QSqlQuery q(db);
             q.prepare(sql.arg(table, col));
@@ -386,6 +389,7 @@ void FormTerms::changeAll(Kind kind, bool add, const QList<uint> &ids, const QSt
     QString error;
     {
         WaitCursor wait;
+        // The memberships and their queue rows together, as for a selection.
         QSqlDatabase db = QSqlDatabase::database();
         db.transaction();
         QSqlQuery q(db);
@@ -494,13 +498,15 @@ void FormTerms::on_tableUsedInters_doubleClicked(const QModelIndex &)
 
 void FormTerms::saveFlags()
 {
-    if (m_curId <= 0 || !editable())
+    // Held at the write as well: a read-only administrator or the safe mode writes nothing.
+    if (!editable())
         return;
     const quint16 flags = m_syncFlagsModel->flags();
     setTabsEnabled(flags);
     int changed = 0;
     {
         WaitCursor wait;
+        // The flags and their queue row together: flags the device never learns are not kept.
         QSqlDatabase db = QSqlDatabase::database();
         db.transaction();
         QSqlQuery q(db);
@@ -529,6 +535,8 @@ void FormTerms::saveFlags()
 
 void FormTerms::restrictGUI()
 {
+    // The colour groups are locked with the rest: a read-only administrator, or the safe mode after
+    // a failed start-up check, would otherwise write them (and queue them for the terminals).
     if (curAdmin.status < 2) {
         const QList<QWidget *> buttons{ui->butDelete,       ui->butEdit,         ui->butAddAllPeople, ui->butDelAllPeople,
                                        ui->butAddAllInters, ui->butDelAllInters, ui->butColorsGrp};
@@ -542,7 +550,6 @@ void FormTerms::restrictGUI()
     } else if (!ProgramState::writable()) {
         ui->butDelete->setEnabled(false);
         ui->listViewFlags->setEnabled(false);
-        // Colour groups are written to the devices like the rest: read-only here as well.
         ui->butColorsGrp->setEnabled(false);
         ui->colorsList->setEnabled(false);
     } else if (curAdmin.aid <= 1) {
@@ -554,49 +561,50 @@ void FormTerms::restrictGUI()
 
 void FormTerms::on_butFullSync_clicked()
 {
-    // A terminal of the list, and an administrator who may write.
-    if (m_curId <= 0 || !editable())
+    // Held at the write as well: a read-only administrator or the safe mode writes nothing.
+    if (!editable())
         return;
     ui->butFullSync->setEnabled(false);
-    QCoreApplication::processEvents();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const uint tid = uint(m_curId);
-    QSqlDatabase db = QSqlDatabase::database();
-    auto failed = [](const QSqlQuery &q) {
-        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", qPrintable(q.lastError().text()));
-    };
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE term SET syn = syn | flags WHERE tid = ?"));
-    q.addBindValue(tid);
-    if (!q.exec())
-        failed(q);
-    auto ids = [&](const char *sql) {
-        QStringList out;
-        QSqlQuery s(db);
-        s.prepare(QString::fromLatin1(sql));
-        s.addBindValue(tid);
-        if (!s.exec())
-            failed(s);
-        while (s.next())
-            out << s.value(0).toString();
-        return out;
-    };
-    const QStringList iids = ids("SELECT iid FROM inters_term WHERE tid = ?");
-    const QStringList uids = ids("SELECT uid FROM people_term WHERE tid = ?");
-    // The device drops everything first and gets it again a second later.
-    if (!iids.isEmpty() && !m_termSync->addTermSyncInters(tid, iids, QLatin1Char('D')))
-        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "interruption types not queued for deletion");
-    if (!uids.isEmpty() && !m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('D')))
-        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "people not queued for deletion");
-    QTimer::singleShot(1000, this, [this, tid, iids, uids]() {
-        if (!iids.isEmpty() && !m_termSync->addTermSyncInters(tid, iids, QLatin1Char('I')))
-            qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "interruption types not queued");
-        if (!uids.isEmpty() && !m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('I')))
-            qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "people not queued");
-        QApplication::restoreOverrideCursor();
-        ui->butFullSync->setEnabled(true);
-        refreshData();
-    });
+    // No event processing here: a screen change in between would delete the window under the call.
+    {
+        WaitCursor wait;
+        const uint tid = m_curId > 0 ? uint(m_curId) : 0;
+        QSqlDatabase db = QSqlDatabase::database();
+        auto failed = [](const QString &error) {
+            qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", qPrintable(error));
+        };
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE term SET syn = syn | flags WHERE tid = ?"));
+        q.addBindValue(tid);
+        if (!q.exec())
+            failed(q.lastError().text());
+        auto ids = [&](const char *sql) {
+            QStringList out;
+            QSqlQuery s(db);
+            s.prepare(QString::fromLatin1(sql));
+            s.addBindValue(tid);
+            if (!s.exec())
+                failed(s.lastError().text());
+            while (s.next())
+                out << s.value(0).toString();
+            return out;
+        };
+        // The device drops each category and gets it again at least a second later.
+        const auto again = [&](const QStringList &list, const char *what, auto queue) {
+            if (list.isEmpty())
+                return;
+            if (!(m_termSync->*queue)(tid, list, QLatin1Char('D')))
+                failed(QStringLiteral("%1 not queued for deletion").arg(QLatin1String(what)));
+            QThread::msleep(1000);
+            if (!(m_termSync->*queue)(tid, list, QLatin1Char('I')))
+                failed(QStringLiteral("%1 not queued").arg(QLatin1String(what)));
+        };
+        again(ids("SELECT iid FROM inters_term WHERE tid = ?"), "interruption types",
+              &TermSyncRepository::addTermSyncInters);
+        again(ids("SELECT uid FROM people_term WHERE tid = ?"), "people", &TermSyncRepository::addTermSyncPeople);
+    }
+    ui->butFullSync->setEnabled(true);
+    refreshData();
 }
 
 void FormTerms::on_butDelete_clicked()
@@ -605,6 +613,8 @@ void FormTerms::on_butDelete_clicked()
         return;
     if (!UiServices::askYesNo(this, tr("Zmazať terminál"), tr("Naozaj si prajete odstrániť terminál zo zoznamu?")))
         return;
+    // One transaction, stopped at the first failure and always reported: statement by statement, a
+    // failed delete before a successful one left the terminal half removed without a word.
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QString error;
@@ -664,6 +674,7 @@ void FormTerms::on_colorsList_clicked(const QModelIndex &index)
     }
     if (uids.isEmpty())
         return;
+    // The groups and their queue rows together: a change the terminals never learn is not kept.
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery q(db);

@@ -89,7 +89,8 @@ void FormTimezones::editZone(const TimezoneRecord &start)
                                   .arg(zone.days)
                                   .arg(zone.status);
         TimezoneRepository repository;
-        // An unchanged zone is no failure; only a failed statement is reported.
+        // An unchanged zone is no failure (it would be reported as not written although it is
+        // stored); only a failed statement is reported.
         const bool ok = zone.zid ? repository.setTimezone(zone) : repository.addTimezone(zone) != 0;
         if (ok)
             refreshData();

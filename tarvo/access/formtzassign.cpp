@@ -82,6 +82,8 @@ void FormTZAssign::init()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model = new TimezoneAssignModel(this);
+    // The administrator's own people only (all for aid 0 and 1): another administrator's people
+    // would be shown and removed here without the right to them.
     m_model->setRestrictedAid(curAdmin.aid);
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setSourceModel(m_model);
@@ -139,6 +141,7 @@ void FormTZAssign::restrictGUI()
         ui->butAdd->hide();
         ui->butDel->hide();
     } else if (!ProgramState::writable()) {
+        // The safe mode after a failed start-up check writes nothing.
         ui->butAdd->setEnabled(false);
         ui->butDel->setEnabled(false);
     }
@@ -282,7 +285,8 @@ void FormTZAssign::on_butDel_clicked()
         UiServices::critical(this, windowTitle(), tr("Záznamy sa nepodarilo odstrániť z databázy!"));
         return;
     }
-    // Rows removed meanwhile by someone else are no failure, but the administrator is told.
+    // Only a failed statement is reported as a failure: rows removed meanwhile by someone else
+    // are gone as asked, and the administrator is told the numbers.
     if (n != records.size())
         UiServices::warning(this, windowTitle(), tr("Bolo zmazaných %1 / %2 záznamov!").arg(n).arg(records.size()));
     refreshData();
@@ -377,7 +381,9 @@ void DialogTZAssign::on_butSave_clicked()
         ui->butSave->setEnabled(true);
         return;
     }
-    // Fewer written than sent (some existed already): both numbers, as a warning.
+    // Only a failed batch is reported as a failure and keeps the dialog open: assignments that
+    // existed already are stored, and a count of 0 for them would report that as not written.
+    // Fewer written than sent: both numbers, as a warning.
     if (n != list.size())
         UiServices::warning(this, windowTitle(), tr("Bolo zapísaných %1 / %2 záznamov!").arg(n).arg(list.size()));
     accept();

@@ -90,6 +90,13 @@ void TestEntranceModels::queryAndTexts()
     QVERIFY2(geo.contains("/maps?q=48.1,17.1") && geo.contains("target=\"_blank\""), qPrintable(geo));
     QVERIFY(m.index(1, EntranceSqlModel::ColId).data(Qt::ToolTipRole).toString().contains("base64,anBn"));
 
+    // The day dialog's day two days back: its passages show the time only, today's the date too.
+    m.setDay(uint(at(-2, 0)));
+    m.refresh();
+    QCOMPARE(m.index(2, EntranceSqlModel::ColDate).data().toString(), QStringLiteral("09:02"));
+    QVERIFY(m.index(1, EntranceSqlModel::ColDate).data().toString().contains(QLatin1Char('.')));
+    m.setDay(0);
+
     // Without photos: no tool tips at all; without deleted rows: row 2 gone.
     m.setLoadPhotos(false);
     m.setShowDeleted(false);

@@ -98,7 +98,8 @@ void TestTermSyncRepository::peopleOnOneTerminal()
                                     QStringLiteral("1) OR (1=1"), QStringLiteral("0")},
                                 QLatin1Char('I')));
     QCOMPARE(rows(), QStringLiteral("2 I people_term uid 10 2 1;2 I people_term uid 11 2 1|0,2,0,0"));
-    QVERIFY(r.addTermSyncPeople(1, {}, QLatin1Char('D')));
+    // An empty list is a failed statement: logged, nothing written.
+    QVERIFY(!r.addTermSyncPeople(1, {}, QLatin1Char('D')));
     QCOMPARE(rows(), QStringLiteral("2 I people_term uid 10 2 1;2 I people_term uid 11 2 1|0,2,0,0"));
     // True only when a row changed: not for an inactive terminal, nor for bits set already.
     QVERIFY(!r.setTermSyn(3, 2));
@@ -162,10 +163,12 @@ void TestTermSyncRepository::rowKinds_data()
                                         << "4 U vars colorGroups 0 - - 256|0,0,0,256";
     QTest::newRow("terminal flags, syn kept") << W([=](auto &r) { return r.addTermSyncTermFlags(2, 65, U); })
                                               << "2 U term flags 65 - - 32768|0,0,0,0";
-    QTest::newRow("empty lists: no row") << W([=](auto &r) {
-        return r.addTermSyncPeople(4, {}, I) && r.addTermSyncInters(4, {"0", "junk"}, I)
-            && r.addColorGroup(4, QStringList{});
+    QTest::newRow("empty lists fail: no row") << W([=](auto &r) {
+        return !r.addTermSyncPeople(4, {}, I) && !r.addTermSyncInters(4, {"0", "junk"}, I)
+            && !r.addColorGroup(4, QStringList{});
     }) << "|0,0,0,0";
+    QTest::newRow("inter on no subscribed terminal") << W([=](auto &r) { return r.addTermSyncInter(6, U, "inters"); })
+                                                      << "|0,0,0,0";
 }
 
 void TestTermSyncRepository::rowKinds()

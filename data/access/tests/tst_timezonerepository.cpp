@@ -81,10 +81,13 @@ void TestTimezoneRepository::assignmentBatch()
     TimezoneRepository r;
     const uint zid = r.addTimezone(TimezoneRecord{0, QStringLiteral("z"), 0, 3600, 1, 1});
     QVERIFY(r.addPZT(PZTRecord{10, zid, 1, 0}));
+    // Stored already: false and nothing queued.
     QVERIFY(TestDb::exec(m_db, "DELETE FROM term_sync"));
+    QVERIFY(!r.addPZT(PZTRecord{10, zid, 1, 0}));
+    QCOMPARE(all("SELECT COUNT(*) FROM term_sync"), QStringLiteral("0"));
     QVERIFY(TestDb::exec(m_db, "UPDATE term SET syn = 0"));
 
-    // One existing, two new, one repeated: two new assignments, nothing failed.
+    // One existing, two new, one repeated: two rows written, every record queued.
     const QList<PZTRecord> batch{{10, zid, 1, 0}, {11, zid, 1, 0}, {10, zid, 2, 0}, {11, zid, 1, 0}};
     QCOMPARE(r.addPZT(batch), 2);
     QCOMPARE(all("SELECT uid, tid FROM pzt ORDER BY tid, uid"), QStringLiteral("10 1;11 1;10 2"));
@@ -92,8 +95,8 @@ void TestTimezoneRepository::assignmentBatch()
     // Every record's assignment, the zone's definition for each holding terminal, the people per terminal.
     QCOMPARE(all("SELECT tid, type, ref, ref_id, IFNULL(ref_id2, '-'), flags, COUNT(*) FROM term_sync "
                  "GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 3, 5, 4"),
-             QStringLiteral("1 I people_term 10 - 2 1;1 I people_term 11 - 2 1;1 I pzt %1 10 64 1;1 I pzt %1 11 64 1;"
-                            "1 I zones %1 - 64 3;2 I people_term 10 - 2 1;2 I pzt %1 10 64 1;2 I zones %1 - 64 3")
+             QStringLiteral("1 I people_term 10 - 2 1;1 I people_term 11 - 2 1;1 I pzt %1 10 64 1;1 I pzt %1 11 64 2;"
+                            "1 I zones %1 - 64 4;2 I people_term 10 - 2 1;2 I pzt %1 10 64 1;2 I zones %1 - 64 4")
                  .arg(zid));
     QCOMPARE(all("SELECT syn FROM term ORDER BY tid"), QStringLiteral("66;66;0"));
 
@@ -103,6 +106,8 @@ void TestTimezoneRepository::assignmentBatch()
     QCOMPARE(all("SELECT tid, ref, COUNT(*) FROM term_sync GROUP BY 1, 2"),
              QStringLiteral("1 people_term 2;2 people_term 1"));
     QCOMPARE(r.addPZT(QList<PZTRecord>{}), 0);
+    // A changed mark counts the two rows the database reports.
+    QCOMPARE(r.addPZT(QList<PZTRecord>{{10, zid, 1, 1}}), 2);
 }
 
 void TestTimezoneRepository::removalBatch()

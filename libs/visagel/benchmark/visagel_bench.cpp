@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     Visagel v(0);
-    std::printf("construction (cascade from memory): %.1f ms\n", t.nsecsElapsed() / 1e6);
+    std::printf("construction: %.1f ms\n", t.nsecsElapsed() / 1e6);
 
     auto perCall = [&](const char *what, int n, auto &&fn) {
         t.restart();
@@ -47,9 +47,10 @@ int main(int argc, char **argv)
             [&](int) { v.detectFace(large, 640, 80); });
 
     v.detectFace(hopper, 0, 80);
-    const QImage faceA = v.getDetectedImage(0);
+    // Copies: a cut face lives until the next detection.
+    const QImage faceA = v.getDetectedImage(0).copy();
     v.detectFace(collins, 0, 80);
-    const QImage faceB = v.getDetectedImage(0);
+    const QImage faceB = v.getDetectedImage(0).copy();
     for (int faces : {20, 200, 1000}) {
         v.clearTrainImages();
         for (int i = 0; i < faces; ++i)

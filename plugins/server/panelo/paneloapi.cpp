@@ -147,6 +147,8 @@ QString PaneloApi::getParam(const QString &items)
         addError(r);
         return QString();
     }
+    // Trimmed at both ends: a line end after the last value would go into it (the MAC, the key of
+    // the panel's terminals).
     return QString::fromLatin1(buffer.constData()).trimmed();
 }
 
@@ -313,6 +315,8 @@ bool PaneloApi::searchDevices(const QString &broadcast, QStringList &lines)
     }
     const QByteArray reply(buffer.constData());
     qInfo("PaneloApi - Searched DATA: %s", reply.constData());
+    // Empty parts dropped: every answer ends in CR LF, and the empty entry after the last one
+    // would be listed as one more panel.
     for (const QByteArray &part : reply.split('\n'))
         if (!part.isEmpty())
             lines << QString::fromLatin1(part).trimmed();

@@ -197,33 +197,30 @@ AuthZones PaneloWorker::devLoadUserAuthorize(bool *ok)
     if (debugLevel >= 1)
         qDebug("PaneloWorker::devLoadUserAuthorize() #%u", workerNo);
     AuthZones map;
+    // `ok` tells a failed read from an empty table; a row that does not parse is skipped alone,
+    // so one bad row never stops the rights step of every full synchronisation.
     bool readOk = false;
     const QList<QByteArray> lines =
         tableLines(api->getData(QStringLiteral("userauthorize"), QStringLiteral("*"), QString(), QString(), &readOk));
-    bool rowsOk = readOk;
     for (int i = 0; i < lines.size(); ++i) {
         const QList<QByteArray> f = lines.at(i).split(',');
         if (f.size() < 3) {
             qWarning("PaneloWorker::devLoadUserAuthorize() #%u - invalid row data '%s'!", workerNo, lines.at(i).constData());
-            rowsOk = false;
             continue;
         }
         if (i == 0)
             continue;
         quint64 pin = 0, zone = 0, mask = 0;
-        if (!number(f.at(0), &pin) || !number(f.at(1), &zone) || !number(f.at(2), &mask)) {
-            qWarning("PaneloWorker::devLoadUserAuthorize() #%u - invalid row data '%s'!", workerNo, lines.at(i).constData());
-            rowsOk = false;
+        if (!number(f.at(0), &pin) || !pin)
             continue;
-        }
-        if (!pin)
-            continue;
+        number(f.at(1), &zone);
+        number(f.at(2), &mask);
         if (debugLevel >= 2)
             qInfo("Panelo #%u device userauthorize |%s|", workerNo, lines.at(i).constData());
         addAuthZoneTo(quint32(pin), quint8(mask), quint32(zone), map);
     }
     if (ok)
-        *ok = rowsOk;
+        *ok = readOk;
     return map;
 }
 
@@ -276,9 +273,9 @@ QVector<TimezoneData> PaneloWorker::devLoadTimezones(const QString &filter, bool
         tableLines(api->getData(QStringLiteral("timezone"), QStringLiteral("*"), filter, QString(), &readOk));
     for (int i = 0; i < lines.size(); ++i) {
         const QList<QByteArray> f = lines.at(i).split(',');
+        // Skipped alone: `ok` reports only the read, or one short row would stop the zones step.
         if (f.size() < 30) {
             qWarning("PaneloWorker::devLoadTimezones() #%u - invalid row data '%s'!", workerNo, lines.at(i).constData());
-            readOk = false;
             continue;
         }
         if (i == 0)
@@ -348,6 +345,9 @@ QList<PersonData> PaneloWorker::devLoadUsers(const QString &filter, bool *ok)
 {
     if (debugLevel >= 1)
         qDebug("PaneloWorker::devLoadUsers(filter: '%s') #%u", debugLevel >= 3 ? qPrintable(filter) : "<filter>", workerNo);
+    // `ok` tells a failed read from an empty table. Rows that do not parse are skipped one by one
+    // and non-numbers read as 0: a single bad row must not stop the people step of every full
+    // synchronisation.
     bool readOk = true;
     if (filter.isEmpty()) {
         userDoorMap.clear();
@@ -355,29 +355,24 @@ QList<PersonData> PaneloWorker::devLoadUsers(const QString &filter, bool *ok)
         const QList<QByteArray> lines = tableLines(
             api->getData(QStringLiteral("userauthorize"), QStringLiteral("*"), QString(), QString(), &authOk));
         readOk = authOk;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QList<QByteArray> f = lines.at(i).split(',');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> f = line.split(',');
             if (f.size() < 3) {
                 qWarning("PaneloWorker::devLoadUsers() #%u - invalid userauthorize row data '%s'!", workerNo,
-                         lines.at(i).constData());
-                readOk = false;
+                         line.constData());
                 continue;
             }
-            quint64 mask = 0, pin = 0;
+            quint64 mask = 0, pin = 0, zone = 0;
             if (!number(f.at(2), &mask)) {
-                if (i != 0) {
-                    qWarning("PaneloWorker::devLoadUsers() #%u - invalid userauthorize row data '%s'!", workerNo,
-                             lines.at(i).constData());
-                    readOk = false;
-                } else if (debugLevel >= 2) {
-                    qInfo("Panelo #%u userauthorize's HEAD |%s|", workerNo, lines.at(i).constData());
-                }
+                if (debugLevel >= 2)
+                    qInfo("Panelo #%u userauthorize's HEAD |%s|", workerNo, line.constData());
                 continue;
             }
             number(f.at(0), &pin);
+            number(f.at(1), &zone);
             if (debugLevel >= 2)
                 qInfo("Panelo #%u UserAuthorize        |%s| => Pin: %u, TimezoneId: %u, AuthDoor: %u", workerNo,
-                      lines.at(i).constData(), quint32(pin), quint32(f.at(1).trimmed().toUInt()), quint32(quint8(mask)));
+                      line.constData(), quint32(pin), quint32(zone), quint32(quint8(mask)));
             userDoorMap.insert(quint32(pin), quint8(mask));
         }
     }
@@ -387,36 +382,32 @@ QList<PersonData> PaneloWorker::devLoadUsers(const QString &filter, bool *ok)
     readOk = readOk && userOk;
     QList<PersonData> out;
     for (int i = 0; i < lines.size(); ++i) {
-        const QList<QByteArray> f = lines.at(i).split(',');
-        quint64 pin = 0;
-        if (f.size() < 7 || (i != 0 && !number(f.at(1), &pin))) {
-            qWarning("PaneloWorker::devLoadUsers() #%u - invalid row data '%s'!", workerNo,
-                     debugLevel >= 3 ? lines.at(i).constData() : "<user row>");
-            readOk = false;
+        const QByteArray &line = lines.at(i);
+        // A row holds a card: shown whole from level 3 only.
+        const char *shown = debugLevel >= 3 || i == 0 ? line.constData() : "<user row>";
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() < 7) {
+            qWarning("PaneloWorker::devLoadUsers() #%u - invalid row data '%s'!", workerNo, shown);
             continue;
         }
-        if (i == 0) {
+        quint64 pin = 0;
+        if (!number(f.at(1), &pin)) {
             if (debugLevel >= 2)
-                qInfo("Panelo #%u user's HEAD |%s|", workerNo, lines.at(i).constData());
+                qInfo("Panelo #%u user's HEAD |%s|", workerNo, shown);
             continue;
         }
         quint64 card = 0, start = 0, end = 0;
-        if (!number(f.at(0), &card) || !number(f.at(4), &start) || !number(f.at(5), &end)) {
-            qWarning("PaneloWorker::devLoadUsers() #%u - invalid row data '%s'!", workerNo,
-                     debugLevel >= 3 ? lines.at(i).constData() : "<user row>");
-            readOk = false;
-            continue;
-        }
+        number(f.at(0), &card);
+        number(f.at(4), &start);
+        number(f.at(5), &end);
         PersonData p;
         p.pin = quint32(pin);
         p.card = card;
         p.begin = quint32(start);
         p.end = quint32(end);
         p.authDoor = userDoorMap.value(p.pin);
-        // The row holds the card: shown whole from level 3 only.
         if (debugLevel >= 2)
-            qInfo("Panelo #%u User |%s| => pin: %u, card: %s, start: %u, end: %u, authDoor: %u", workerNo,
-                  debugLevel >= 3 ? lines.at(i).constData() : "<user row>", p.pin,
+            qInfo("Panelo #%u User |%s| => pin: %u, card: %s, start: %u, end: %u, authDoor: %u", workerNo, shown, p.pin,
                   qPrintable(Panelo::cardText(p.card, debugLevel)), p.begin, p.end, p.authDoor);
         if (p.pin && p.card)
             out << p;

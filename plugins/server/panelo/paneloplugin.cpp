@@ -47,7 +47,8 @@ PaneloPlugin::~PaneloPlugin()
 
 QString PaneloPlugin::settingsPath()
 {
-    // Installs that keep the file in the data directory go on reading it there.
+    // Installs that keep the file in the data directory go on reading it there: their panels
+    // would otherwise stop being served after an update.
     return Panelo::settingsFile(QCoreApplication::applicationDirPath(), DataDirHelper::getDataDir(false));
 }
 
@@ -124,13 +125,15 @@ bool PaneloPlugin::init()
             d.readers[r].intId = quint16(number(settings, QStringLiteral("r%1intId").arg(r + 1), defIds[r]));
             d.readers[r].intT = quint8(number(settings, QStringLiteral("r%1intT").arg(r + 1), defTypes[r]));
         }
-        // Parameters are numbers: a value that is not one is sent as 0.
+        // Parameters are numbers: a value that is not one is sent as 0, as text from the file would
+        // reach the panel's parameter command ("0,Reboot=1" reboots it).
         for (int door = 1; door <= 4; ++door)
             d.params.insert(QStringLiteral("Door%1KeepOpenTimeZone").arg(door),
                             number(settings, QStringLiteral("door%1KeepOpenTimeZone").arg(door), 0));
         settings->endGroup();
         if (d.ip.isEmpty() || d.port == 0)
             qCritical("PaneloPlugin: Device IP Address and port is required!");
+        // An address only: other text is not handed to the connection.
         else if (QHostAddress(d.ip).isNull())
             qCritical("PaneloPlugin: Device %u - '%s' is not an IP address!", n, qPrintable(d.ip));
         else

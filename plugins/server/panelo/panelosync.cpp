@@ -213,7 +213,8 @@ int PaneloWorker::dbLoadPeople()
                                "WHERE pt.tid IN(%1) AND p.access > 0 AND p.status = 1 AND card IS NOT NULL "
                                "AND card != '' AND p.begin <= UNIX_TIMESTAMP() "
                                "AND (p.end IS NULL OR p.end > UNIX_TIMESTAMP())").arg(tids))) {
-        // The mirror stays as it was.
+        // The mirror stays as it was: emptied, the queue would give its people pins from 1 on,
+        // which users on the panel hold.
         qWarning("PaneloWorker::dbLoadPeople() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return -2;
     }
@@ -735,6 +736,9 @@ void PaneloWorker::processTermSync()
                              qPrintable(Panelo::personText(p, debugLevel)));
                     continue;
                 }
+                // The new pin has no rights in the mirror yet (its assignments were loaded under
+                // pin 0): the terminal's are read again, or the person could not pass until the
+                // next full synchronisation.
                 loadPZTStack.insert(d.tid);
                 if (debugLevel >= 2)
                     qDebug("PaneloWorker::processTermSync() #%u - person '%s' added to device successfully", workerNo,
@@ -854,11 +858,6 @@ void PaneloWorker::processTermSyncZones()
         if (d.type == QLatin1String("I") || d.type == QLatin1String("U")) {
             if (d.uid) {
                 const quint32 pin = mRepo->pinByUid(d.uid);
-                if (!d.zid || !pin) {
-                    // Not on the panel (yet): the person's rights follow from the full
-                    // synchronisation or the person's own queue row.
-                    continue;
-                }
                 if (mRepo->hasAuthZone(pin, b, tz)) {
                     remove(d);
                     continue;
@@ -871,6 +870,8 @@ void PaneloWorker::processTermSyncZones()
                 if (devSetAuthorize(pin, tz, mask)) {
                     remove(d);
                 } else {
+                    // Taken back: left in the mirror, the row's next attempt would find the right
+                    // there and be deleted while the panel still lacks it.
                     mRepo->delAuthZone(pin, b, tz);
                     qWarning("PaneloWorker::processTermSyncZones() #%u - SET userauthorize for [term_sync] '%s' in device FAILED!",
                              workerNo, qPrintable(text));
@@ -878,8 +879,6 @@ void PaneloWorker::processTermSyncZones()
             } else {
                 const TimezoneData z = Panelo::makeZone(d.zid, d.from_time, d.to_time, d.days);
                 const TimezoneData m = mRepo->timezoneByZid(d.zid);
-                if (!d.zid)
-                    continue;
                 if ((m.zid || m.tzId) && m.zid == d.zid && m.samePacked(z)) {
                     remove(d);
                     continue;
@@ -889,6 +888,8 @@ void PaneloWorker::processTermSyncZones()
                              qPrintable(Panelo::timezoneText(z)));
                     continue;
                 }
+                // The zone's earlier record goes: kept beside the new one, it would stand for the
+                // zone again once the new one is removed.
                 if (m.zid)
                     mRepo->removeTimezone(m);
                 mRepo->addTimezone(z);

@@ -234,9 +234,12 @@ uint PaneloWorker::dbLoadDevices()
         qWarning("PaneloWorker::dbLoadDevices() #%u - database not opened!", workerNo);
         return 0;
     }
+    // Cleared before the select: after a failed one no cycle works the queue on the old terminals.
+    mRepo->clearTerminals();
     if (device.mac.isEmpty())
         return 0;
-    // The panel's doors by their exact terminal MACs; the panel's own MAC is never a pattern.
+    // The panel's doors by their exact terminal MACs: the panel's MAC taken as a LIKE pattern
+    // ('%', '_') would match other panels' doors.
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT tid, mac, flags FROM term WHERE type = ? AND mac IN (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                              "ORDER BY mac"));
@@ -247,7 +250,6 @@ uint PaneloWorker::dbLoadDevices()
         qWarning("PaneloWorker::dbLoadDevices() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return 0;
     }
-    mRepo->clearTerminals();
     while (q.next()) {
         const uint tid = q.value(0).toUInt();
         const QString mac = q.value(1).toString();
@@ -268,6 +270,7 @@ uint PaneloWorker::dbAddTerminal(quint8 door)
                              "VALUES (?, ?, ?, UNIX_TIMESTAMP(), ?, 2)"));
     q.addBindValue(QStringLiteral("%1.%2").arg(device.mac).arg(door));
     q.addBindValue(device.ip);
+    // `term.name` holds 30 characters: a longer default name would fail the insert.
     q.addBindValue(doorName(door).left(30));
     q.addBindValue(device.type);
     if (!SqlRetry::exec(q, "PaneloWorker::dbAddTerminal()")) {
@@ -302,7 +305,7 @@ bool PaneloWorker::dbUpdateTerminal(quint8 door, uint tid)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE term SET ip = ?, name = ?, online = UNIX_TIMESTAMP(), status = 1 WHERE tid = ?"));
     q.addBindValue(device.ip);
-    q.addBindValue(doorName(door).left(30));
+    q.addBindValue(doorName(door).left(30)); // 30 characters, as in dbAddTerminal
     q.addBindValue(tid);
     if (!SqlRetry::exec(q, "PaneloWorker::dbUpdateTerminal()")) {
         qWarning("PaneloWorker::dbUpdateTerminal() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));

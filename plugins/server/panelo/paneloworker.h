@@ -40,6 +40,9 @@ public slots:
     void processTransactions();
 
 private:
+    // Drives the synchronisation step by step against the simulator.
+    friend class TestPaneloWorker;
+
     bool init();
     bool connectDevice();
     bool reconnectDevice();

@@ -124,6 +124,18 @@ void TestFormTerms::detailsAndLists()
     form.refreshFreeAndUsedPeople();
     QCOMPARE(ui->tableFreePeople->model()->rowCount(), 0);
     QVERIFY(!ui->butAddAllPeople->isEnabled());
+
+    // A people query that failed empties the lists; they keep their headings.
+    curAdmin.peopleUids = QStringLiteral("1,2,3");
+    QVERIFY(exec("RENAME TABLE people TO people_away"));
+    form.refreshFreeAndUsedPeople();
+    const bool renamedBack = exec("RENAME TABLE people_away TO people");
+    QVERIFY(renamedBack);
+    QCOMPARE(ui->tableFreePeople->model()->rowCount(), 0);
+    form.refreshFreeAndUsedPeople();
+    QCOMPARE(column(ui->tableFreePeople->model(), 1), QStringList({"Adamová Anna", "Bielik Boris", "Cibula Cyril"}));
+    for (QTableView *table : {ui->tableFreePeople, ui->tableUsedPeople})
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Meno"));
 }
 
 // One of two selected interruption types vanished meanwhile: the other is stored and queued, the
@@ -191,7 +203,8 @@ void TestFormTerms::flagsQueueOnlyTheZoneBit()
 }
 
 // Every subscribed category pending; the terminal's interruption types and people dropped on the
-// device, then sent again a second later. A read-only program queues nothing.
+// device, then sent again a second later, before the call returns. A read-only program queues
+// nothing.
 void TestFormTerms::fullSyncQueuesEverythingAgain()
 {
     QVERIFY(exec("UPDATE term SET syn = 0"));
@@ -206,13 +219,21 @@ void TestFormTerms::fullSyncQueuesEverythingAgain()
     auto *ui = form.form();
     const QString rows = QStringLiteral("SELECT tid, type, ref, ref_id FROM term_sync ORDER BY type = 'I', ref, ref_id");
     ui->butFullSync->click();
-    QVERIFY(!ui->butFullSync->isEnabled());
+    QVERIFY(ui->butFullSync->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(all("SELECT syn & 67 FROM term WHERE tid = 1"), QStringLiteral("67"));
     QCOMPARE(all("SELECT syn FROM term WHERE tid = 2"), QStringLiteral("0"));
-    QCOMPARE(all(rows), QStringLiteral("1 D inters_term 6;1 D people_term 1;1 D people_term 4"));
-    QTRY_VERIFY_WITH_TIMEOUT(ui->butFullSync->isEnabled(), 5000);
     QCOMPARE(all(rows), QStringLiteral("1 D inters_term 6;1 D people_term 1;1 D people_term 4;"
                                        "1 I inters_term 6;1 I people_term 1;1 I people_term 4"));
+    QCOMPARE(all("SELECT ref, MIN(IF(type = 'I', created, NULL)) - MAX(IF(type = 'D', created, NULL)) >= 1 "
+                 "FROM term_sync GROUP BY ref ORDER BY ref"),
+             QStringLiteral("inters_term 1;people_term 1"));
+
+    // The window closed at once: the wait cursor is gone with it.
+    {
+        FormTerms closing;
+        closing.form()->butFullSync->click();
+    }
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -364,7 +385,7 @@ void TestFormTerms::colourPalette()
         emit d->form()->listView->clicked(d->model()->index(1, 0));
         m_ui->buttonAnswers << QMessageBox::Yes;
         d->form()->butDel->click();
-        // A double click changes the colour the list names, too.
+        // A double click changes the colour; the item keeps the name it was made with.
         QTimer::singleShot(0, [] {
             auto *picker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
             QVERIFY(picker);
@@ -372,7 +393,8 @@ void TestFormTerms::colourPalette()
             picker->accept();
         });
         emit d->form()->listView->doubleClicked(d->model()->index(0, 0));
-        QCOMPARE(d->model()->index(0, 0).data().toString(), QStringLiteral("#123456"));
+        QCOMPARE(d->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#123456")));
+        QCOMPARE(d->model()->index(0, 0).data().toString(), QStringLiteral("#ff0000"));
         d->form()->butSave->click();
     });
     form.form()->butColorsGrp->click();

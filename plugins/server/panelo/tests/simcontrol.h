@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTcpSocket>
@@ -71,6 +72,23 @@ public:
         }
         out << QStringLiteral("ERR timeout");
         return out;
+    }
+
+    // The rows of a table of panel `panel`, column name to value.
+    using Rows = QList<QMap<QString, quint64>>;
+    Rows dump(int panel, const QString &table)
+    {
+        const QStringList lines = cmd(panel, QStringLiteral("dump ") + table);
+        Rows rows;
+        const QStringList head = lines.value(0).split(QLatin1Char(','));
+        for (int i = 1; i < lines.size(); ++i) {
+            QMap<QString, quint64> r;
+            const QStringList v = lines.at(i).split(QLatin1Char(','));
+            for (int c = 0; c < head.size(); ++c)
+                r.insert(head.at(c), v.value(c).toULongLong());
+            rows << r;
+        }
+        return rows;
     }
 
     QList<quint16> ports;

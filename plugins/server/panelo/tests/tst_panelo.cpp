@@ -20,7 +20,7 @@ const QString kMac = QStringLiteral("00:17:61:AA:BB:01");
 const char kPassword[] = "s3cret";
 const quint64 kCard1 = 0xA1B2C3, kCard4 = 0xD4D4, kCard6 = 0xE6, kCard7 = 0xF7;
 
-using Rows = QList<QMap<QString, quint64>>;
+using Rows = SimControl::Rows;
 
 quint32 ymd(const QDate &d)
 {
@@ -185,17 +185,7 @@ void TestPanelo::queue(qint64 t, const char *type, const char *ref, const char *
 
 Rows TestPanelo::dump(const QString &table)
 {
-    const QStringList lines = sim.cmd(0, QStringLiteral("dump ") + table);
-    Rows rows;
-    const QStringList head = lines.value(0).split(QLatin1Char(','));
-    for (int i = 1; i < lines.size(); ++i) {
-        QMap<QString, quint64> r;
-        const QStringList v = lines.at(i).split(QLatin1Char(','));
-        for (int c = 0; c < head.size(); ++c)
-            r.insert(head.at(c), v.value(c).toULongLong());
-        rows << r;
-    }
-    return rows;
+    return sim.dump(0, table);
 }
 
 Rows TestPanelo::usersWithCard(quint64 card)

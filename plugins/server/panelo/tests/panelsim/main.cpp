@@ -12,7 +12,8 @@
 //   stats (successful writes; times in ms of the last connection, of its first table read and of
 //   the last write)
 //   fault fail OP[:TABLE] CODE [COUNT] | fault drop OP[:TABLE] | fault badframe OP[:TABLE] [crc|magic|length|seq|cut]
-//   fault badrow TABLE | fault slow MS | fault password TEXT | fault clear
+//   fault badrow TABLE (one short row in the next read) | fault row TABLE TEXT (a row as text in
+//   every read) | fault slow MS | fault password TEXT | fault clear
 #include "panelsim.h"
 
 #include <QCoreApplication>

@@ -337,6 +337,8 @@ int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArra
             return done(-100);
         if (badRowTables.remove(tableName))
             text += "\r\n1,x,,3";
+        for (const QByteArray &row : extraRows.value(tableName))
+            text += "\r\n" + row;
         *answer = {text};
         return done(int(text.count("\r\n")));
     }
@@ -608,6 +610,7 @@ QStringList SimPanel::command(const QStringList &a)
         if (kind == QLatin1String("clear")) {
             faults.clear();
             badRowTables.clear();
+            extraRows.clear();
             slowMs = 0;
         } else if (kind == QLatin1String("slow")) {
             slowMs = a.value(2).toInt();
@@ -615,6 +618,8 @@ QStringList SimPanel::command(const QStringList &a)
             password = a.value(2).toLatin1();
         } else if (kind == QLatin1String("badrow")) {
             badRowTables.insert(a.value(2).toLatin1());
+        } else if (kind == QLatin1String("row")) {
+            extraRows[a.value(2).toLatin1()] << a.value(3).toLatin1();
         } else if (kind == QLatin1String("fail") || kind == QLatin1String("drop") || kind == QLatin1String("badframe")) {
             Fault f;
             f.kind = kind.toLatin1();

@@ -72,6 +72,8 @@ private:
     QStringList journal;
     QList<Fault> faults;
     QSet<QByteArray> badRowTables;
+    // Rows as text, added to every read of their table until "fault clear".
+    QHash<QByteArray, QByteArrayList> extraRows;
     int slowMs = 0;
     quint64 writes = 0;
     qint64 connectedAt = 0;
