@@ -554,6 +554,7 @@ private slots:
 
     void holidaysNotWorkedAgree_data();
     void holidaysNotWorkedAgree();
+    void workedHolidaySaldoAgrees();
 
     void standbyByCalendarDayAgrees_data();
     void standbyByCalendarDayAgrees();
@@ -940,6 +941,44 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
     }
     QCOMPARE(shown, (QStringList{"overview " + hours, "card " + hours, "preview " + hours, "export " + hours,
                                  "record " + hours}));
+}
+
+// A holiday worked, in a group that credits the weekday holidays to the fund, with the month's
+// saldo as worked time less fund (mode 1): the overview's saldo (the month record's), the card's
+// and the card the print-time preview recalculates give one figure, the worked holiday counted
+// once (as work, not as a holiday credited besides).
+void TestRecalcPerson::workedHolidaySaldoAgrees()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_holiday_saldo"));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("attendanceMonthSaldoMode"), 1));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    for (const auto &step : Steps{groupSetting(1, "holiday", 1), in(DayWorker, 6, "08:00"), out(DayWorker, 6, "16:30")}) {
+        QList<Mark> marks{{DayWorker, quint32(midnight(jan(1)))}};
+        QVERIFY2(step(marks, &why), qPrintable(why));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+    QString overview;
+    {
+        const QVariantMap filter{{QStringLiteral("person"), DayWorker}, {QStringLiteral("month"), QStringLiteral("01 / 2027")}};
+        FormDochMesPrehlad form(nullptr, nullptr, nullptr, filter);
+        form.init();
+        overview = hm(timeStringToSecs(form.saldoModel->item(0, form.saldoModel->columnCount() - 1)->text()));
+    }
+    const auto card = [&](FakeAtten *preview) {
+        AttenCard c(nullptr);
+        c.setDatabase(db);
+        AttenCard::Person p;
+        p.uid = DayWorker;
+        c.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview);
+        return hm(c.monthSums.value(QStringLiteral("saldo")));
+    };
+    FakeAtten preview;
+    QCOMPARE((QStringList{"card " + card(nullptr), "preview " + card(&preview)}),
+             (QStringList{"card " + overview, "preview " + overview}));
 }
 
 // A standby over the month's change, set in the monthly overview on Sunday 31 January, with the
