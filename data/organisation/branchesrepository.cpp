@@ -528,18 +528,15 @@ bool BranchesRepository::AddPeopleToAdmins(ushort bid, const QStringList &uids)
     if (!found)
         return false;
     const QList<uint> ids = parseIds(uids);
-    QStringList pairs;
-    QVariantList binds;
-    for (uint aid : aids)
-        for (uint uid : ids) {
-            pairs << QStringLiteral("(?, ?)");
-            binds << aid << uid;
-        }
-    if (pairs.isEmpty())
+    if (aids.isEmpty() || ids.isEmpty())
         return true;
-    return runStatement(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES %1 "
-                                       "ON DUPLICATE KEY UPDATE uid = VALUES(uid)").arg(pairs.join(QLatin1Char(','))),
-                        binds, "BranchesRepository::AddPeopleToAdmins - ERROR: %s");
+    // The pairs of the people that exist, as for one administrator: a listed id without a
+    // person would break the key and undo the whole change.
+    return runStatement(QStringLiteral("INSERT INTO admins_people (aid, uid) SELECT a.aid, p.uid FROM admins a "
+                                       "JOIN people p ON p.uid IN(%1) WHERE a.aid IN(%2) ORDER BY a.aid, p.uid "
+                                       "ON DUPLICATE KEY UPDATE uid = VALUES(uid)")
+                            .arg(joinIds(ids), joinIds(aids)),
+                        {}, "BranchesRepository::AddPeopleToAdmins - ERROR: %s");
 }
 
 bool BranchesRepository::deletePeopleFromAdmin(ushort aid, const QStringList &uids)

@@ -103,6 +103,9 @@ void TestBranches::propagation_data()
     QTest::newRow("people added: active terminals, administrators, queue for active people")
         << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addPeople" << 1 << "1,,3, x"
         << true << "1-1 1-3" << "11-1 11-3" << "1-I-1" << "1-2 2-0 3-0 4-0";
+    QTest::newRow("people without a row are skipped")
+        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addPeople" << 1 << "2,999"
+        << true << "1-2" << "11-2" << "1-I-2" << "1-2 2-0 3-0 4-0";
     QTest::newRow("people kept by their colour group are queued again")
         << QStringList{QStringLiteral("INSERT INTO people_term (uid, tid, grp, syn) VALUES (1, 1, 5, 1)")} << true
         << "addPeople" << 1 << "1" << true << "1-1" << "" << "1-I-1" << "1-2 2-0 3-0 4-0";
