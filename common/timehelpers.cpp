@@ -247,18 +247,9 @@ QString dateTimeFormat(bool seconds)
     return dateFormat() + (seconds ? QStringLiteral(" hh:mm:ss") : QStringLiteral(" hh:mm"));
 }
 
-QString shortDateFormatFullYear(const QLocale &locale)
-{
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 QString printedStamp(const QDateTime &at)
 {
-    const QLocale locale;
-    QString date = locale.toString(at.date(), shortDateFormatFullYear(locale));
+    QString date = QLocale().toString(at.date(), QLocale::ShortFormat);
     if (!date.isEmpty())
         date[0] = date.at(0).toUpper();
     return date + QLatin1Char(' ') + at.time().toString(QStringLiteral("hh:mm:ss"));

@@ -56,8 +56,6 @@ QString dateTimeFormat(bool seconds);
 // When a workbook was printed, in the form the report engine prints it on a PDF ("<Date>
 // <Time>"): the default locale's short date and the time with seconds.
 QString printedStamp(const QDateTime &at);
-// The locale's short date format with the year in four digits ("dd.MM.yy" becomes "dd.MM.yyyy").
-QString shortDateFormatFullYear(const QLocale &locale);
 // Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
 int countClearedWeekdayBits(quint8 mask);
 

@@ -293,7 +293,8 @@ private:
     int m_curSheet = 1;
     int m_totalSheets = 0;
     int m_curOrientation = 0;
-    // The data sources opened for each page, freed when the page is.
+    // The data sources opened for each page, freed when the page is: kept to the engine's end,
+    // every rendering of a preview would add its sources and their open queries to the last.
     QMultiHash<RptPageObject *, QObject *> m_pageSources;
     const QPixmap *m_watermark = nullptr;
     float m_watermarkOpacity = 1.0f;
@@ -305,7 +306,9 @@ private:
     QString m_sqlConnectionName;
     QString m_pluginDirectory;
 
-    // Collected values and the record numbers of the open groups belong to this engine object.
+    // Collected values and the record numbers of the open groups belong to this engine object:
+    // shared by the process, renderings in the service's worker threads would write into each
+    // other's lists.
     QList<AggregateValue> m_aggregates;
     QSet<QString> m_aggregateKeys;
     QList<int> m_groupRecords[3];

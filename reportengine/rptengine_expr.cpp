@@ -179,13 +179,8 @@ QVariant RptEngine::variableValue(const QString &name, const QString &dateFormat
         const QDate today = QDate::currentDate();
         const QLocale locale = m_localeSet ? m_locale : QLocale();
         QString s;
-        if (dateFormat.isEmpty()) {
-            // The short date, with the year in four digits on every locale.
-            QString format = locale.dateFormat(QLocale::ShortFormat);
-            if (!format.contains(QLatin1String("yyyy")))
-                format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-            s = locale.toString(today, format);
-        }
+        if (dateFormat.isEmpty())
+            s = locale.toString(today, QLocale::ShortFormat);
         else if (dateFormat.startsWith(QLatin1Char('D')))
             s = locale.toString(today, dateFormat.mid(1));
         else

@@ -200,6 +200,8 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
     const int width = int((field->rect.right() - field->rect.left()) * m_hScale);
     int height = int((field->rect.bottom() - field->rect.top() + 1) * m_vScale);
     const int top = int((field->rect.top() + bandTop) * m_vScale);
+    // Rounded: the device top is truncated already, and truncated again the HTML would put a
+    // field a unit above its place (rows of 20 units 19 apart).
     field->setAbsoluteTop(m_vScale > 0 ? qRound(top / m_vScale) : 0);
     RptBandObject *band = field->parentBand;
     if (field->autoHeight && band)

@@ -73,7 +73,7 @@ void buildRules(MockDB &db)
     doctor.saldo = true;
     doctor.shortcut = QStringLiteral("L");
     for (const InterruptAttributes &a : {work, lunch, vacation, doctor})
-        db.inters.insert(a.iid, a);
+        db.interTable.insert(a.iid, a);
     db.fundIids << Vacation;
 
     GroupRecord office; // fixed day with an automatic break
@@ -87,7 +87,7 @@ void buildRules(MockDB &db)
     day.break_auto = 6 * 3600;
     day.break_len = 1800;
     office.shiftRecords.insert(QStringLiteral("1_0"), day);
-    db.groups.insert(1, office);
+    db.groupTable.insert(1, office);
 
     GroupRecord flexi = office; // flexible time around a core window
     flexi.gid = 2;
@@ -96,7 +96,7 @@ void buildRules(MockDB &db)
     core.flexi_entry = 6 * 3600;
     core.flexi_leave = 19 * 3600;
     flexi.shiftRecords = {{QStringLiteral("1_0"), core}};
-    db.groups.insert(2, flexi);
+    db.groupTable.insert(2, flexi);
 
     GroupRecord plant = office; // three shifts, recognised from the passages
     plant.gid = 3;
@@ -105,7 +105,7 @@ void buildRules(MockDB &db)
     plant.shiftRecords = {{QStringLiteral("1_0"), shift(1, 3, 6 * 3600, 14 * 3600, 8 * 3600)},
                           {QStringLiteral("2_0"), shift(2, 3, 14 * 3600, 22 * 3600, 8 * 3600)},
                           {QStringLiteral("3_0"), shift(3, 3, 22 * 3600, 6 * 3600, 8 * 3600)}};
-    db.groups.insert(3, plant);
+    db.groupTable.insert(3, plant);
 }
 
 void buildPerson(MockDB &db, quint32 uid, const QDate &month, std::mt19937 &rng)
@@ -195,7 +195,7 @@ bool writeCompany(QSqlDatabase &db, const MockDB &m)
     QSqlQuery q(db);
     q.exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES('ver_db', '22.03.21')"));
     QStringList inters;
-    for (const InterruptAttributes &a : m.inters) {
+    for (const InterruptAttributes &a : m.interTable) {
         q.exec(QStringLiteral("DELETE FROM inters WHERE iid = %1").arg(a.iid));
         const QString code = QStringLiteral("B") + a.shortcut + QString::number(a.iid);
         inters << QStringLiteral("(%1,'%2','%2',%3,%4,%5,%6,%7)")
@@ -205,7 +205,7 @@ bool writeCompany(QSqlDatabase &db, const MockDB &m)
     }
     QStringList groups;
     QStringList shifts;
-    for (const GroupRecord &g : m.groups) {
+    for (const GroupRecord &g : m.groupTable) {
         groups << QStringLiteral("(%1,'G%1',%2,%3,%4,%5,%6,%7,%8,%9)")
                       .arg(g.gid)
                       .arg(g.shifts)
@@ -259,7 +259,7 @@ QByteArray memoryDigest(const MockDB &db)
         line += '\n';
         hash.addData(line);
     };
-    for (auto person = db.atten.cbegin(); person != db.atten.cend(); ++person) {
+    for (auto person = db.storedAtten.cbegin(); person != db.storedAtten.cend(); ++person) {
         for (const AttenRecord &r : *person) {
             add({r.uid, r.date, r.dom, r.dow, r.hid, r.fond, r.entry, r.leave, r.total, r.work, r.shift,
                  r.vouchers, r.lunch, r.diff, r.saldo, r.saldo_p, r.saldo_c, r.ok, r.lock, r.freeDay, r.night,
@@ -268,7 +268,7 @@ QByteArray memoryDigest(const MockDB &db)
             hash.addData(r.inters.toUtf8() + '\n' + r.note.toUtf8() + '\n');
         }
     }
-    for (auto person = db.attenData.cbegin(); person != db.attenData.cend(); ++person) {
+    for (auto person = db.storedAttenData.cbegin(); person != db.storedAttenData.cend(); ++person) {
         QList<AttenDataRecord> adrs = *person;
         std::sort(adrs.begin(), adrs.end(), [](const AttenDataRecord &a, const AttenDataRecord &b) {
             return std::tie(a.from, a.iid, a.duration) < std::tie(b.from, b.iid, b.duration);
@@ -286,7 +286,7 @@ QByteArray memoryDigest(const MockDB &db)
 QByteArray memoryPremiumDigest(const MockDB &db)
 {
     QCryptographicHash hash(QCryptographicHash::Md5);
-    for (auto person = db.atten.cbegin(); person != db.atten.cend(); ++person)
+    for (auto person = db.storedAtten.cbegin(); person != db.storedAtten.cend(); ++person)
         for (const AttenRecord &r : *person)
             if (r.premiumWork >= 0)
                 hash.addData(QByteArray::number(r.uid) + '|' + QByteArray::number(r.date) + '|'
@@ -363,9 +363,9 @@ int main(int argc, char **argv)
 
     qint64 days = 0;
     qint64 adrs = 0;
-    for (const auto &m : qAsConst(db.atten))
+    for (const auto &m : qAsConst(db.storedAtten))
         days += m.size();
-    for (const auto &l : qAsConst(db.attenData))
+    for (const auto &l : qAsConst(db.storedAttenData))
         adrs += l.size();
     std::printf("kalvet_benchmark: in-memory repository, %d people, one month (March 2026)\n", people);
     std::printf("  generated %lld passages in %lld ms\n", passages, generateMs);

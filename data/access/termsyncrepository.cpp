@@ -96,27 +96,6 @@ bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QC
     return raiseSyn(tid, SyncPeople);
 }
 
-bool TermSyncRepository::addTermSyncPeopleOfBranch(uint bid, const QList<uint> &uids, QChar type)
-{
-    if (uids.isEmpty())
-        return true;
-    const QString status = type == QLatin1Char('D') ? QString() : QStringLiteral("p.status = 1 AND ");
-    QVariantList binds{QString(type)};
-    for (uint id : uids)
-        binds << id;
-    binds << bid;
-    if (!run("addTermSyncPeopleOfBranch()",
-             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                            "SELECT t.tid, ? type, 'people_term' ref, 'uid' ref_col, p.uid ref_id, "
-                            "UNIX_TIMESTAMP() created, 2 flags FROM term t JOIN people p ON %1p.uid IN(%2) "
-                            "WHERE t.bid = ? AND t.status > 0 ORDER BY t.tid, p.uid")
-                 .arg(status, idPlaceholders(uids.size())),
-             binds))
-        return false;
-    return run("addTermSyncPeopleOfBranch() - setTermSyn()",
-               QStringLiteral("UPDATE term SET syn = syn | ? WHERE bid = ? AND status = 1"), {uint(SyncPeople), bid});
-}
-
 bool TermSyncRepository::addTermSyncInter(uint iid, QChar type, const QString &ref)
 {
     if (!run("addTermSyncInter()",

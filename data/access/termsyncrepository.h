@@ -32,9 +32,6 @@ public:
     // One row per listed person for one terminal ("people_term"), then its sync bit. 'I' and 'U'
     // take active people only; 'D' takes every listed person, so a former employee leaves the device.
     bool addTermSyncPeople(uint tid, const QStringList &uids, QChar type);
-    // The same for every terminal of a branch (status above 0) in one statement, terminal by
-    // terminal; the active ones are marked for their people.
-    bool addTermSyncPeopleOfBranch(uint bid, const QList<uint> &uids, QChar type);
     // The interruption type on each active subscribed terminal holding it, or on one terminal.
     bool addTermSyncInter(uint iid, QChar type, const QString &ref);
     bool addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref);

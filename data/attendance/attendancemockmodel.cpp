@@ -11,14 +11,14 @@
 
 int AttendanceMockModel::attenCount() const
 {
-    return int(mockDB->attenRecords.size());
+    return int(mockDB->atten.size());
 }
 
 QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
 {
     if (row < 0 || row >= keys.size())
         return QVariant();
-    const AttenRecord r = mockDB->attenRecords.value(keys.at(row));
+    const AttenRecord r = mockDB->atten.value(keys.at(row));
     if (f == QLatin1String("hid"))
         return uint(r.hid);
     if (f == QLatin1String("day")) {
@@ -75,12 +75,16 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
         return r.checked;
     if (f == QLatin1String("inters"))
         return r.inters;
+    // Answered, unlike the other sums' fields: without it the card's worked standby would print
+    // 0 and all of it as not worked, against the month record's figures.
     if (f == QLatin1String("wore"))
         return uint(r.wore);
+    // The standby and its worked part by calendar day, as the month record counts them.
     if (f == QLatin1String("standbyDay"))
         return int(standby.value({r.uid, qint64(r.date)}).standby);
     if (f == QLatin1String("woreDay"))
         return int(standby.value({r.uid, qint64(r.date)}).worked);
+    // The hours on the calendar day, as the month record's Saturday, Sunday and holiday sums.
     if (f == QLatin1String("premiumWork"))
         return uint(r.premiumWork >= 0 ? r.premiumWork : r.work);
     if (f == QLatin1String("shiftStr"))
@@ -92,12 +96,14 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight, con
                                       const QList<StandbyWork> &beforeWork)
 {
     standby.clear();
-    if (mockDB->attenRecords.isEmpty())
+    if (mockDB->atten.isEmpty())
         return;
-    // The standby by calendar day, the night of the day before the range included.
+    // The standby by calendar day, the night of the day before the range included: counted on
+    // the day it begins, a night past the month's end would put the next month's hours here and
+    // the print would disagree with the month record.
     QList<StandbyRow> rows;
     QSet<QPair<quint32, qint64>> held;
-    for (const AttenRecord &r : qAsConst(mockDB->attenRecords)) {
+    for (const AttenRecord &r : qAsConst(mockDB->atten)) {
         held.insert({r.uid, qint64(r.date)});
         if (r.readBegin != r.readEnd || r.wore != 0)
             rows.append({r.uid, qint64(r.date), qint64(r.readBegin), qint64(r.readEnd), qint64(r.wore)});
@@ -110,9 +116,9 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight, con
             work.append(w);
         }
     };
-    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
-        const auto attr = mockDB->interruptAttributes.constFind(quint16(a.iid));
-        if (!a.del && a.duration > 0 && a.iid < 1000 && attr != mockDB->interruptAttributes.constEnd() && attr->work)
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenData)) {
+        const auto attr = mockDB->inters.constFind(quint16(a.iid));
+        if (!a.del && a.duration > 0 && a.iid < 1000 && attr != mockDB->inters.constEnd() && attr->work)
             addWork({a.uid, qint64(a.from), qint64(a.from) + a.duration});
     }
     // (The stored records the recalculated ones repeat count once.)
@@ -126,7 +132,7 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight, con
     standby = standbyByCalendarDay(rows, work, firstMidnight, lastMidnight);
     keys.clear();
     QStringList removed;
-    for (auto it = mockDB->attenRecords.constBegin(); it != mockDB->attenRecords.constEnd(); ++it) {
+    for (auto it = mockDB->atten.constBegin(); it != mockDB->atten.constEnd(); ++it) {
         if (it->date >= firstMidnight && it->date < lastMidnight)
             keys << it.key();
         else
@@ -136,14 +142,14 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight, con
         return;
     qDebug() << "Deleting" << removed.size() << "rows from mockDB->atten..";
     for (const QString &key : qAsConst(removed))
-        mockDB->attenRecords.remove(key);
+        mockDB->atten.remove(key);
 }
 
 void InterSumMockModel::calculate(uint firstMidnight, uint lastMidnight)
 {
     sums.clear();
     iids.clear();
-    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenData)) {
         // Counted in the month of the day it belongs to: a night shift's records of the next
         // morning are the shift's.
         qint64 day = tsDayStart(quint32(a.from));
@@ -161,8 +167,8 @@ QVariant InterSumMockModel::value(int row, int col) const
         return QVariant();
     const uint iid = iids.at(row);
     if (col == 0) {
-        const auto it = mockDB->interruptAttributes.constFind(quint16(iid));
-        return it == mockDB->interruptAttributes.constEnd() ? QString() : it->name;
+        const auto it = mockDB->inters.constFind(quint16(iid));
+        return it == mockDB->inters.constEnd() ? QString() : it->name;
     }
     if (col == 1)
         return int(sums.value(iid));

@@ -138,13 +138,15 @@ void AttendanceSummary::calculateSums()
         }
         add("saldo_p", v("saldo_p").toInt());
         add("saldo_c", v("saldo_c").toInt());
-        // The standby by calendar day where the model knows it, else on the day it begins.
+        // The standby by calendar day where the model knows it, as the month record counts it
+        // (a night past the month's end is not all this month's); else on the day it begins.
         const QVariant standbyDay = v("standbyDay");
         if (standbyDay.isValid()) {
             add("readiness", standbyDay.toInt());
             add("wore", v("woreDay").toInt());
         } else {
-            // The list shows a standby past midnight with a day added to its end.
+            // A standby past midnight has its end before the begin, which end − begin alone
+            // would count negative (the list adds a day to such an end instead).
             const qint64 begin = v("readBegin").toLongLong();
             qint64 end = v("readEnd").toLongLong();
             if (end >= 86400 && end - 86400 < begin)
@@ -184,7 +186,9 @@ void AttendanceSummary::calculateSums()
     sums[QStringLiteral("plan_saldo")] = planSaldo;
     const int refWorkdays = countClearedWeekdayBits(freeRefDaysMask);
     sums[QStringLiteral("weekFund")] = qint32(average) * refWorkdays;
-    // The holidays not worked: a holiday worked is paid as work.
+    // The holidays not worked, as on the month record: a holiday worked is paid as work
+    // ("holidaysWorked"); counted here too, it would be paid twice, and saldo modes 1 and 2
+    // would stand a day fund above the month record's for each.
     sums[QStringLiteral("holidays")] = noHolidays ? 0 : qint32((fundHolidays - workedFundHolidays) * dayFund);
     qint32 worked = extraWork + sums.value(QStringLiteral("work"));
     if (holidayInWeekIntoFund)

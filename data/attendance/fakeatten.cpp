@@ -16,7 +16,7 @@
 FakeAtten::FakeAtten(QObject *parent)
     : QObject(parent), mockDB(std::make_unique<MockDB>())
 {
-    KalvetLoader::debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+    KalvetLoader::debugLevel = quint8(Tarvo::debugLevel() & 0xff);
     IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
     if (plugin) {
         aCalc = plugin->newCalculator();
@@ -95,10 +95,12 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    // As the stored calculation reads it: at the engine's default the print's trips would
+    // count otherwise than the monthly overview's.
     s.workLimit = number("attendanceDetail.acceptLimit", 43200);
 
-    mockDB->attenRecords.clear();
-    mockDB->attenDataRecords.clear();
+    mockDB->atten.clear();
+    mockDB->attenData.clear();
     // Connected by name: the engine's class lives in the plug-in.
     m_started = 0;
     const QMetaObject::Connection watch =
@@ -106,7 +108,7 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
     aCalc->calculateAll();
     disconnect(watch);
     if (level > 1)
-        qDebug() << "*** Atten rows before trim:" << mockDB->attenRecords.size();
+        qDebug() << "*** Atten rows before trim:" << mockDB->atten.size();
     // The night of the day before the range, as stored, for the standby by calendar day.
     QList<StandbyRow> before;
     QList<StandbyWork> beforeWork;
@@ -115,10 +117,10 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
         before.clear();
     attenModel->trimToRange(firstMidnight, lastMidnight, before, beforeWork);
     if (level > 1) {
-        qDebug() << "*** Atten rows after trim:" << mockDB->attenRecords.size();
+        qDebug() << "*** Atten rows after trim:" << mockDB->atten.size();
         qDebug().noquote() << "Date & dow   " << "Entry" << "Leave" << "Total" << "Work" << "Shift" << "Vouchers"
                            << "Lunch" << "Diff" << "Saldo" << "Inters";
-        for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
+        for (const AttenRecord &r : qAsConst(mockDB->atten))
             qDebug().noquote() << tsToDateString(r.date) << r.dow << secsToString(r.entry) << secsToString(r.leave)
                                << secsToString(r.total) << secsToString(r.work) << r.shift << r.vouchers
                                << secsToString(r.lunch) << secsToString(r.diff) << secsToString(r.saldo) << r.inters;
@@ -135,7 +137,7 @@ void FakeAtten::calculationStarted(int count)
 
 QVariant FakeAtten::getValue(uint dateTs, int attenModelValID)
 {
-    const AttenRecord r = mockDB->attenRecords.value(QStringLiteral("%1_%2").arg(uid).arg(dateTs));
+    const AttenRecord r = mockDB->atten.value(QStringLiteral("%1_%2").arg(uid).arg(dateTs));
     switch (attenModelValID) {
     case 2:
         return secsToString(r.entry);

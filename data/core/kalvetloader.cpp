@@ -52,7 +52,7 @@ IKalvetPlugin *loadPlugin()
             continue;
         }
         if (!debugLevel)
-            debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+            debugLevel = quint8(Tarvo::debugLevel() & 0xff);
         candidate->debugLevel = debugLevel;
         engineVersion = candidate->version();
         if (debugLevel)

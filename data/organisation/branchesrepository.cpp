@@ -197,34 +197,7 @@ bool BranchesRepository::saveBranch(const BranchRecord &b)
 {
     if (b.bid == 0)
         return addBranch(b) > 0;
-    const int changed = updateBranch(b);
-    if (changed > 0)
-        return true;
-    if (changed < 0)
-        return false;
-    // Saving the stored values again is no failure as long as the branch exists.
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT 1 FROM branches WHERE bid = ?"));
-    q.addBindValue(uint(b.bid));
-    return q.exec() && q.next();
-}
-
-bool BranchesRepository::isAddition(Op op)
-{
-    return op == Op::AddPeople || op == Op::AddTerms || op == Op::AddAdmins || op == Op::AddSections;
-}
-
-bool BranchesRepository::anyExists(Op op, const QString &in)
-{
-    const char *table = op == Op::AddPeople ? "people" : op == Op::AddTerms ? "term" : op == Op::AddAdmins ? "admins" : "sections";
-    const char *key = op == Op::AddPeople ? "uid" : op == Op::AddTerms ? "tid" : op == Op::AddAdmins ? "aid" : "secid";
-    QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IN(%3) LIMIT 1").arg(QLatin1String(table), QLatin1String(key), in))) {
-        m_lastError = q.lastError().text();
-        qCritical("BranchesRepository::anyExists - ERROR: %s", qPrintable(m_lastError));
-        return false;
-    }
-    return q.next();
+    return updateBranch(b) > 0;
 }
 
 bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
@@ -262,7 +235,9 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
                                 error.constData(), &rows);
             break;
         case Op::DelTerms: {
-            // Only the branch's own terminals are detached, and only they lose the branch's people.
+            // Only the branch's own terminals are detached, and only they lose the branch's people:
+            // a terminal of another branch named here would lose its branch and that branch's
+            // people their rows on it.
             bool found = false;
             QSqlQuery q(database());
             q.prepare(QStringLiteral("SELECT tid FROM term WHERE bid = ? AND tid IN(%1)").arg(in));
@@ -297,6 +272,8 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
                                 {uint(bid)}, error.constData(), &rows);
             break;
         case Op::DelSections: {
+            // Both statements or neither: a failed `sec_branch` delete after the ties were deleted
+            // would be reported as done while the sections stay assigned.
             int basChanged = 0;
             done = runStatement(QStringLiteral("DELETE FROM bas WHERE bid = ? AND secid IN(%1)").arg(in), {uint(bid)},
                                 "BranchesRepository::delSectionsFromBranch [bas] - ERROR: %s", &basChanged)
@@ -306,13 +283,8 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
             break;
         }
         }
-        if (!done)
+        if (!done || rows <= 0)
             return false;
-        const bool changed = rows > 0;
-        // Nothing to change is no failure (the rows are already as asked), unless an addition
-        // names nothing that exists.
-        if (!changed)
-            return !isAddition(op) || anyExists(op, in);
         m_propagationFailed = false;
         switch (op) {
         case Op::AddPeople: emit sigAddedPeopleToBranch(bid, ids); break;
@@ -330,6 +302,8 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
         case Op::AddSections: emit sigAddedSectionsToBranch(bid, ids); break;
         case Op::DelSections: emit sigDeletedSectionsFromBranch(bid, ids); break;
         }
+        // A failed carry-on undoes the change with it: the change alone would leave the
+        // terminals, their queue and the administrators' people out of step with the branch.
         return !m_propagationFailed;
     });
     return ok;
@@ -347,7 +321,8 @@ bool BranchesRepository::delSectionsFromBranch(ushort bid, const QString &secids
 bool BranchesRepository::runBas(const QList<BasRecord> &rows, bool add, bool batch)
 {
     const char *op = add ? "addBAS" : "deleteBAS";
-    return atomically([&]() {
+    // Row by row without a transaction: the rows before a failing one stay written.
+    {
         QSqlQuery q(database());
         const QString sql = add ? QStringLiteral("INSERT INTO bas (bid, attrid, secid) VALUES (?, ?, ?) "
                                                  "ON DUPLICATE KEY UPDATE bid=VALUES(bid)")
@@ -374,7 +349,7 @@ bool BranchesRepository::runBas(const QList<BasRecord> &rows, bool add, bool bat
             return false;
         }
         return true;
-    });
+    }
 }
 
 bool BranchesRepository::addBAS(const QStringList &keys)
@@ -420,8 +395,9 @@ QVector<quint32> BranchesRepository::loadAllBranchIds()
 
 namespace {
 
+// `failure` gets the driver's text when the query fails.
 template<typename T>
-T lookup(const QSqlDatabase &db, const QString &sql, uint id, const char *error, bool *ok)
+T lookup(const QSqlDatabase &db, const QString &sql, uint id, const char *error, bool *ok, QString *failure)
 {
     T out;
     QSqlQuery q(db);
@@ -431,7 +407,8 @@ T lookup(const QSqlDatabase &db, const QString &sql, uint id, const char *error,
     if (ok)
         *ok = done;
     if (!done) {
-        qCritical(error, qPrintable(q.lastError().text()));
+        *failure = q.lastError().text();
+        qCritical(error, qPrintable(*failure));
         return out;
     }
     while (q.next())
@@ -446,7 +423,7 @@ QList<uint> BranchesRepository::getTids4Branch(ushort bid, bool *ok)
     if (debugLevel)
         qInfo("BranchesRepository::getTids4Branch(%u)", uint(bid));
     return lookup<QList<uint>>(database(), QStringLiteral("SELECT tid FROM term WHERE status > 0 AND bid = ?"), bid,
-                               "BranchesRepository::getTids4Branch - ERROR: %s", ok);
+                               "BranchesRepository::getTids4Branch - ERROR: %s", ok, &m_lastError);
 }
 
 QList<uint> BranchesRepository::getUids4Branch(ushort bid, bool *ok)
@@ -454,7 +431,7 @@ QList<uint> BranchesRepository::getUids4Branch(ushort bid, bool *ok)
     if (debugLevel)
         qInfo("BranchesRepository::getUids4Branch(%u)", uint(bid));
     return lookup<QList<uint>>(database(), QStringLiteral("SELECT uid FROM brape WHERE bid = ?"), bid,
-                               "BranchesRepository::getUids4Branch - ERROR: %s", ok);
+                               "BranchesRepository::getUids4Branch - ERROR: %s", ok, &m_lastError);
 }
 
 QList<uint> BranchesRepository::getAids4Branch(ushort bid, bool *ok)
@@ -462,7 +439,7 @@ QList<uint> BranchesRepository::getAids4Branch(ushort bid, bool *ok)
     if (debugLevel)
         qInfo("BranchesRepository::getAids4Branch(%u)", uint(bid));
     return lookup<QList<uint>>(database(), QStringLiteral("SELECT aid FROM bradm WHERE bid = ?"), bid,
-                               "BranchesRepository::getAids4Branch - ERROR: %s", ok);
+                               "BranchesRepository::getAids4Branch - ERROR: %s", ok, &m_lastError);
 }
 
 QSet<uint> BranchesRepository::getAids4Uid(uint uid, bool *ok)
@@ -472,7 +449,7 @@ QSet<uint> BranchesRepository::getAids4Uid(uint uid, bool *ok)
     return lookup<QSet<uint>>(database(),
                               QStringLiteral("SELECT DISTINCT ba.aid FROM bradm ba JOIN brape bp ON bp.bid = ba.bid "
                                              "WHERE bp.uid = ?"),
-                              uid, "BranchesRepository::getAids4Uid - ERROR: %s", ok);
+                              uid, "BranchesRepository::getAids4Uid - ERROR: %s", ok, &m_lastError);
 }
 
 bool BranchesRepository::AddPeopleToTerm(uint tid, const QStringList &uids)
@@ -490,21 +467,18 @@ bool BranchesRepository::AddPeopleToTerm(uint tid, const QStringList &uids)
     return false;
 }
 
-// Every terminal of the branch with one statement per table.
 bool BranchesRepository::AddPeopleToTerms(ushort bid, const QStringList &uids)
 {
-    const QList<uint> ids = parseIds(uids);
-    if (ids.isEmpty())
-        return true;
-    if (!runStatement(QStringLiteral("INSERT INTO people_term (tid, uid) SELECT t.tid, p.uid FROM term t JOIN people p "
-                                     "ON p.uid IN(%1) WHERE t.bid = ? AND t.status > 0 ORDER BY t.tid, p.uid "
-                                     "ON DUPLICATE KEY UPDATE tid = VALUES(tid)").arg(joinIds(ids)),
-                      {uint(bid)}, "BranchesRepository::AddPeopleToTerms - ERROR: %s"))
+    bool found = false;
+    const QList<uint> tids = getTids4Branch(bid, &found);
+    // A failed look-up fails the step: taken as no terminal, the branch's terminals would miss
+    // the people while the change reports success.
+    if (!found)
         return false;
-    if (m_termSync->addTermSyncPeopleOfBranch(bid, ids, QLatin1Char('I')))
-        return true;
-    m_lastError = QStringLiteral("terminal queue not written");
-    return false;
+    bool ok = true;
+    for (uint tid : tids)
+        ok = AddPeopleToTerm(tid, uids) && ok;
+    return ok;
 }
 
 bool BranchesRepository::deletePeopleFromTerm(uint tid, const QStringList &uids)
@@ -513,7 +487,7 @@ bool BranchesRepository::deletePeopleFromTerm(uint tid, const QStringList &uids)
     if (debugLevel)
         qInfo("BranchesRepository::deletePeopleFromTerm(%u, '%s')", tid, qPrintable(joinIds(ids)));
     if (ids.isEmpty())
-        return true;
+        return false;
     if (!runStatement(QStringLiteral("DELETE FROM people_term WHERE tid = ? AND uid IN(%1)").arg(joinIds(ids)), {tid},
                       "BranchesRepository::deletePeopleFromTerm - ERROR: %s"))
         return false;
@@ -527,17 +501,14 @@ bool BranchesRepository::deletePeopleFromTerms(ushort bid, const QStringList &ui
 {
     if (debugLevel)
         qInfo("BranchesRepository::deletePeopleFromTerms(%u, '%s')", uint(bid), qPrintable(uids.join(QLatin1Char(','))));
-    const QList<uint> ids = parseIds(uids);
-    if (ids.isEmpty())
-        return true;
-    if (!runStatement(QStringLiteral("DELETE pt FROM people_term pt JOIN term t ON t.tid = pt.tid "
-                                     "WHERE t.bid = ? AND t.status > 0 AND pt.uid IN(%1)").arg(joinIds(ids)),
-                      {uint(bid)}, "BranchesRepository::deletePeopleFromTerms - ERROR: %s"))
+    bool found = false;
+    const QList<uint> tids = getTids4Branch(bid, &found);
+    if (!found)
         return false;
-    if (m_termSync->addTermSyncPeopleOfBranch(bid, ids, QLatin1Char('D')))
-        return true;
-    m_lastError = QStringLiteral("terminal queue not written");
-    return false;
+    bool ok = true;
+    for (uint tid : tids)
+        ok = deletePeopleFromTerm(tid, uids) && ok;
+    return ok;
 }
 
 bool BranchesRepository::AddPeopleToAdmin(ushort aid, const QStringList &uids)
@@ -552,13 +523,20 @@ bool BranchesRepository::AddPeopleToAdmin(ushort aid, const QStringList &uids)
 
 bool BranchesRepository::AddPeopleToAdmins(ushort bid, const QStringList &uids)
 {
+    bool found = false;
+    const QList<uint> aids = getAids4Branch(bid, &found);
+    if (!found)
+        return false;
     const QList<uint> ids = parseIds(uids);
-    if (ids.isEmpty())
+    if (aids.isEmpty() || ids.isEmpty())
         return true;
-    return runStatement(QStringLiteral("INSERT INTO admins_people (aid, uid) SELECT ba.aid, p.uid FROM bradm ba "
-                                       "JOIN people p ON p.uid IN(%1) WHERE ba.bid = ? "
-                                       "ON DUPLICATE KEY UPDATE uid = VALUES(uid)").arg(joinIds(ids)),
-                        {uint(bid)}, "BranchesRepository::AddPeopleToAdmins - ERROR: %s");
+    // The pairs of the people that exist, as for one administrator: a listed id without a
+    // person would break the key and undo the whole change.
+    return runStatement(QStringLiteral("INSERT INTO admins_people (aid, uid) SELECT a.aid, p.uid FROM admins a "
+                                       "JOIN people p ON p.uid IN(%1) WHERE a.aid IN(%2) ORDER BY a.aid, p.uid "
+                                       "ON DUPLICATE KEY UPDATE uid = VALUES(uid)")
+                            .arg(joinIds(ids), joinIds(aids)),
+                        {}, "BranchesRepository::AddPeopleToAdmins - ERROR: %s");
 }
 
 bool BranchesRepository::deletePeopleFromAdmin(ushort aid, const QStringList &uids)
@@ -567,7 +545,7 @@ bool BranchesRepository::deletePeopleFromAdmin(ushort aid, const QStringList &ui
     if (debugLevel)
         qInfo("BranchesRepository::deletePeopleFromAdmin(%u, '%s')", uint(aid), qPrintable(joinIds(ids)));
     if (ids.isEmpty())
-        return true;
+        return false;
     return runStatement(QStringLiteral("DELETE FROM admins_people WHERE aid = ? AND uid IN(%1)").arg(joinIds(ids)),
                         {uint(aid)}, "BranchesRepository::deletePeopleFromAdmin - ERROR: %s");
 }
@@ -585,14 +563,23 @@ bool BranchesRepository::deletePeopleFromAdmins(ushort bid, const QStringList &u
     const QList<uint> ids = parseIds(uids);
     if (debugLevel)
         qInfo("BranchesRepository::deletePeopleFromAdmins(%u, '%s')", uint(bid), qPrintable(joinIds(ids)));
-    if (ids.isEmpty())
-        return true;
-    // The person has left this branch already: what another branch still gives stays.
-    return runStatement(QStringLiteral("DELETE ap FROM admins_people ap JOIN bradm ba ON ba.aid = ap.aid AND ba.bid = ? "
-                                       "WHERE ap.uid IN(%1) AND NOT EXISTS (SELECT 1 FROM bradm ob JOIN brape op "
-                                       "ON op.bid = ob.bid WHERE ob.aid = ap.aid AND op.uid = ap.uid)")
-                            .arg(joinIds(ids)),
-                        {uint(bid)}, "BranchesRepository::deletePeopleFromAdmins - ERROR: %s");
+    bool found = false;
+    const QList<uint> aids = getAids4Branch(bid, &found);
+    if (!found)
+        return false;
+    bool ok = true;
+    for (uint uid : ids) {
+        // The person has left this branch already: these administrators still reach him.
+        const QSet<uint> still = getAids4Uid(uid, &found);
+        if (!found) {
+            ok = false;
+            continue;
+        }
+        for (uint aid : aids)
+            if (!still.contains(aid))
+                ok = deletePeopleFromAdmin(ushort(aid), uid) && ok;
+    }
+    return ok;
 }
 
 bool BranchesRepository::peopleFrame(const char *name, ushort bid, const QString &uids, bool added)
@@ -674,12 +661,21 @@ bool BranchesRepository::slotAddedAdminsToBranch(ushort bid, QString aids)
 
 bool BranchesRepository::slotDeletedAdminsFromBranch(ushort bid, QString aids)
 {
-    // The administrator keeps the people that another of his branches still holds.
+    // The administrator keeps the people that another of his branches still holds: taken away,
+    // he would no longer see people he administers there, and their request rights would go.
     return slotFrame("slotDeletedAdminsFromBranch", bid, aids, [this](uint aid, const QStringList &people) {
-        const QList<uint> ids = parseIds(people);
-        return runStatement(QStringLiteral("DELETE FROM admins_people WHERE aid = ? AND uid IN(%1) AND uid NOT IN "
-                                           "(SELECT bp.uid FROM bradm ba JOIN brape bp ON bp.bid = ba.bid "
-                                           "WHERE ba.aid = ?)").arg(joinIds(ids)),
-                            {aid, aid}, "BranchesRepository::deletePeopleFromAdmin - ERROR: %s");
+        bool found = false;
+        const QSet<uint> kept = lookup<QSet<uint>>(database(),
+                                                   QStringLiteral("SELECT bp.uid FROM bradm ba JOIN brape bp ON "
+                                                                  "bp.bid = ba.bid WHERE ba.aid = ?"),
+                                                   aid, "BranchesRepository::slotDeletedAdminsFromBranch - ERROR: %s",
+                                                   &found, &m_lastError);
+        if (!found)
+            return false;
+        QStringList gone;
+        for (uint uid : parseIds(people))
+            if (!kept.contains(uid))
+                gone << QString::number(uid);
+        return gone.isEmpty() || deletePeopleFromAdmin(ushort(aid), gone);
     });
 }

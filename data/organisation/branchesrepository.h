@@ -49,7 +49,7 @@ public:
     bool addSectionsToBranch(ushort bid, const QString &secids);
     bool delSectionsFromBranch(ushort bid, const QString &secids);
 
-    // The whole batch or nothing.
+    // One row per key, in key order.
     bool addBAS(const QStringList &keys);
     bool deleteBAS(const QStringList &keys);
     bool addBAS(const BasRecord &bas);
@@ -103,9 +103,6 @@ public slots:
 private:
     enum class Op { AddPeople, DelPeople, AddTerms, DelTerms, AddAdmins, DelAdmins, AddSections, DelSections };
     bool assign(Op op, ushort bid, const QString &ids);
-    static bool isAddition(Op op);
-    // Whether any of the parsed ids `in` has a row to be added.
-    bool anyExists(Op op, const QString &in);
     bool runStatement(const QString &sql, const QVariantList &binds, const char *errorText, int *changed = nullptr);
     bool runBas(const QList<BasRecord> &rows, bool add, bool batch);
     template<typename F>

@@ -29,11 +29,11 @@ void BraPeModel::refresh()
     const QString admin = m_adminId < 2 ? QStringLiteral("1") : QStringLiteral("p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
     QSqlQuery q;
     if (m_showUsed)
-        q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name) name, p.uid, p.pamId FROM brape b "
+        q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', NULLIF(p.surname, ''), NULLIF(p.name, '')) name, p.uid, p.pamId FROM brape b "
                                  "JOIN people p ON p.uid = b.uid WHERE b.bid = ? AND p.status = 1 AND %1 "
                                  "ORDER BY p.surname, p.name").arg(admin));
     else
-        q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name) name, p.uid, p.pamId FROM people p "
+        q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', NULLIF(p.surname, ''), NULLIF(p.name, '')) name, p.uid, p.pamId FROM people p "
                                  "WHERE p.status = 1 AND %1 AND NOT EXISTS (SELECT 1 FROM brape b WHERE b.uid = p.uid "
                                  "AND b.bid = ?) ORDER BY p.surname, p.name").arg(admin));
     if (m_showUsed)

@@ -13,6 +13,9 @@ void SecBranchModel::refresh()
         q.prepare(QStringLiteral("SELECT s.secid, s.name, sb.bid FROM sections s JOIN sec_branch sb ON sb.secid = s.secid "
                                  "WHERE sb.bid = ? ORDER BY s.name"));
     else
+        // Each section not assigned to the branch, once: a row per other assignment would list a
+        // section of this branch as free too (and one of two other branches twice), and adding
+        // it again would fail for a change that is none.
         q.prepare(QStringLiteral("SELECT s.secid, s.name, NULL bid FROM sections s WHERE NOT EXISTS (SELECT 1 FROM "
                                  "sec_branch sb WHERE sb.secid = s.secid AND sb.bid = ?) ORDER BY s.name"));
     q.addBindValue(m_branchId);

@@ -15,11 +15,11 @@ inline QVariant sampleValue(const QString &name, int rec)
         {"strPager", "Strana"}, {"strPrinted", "Vytlačené"}, {"strSuperior", "Nadriadený"},
         {"strEmployee", "Zamestnanec"}, {"strName", "Meno a priezvisko"}, {"strMan", "Zamestnanec"},
         {"strEntry", "Príchod"}, {"strGrp", "Skupina"}, {"strDay", "Deň"}, {"strLeave", "Odchod"},
-        {"strSumVouchers", "Stravné lístky spolu"}, {"strEmployees", "zamestnancov"}, {"strUnits", "SJ"},
+        {"strSumVouchers", "Stravné lístky spolu"},
         {"strProcessor", "Spracoval"},
         {"strInterrupt", "Prerušenie"}, {"strId", "ID"}, {"strType", "Typ"}, {"strEditor", "Vložil"},
-        {"strEditTime", "Vytvorené"}, {"strNote", "Poznámka"}, {"strShortcuts", "Skratky:"},
-        {"strD29", "29"}, {"strD30", "30"}, {"strD31", "31"}, {"strLegend", "D – dovolenka, PN – práceneschopnosť, OČR – ošetrovanie"},
+        {"strEditTime", "Vytvorené"}, {"strNote", "Poznámka"},
+        {"strLegend", "D – dovolenka, PN – práceneschopnosť, OČR – ošetrovanie"},
     };
     if (name.startsWith(QLatin1String("str"))) {
         const QString c = captions.value(name);

@@ -283,7 +283,7 @@ void TestRptExpressions::pageVariables()
                           bandXml("PageFooter", 40, labelXml("pf", "[total] <LineCount>", 0, 0, 400) +
                                                         labelXml("stamp", "Gedruckt: <Date>", 0, 20, 400));
     RptEngine engine;
-    // The print stamp's short date keeps its four-digit year where the locale's has two.
+    // The print stamp's date is the locale's short date.
     const QLocale german(QLocale::German, QLocale::Germany);
     engine.setLocale(german);
     const QDate printedOn = QDate::currentDate();
@@ -303,8 +303,8 @@ void TestRptExpressions::pageVariables()
     QVERIFY(text.contains("Sheet 3 of 3"));
     QVERIFY(text.contains("row 24"));
     const QDate printedBy = QDate::currentDate();
-    QVERIFY2(text.contains("Gedruckt: " + german.toString(printedOn, "dd.MM.yyyy")) ||
-                 text.contains("Gedruckt: " + german.toString(printedBy, "dd.MM.yyyy")),
+    QVERIFY2(text.contains("Gedruckt: " + german.toString(printedOn, QLocale::ShortFormat)) ||
+                 text.contains("Gedruckt: " + german.toString(printedBy, QLocale::ShortFormat)),
              qPrintable(text));
 }
 

@@ -18,7 +18,7 @@ private slots:
     void render();
     void htmlStructure();
     void qrCardCaptions();
-    void fundsGroupedByEmployee();
+    void fundsRowsNameTheirEmployee();
     void attendanceCardFooterLines();
     void attendanceSheetColumns();
     void tableColumnOrder_data();
@@ -269,24 +269,22 @@ void TestRptTemplates::htmlStructure()
     QCOMPARE(headerTop + 40, dataTops.first());
 }
 
-// With grouping on, the records of each employee come under a header with the employee's name.
-void TestRptTemplates::fundsGroupedByEmployee()
+// As the funds form answers it (no grouping value), every row carries its employee's name.
+void TestRptTemplates::fundsRowsNameTheirEmployee()
 {
     RptEngine engine;
     QVERIFY(engine.loadReport(QStringLiteral(":/reports/fundsstatus.xml")));
     connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &value, int) {
         const int person = rec / 3;
-        if (name == QLatin1String("grouping"))
-            value = 10 + person;
-        else if (name == QLatin1String("name"))
+        if (name == QLatin1String("name"))
             value = QStringLiteral("Šimon Ďurček %1").arg(person);
         else if (name == QLatin1String("fund"))
             value = QStringLiteral("Fond %1").arg(rec);
-        else
+        else if (name != QLatin1String("grouping"))
             value = sampleValue(name, rec);
     });
-    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 9; });
-    const QString file = QDir(m_out).filePath(QStringLiteral("fundsgrouped.html"));
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 4; });
+    const QString file = QDir(m_out).filePath(QStringLiteral("fundsrows.html"));
     QVERIFY(engine.printToHtml(file));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -296,8 +294,8 @@ void TestRptTemplates::fundsGroupedByEmployee()
     auto it = div.globalMatch(html);
     while (it.hasNext())
         order << it.next().captured(1);
-    QCOMPARE(order, (QStringList{"Šimon Ďurček 0", "Fond 0", "Fond 1", "Fond 2", "Šimon Ďurček 1", "Fond 3", "Fond 4",
-                                 "Fond 5", "Šimon Ďurček 2", "Fond 6", "Fond 7", "Fond 8"}));
+    QCOMPARE(order, (QStringList{"Šimon Ďurček 0", "Fond 0", "Šimon Ďurček 0", "Fond 1", "Šimon Ďurček 0", "Fond 2",
+                                 "Šimon Ďurček 1", "Fond 3"}));
 }
 
 // The printing form adds one footer line per interruption type with the template builder.

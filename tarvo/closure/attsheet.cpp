@@ -408,9 +408,6 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
     else if (name.size() == 5 && name.startsWith(QLatin1String("strI")) && name.at(4) >= QLatin1Char('2')
              && name.at(4) <= QLatin1Char('7'))
         value = sheetInterrupts.value(name.at(4).digitValue() - 2);
-    else if (name.startsWith(QLatin1String("strD")) && name.mid(4).toInt() >= 29 && name.mid(4).toInt() <= 31)
-        // The last day numbers of the header: none for the days a month does not have.
-        value = name.mid(4).toInt() <= m_monthDays ? name.mid(4) : QString();
 
     if (page < 0 || page >= m_pages.size() || recNo < 0 || recNo >= m_pages.at(page).size())
         return;

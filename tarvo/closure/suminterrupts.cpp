@@ -119,9 +119,7 @@ void SumInterrupts::value(int recNo, const QString &name, QVariant &value, int p
     static const QHash<QString, const char *> texts{
         {QStringLiteral("strName"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zamestnanec")},
         {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Obdobie")},
-        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")},
-        // The legend's label, in the program's language as the rest of the print.
-        {QStringLiteral("strShortcuts"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Skratky:")}};
+        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")}};
     ClosureSheets::commonValue(name, month, group, company, value);
     if (texts.contains(name))
         value = QCoreApplication::translate("FormDochUzavierka", texts.value(name));

@@ -24,7 +24,9 @@
 FormBranches::FormBranches(QWidget *parent) : QWidget(parent), ui(new Ui::FormBranches)
 {
     ui->setupUi(this);
-    // Removals are carried on only after the question, which comes before the change.
+    // Removals are carried on only after the question, which comes before the change: asked
+    // inside the removal, the box would hold the removal's transaction and its row locks open
+    // for as long as it waits.
     m_repo = new BranchesRepository(this, true, false);
     m_repo->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
     connect(m_repo, &BranchesRepository::sigDeletedPeopleFromBranch, this, &FormBranches::onDeletedPeopleFromBranch);
@@ -136,16 +138,7 @@ void FormBranches::refreshData()
     m_branches->setQuery(QStringLiteral("SELECT * FROM branches ORDER BY name"));
     if (m_branches->lastError().isValid())
         qCritical("FormBranches::refreshData() - ERROR: %s", qPrintable(m_branches->lastError().text()));
-    int row = -1;
-    if (m_reselectBid) {
-        // After an add or a rename the same branch stays current, wherever the name sorts it.
-        for (int r = 0; r < m_branches->rowCount(); ++r)
-            if (m_branches->record(r).value(QStringLiteral("bid")).toUInt() == m_reselectBid)
-                row = r;
-        m_reselectBid = 0;
-    }
-    if (row < 0)
-        row = m_row >= 0 && m_row < m_branches->rowCount() ? m_row : (m_branches->rowCount() > 0 ? 0 : -1);
+    const int row = m_row >= 0 && m_row < m_branches->rowCount() ? m_row : (m_branches->rowCount() > 0 ? 0 : -1);
     ui->listBranches->setModelColumn(2);
     if (row >= 0) {
         const QModelIndex idx = m_branches->index(row, 0);
@@ -308,7 +301,8 @@ QString FormBranches::allIds(QSqlQueryModel *model, int column) const
 
 bool FormBranches::askPropagation(const QString &question) const
 {
-    return UiServices::askYesNo(const_cast<FormBranches *>(this), windowTitle(), question);
+    return UiServices::askYesNo(const_cast<FormBranches *>(this), windowTitle(), question, QMessageBox::No,
+                                QMessageBox::Warning);
 }
 
 void FormBranches::reportChange(bool ok, const QString &failure)
@@ -493,9 +487,7 @@ void FormBranches::on_butAdd_clicked()
         return;
     auto *dlg = new DialogBranch(this);
     if (dlg->exec() == QDialog::Accepted) {
-        const quint16 bid = m_repo->addBranch(dlg->branch());
-        if (bid) {
-            m_reselectBid = bid;
+        if (m_repo->saveBranch(dlg->branch())) {
             refreshData();
         } else {
             UiServices::critical(this, tr("Tarvo  - strediská"), tr("Zápis strediska do databázy zlyhal."));
@@ -533,26 +525,22 @@ void FormBranches::on_butEdit_clicked()
             else
                 UiServices::warning(this, tr("Tarvo  - strediská"), tr("Zrušenie atribútov zlyhalo!"));
         }
-        if (written) {
-            m_reselectBid = b.bid;
+        if (written)
             refreshData();
-        }
     }
     dlg->deleteLater();
 }
 
 void FormBranches::on_butSections_clicked()
 {
-    // A window of its own over this screen, gone when closed.
-    auto *w = new FormSections(this);
-    w->setWindowFlag(Qt::Window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own; it deletes itself when closed.
+    auto *w = new FormSections(nullptr);
     w->show();
 }
 
 void FormBranches::on_butAttributes_clicked()
 {
-    auto *w = new FormAttributes(this);
+    auto *w = new FormAttributes(nullptr);
     w->exec();
     w->deleteLater();
 }

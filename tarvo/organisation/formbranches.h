@@ -126,7 +126,6 @@ private:
     TabCaptions *m_tabCaptions;
     BranchRecord m_selected;
     int m_row = -1;
-    uint m_reselectBid = 0;
     // The answer to the propagation question, asked before the removal it belongs to.
     bool m_propagateRemoval = false;
     // What a failed carry-on of the removal has to say, shown once the removal has ended.

@@ -463,6 +463,9 @@ bool FormOverviewFunds::prepareFundsStatusReport(RptEngine *engine)
     connect(engine, &RptEngine::setValue, this, &FormOverviewFunds::rptFundsStatus_SetValue, Qt::DirectConnection);
     connect(engine, &RptEngine::setDSInfo, this, &FormOverviewFunds::rpt_setDSInfo, Qt::DirectConnection);
     m_recordCount = m_print->rowCount();
+    // The template's column captions are its master header, which heads the table under the
+    // title on every page: as the page header they would print above the title on the first
+    // page, the whole title block between them and their columns.
     return engine->loadReport(QStringLiteral(":/reports/fundsstatus.xml"));
 }
 

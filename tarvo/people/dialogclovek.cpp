@@ -872,7 +872,9 @@ bool DialogClovek::writeAssignments(QString *failed)
         // Joins this save's transaction; the branch's terminals and administrators follow.
         const bool done = checked ? branches.addPeopleToBranch(ushort(bid), QString::number(m_uid))
                                   : branches.delPeopleFromBranch(ushort(bid), QString::number(m_uid));
-        if (!done) {
+        // A membership already as asked changes no row and is no failure: a new person's home
+        // branch, written with the row in the same second, would otherwise undo the whole save.
+        if (!done && !branches.lastError().isEmpty()) {
             *failed = tr("strediská");
             return false;
         }

@@ -53,13 +53,15 @@ void KalvetWorker::initCalculator()
         return;
     QObject *own = engine->ownRepository();
     if (!own || qstrcmp(own->metaObject()->className(), "KalvetRepository") != 0) {
-        // The job client calculates instead.
+        // Not ready, so the job client calculates instead: stopping the program here would end
+        // it for a faulty plug-in.
         qCritical("KalvetWorker::initCalculator() - KalvetRepository NOT initialized in Kalvet!!!");
         delete engine;
         return;
     }
     FundsRepository *funds = m_plugin->newFundsRepository(false, nullptr);
     if (!funds) {
+        // As above: the run needs the funds repository, and without one it would crash.
         qCritical("KalvetWorker::initCalculator() - the plug-in gave no funds repository");
         delete engine;
         return;
@@ -99,6 +101,8 @@ const QStringList &KalvetWorker::settingNames()
         QStringLiteral("pnInter"),             QStringLiteral("manualEntrance"),
         QStringLiteral("hidePseudoInters"),    QStringLiteral("groupsPlanEnabled"),
         QStringLiteral("viewBreakInterval"),   QStringLiteral("autoCreateBreak"),
+        // The engine's limit of a day's worked time, read as the service's jobs and the print
+        // read it: left at its default, a trip would count otherwise here than there.
         QStringLiteral("attendanceDetail.acceptLimit")};
     return names;
 }
@@ -127,6 +131,8 @@ void KalvetWorker::setUseFlexi4Shifts(bool val)
     m_useFlexi4Shifts = val;
 }
 
+// Given by the window before each start: the run's thread reading the administrator's global
+// list while the window changes it would be a data race.
 void KalvetWorker::setPeople(const QString &uids)
 {
     QMutexLocker lock(&m_mutex);
@@ -137,7 +143,8 @@ void KalvetWorker::run()
 {
     if (!m_calculator)
         return;
-    // This thread's own connections; the clones of the run before (another thread) are replaced.
+    // This thread's own connections, as a connection serves only the thread that made it; the
+    // clones of the run before (another thread) are replaced.
     // The fund batch shares the calculation's connection: it lets go of the last one first.
     m_fundsRepository->setDatabase(QSqlDatabase(), false);
     m_calcRepository->setDatabase(m_db, true);

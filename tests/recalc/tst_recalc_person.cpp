@@ -554,11 +554,13 @@ private slots:
 
     void holidaysNotWorkedAgree_data();
     void holidaysNotWorkedAgree();
+    void workedHolidaySaldoAgrees();
 
     void standbyByCalendarDayAgrees_data();
     void standbyByCalendarDayAgrees();
 
 private:
+    bool calculateAfter(QSqlDatabase &db, quint32 uid, const Steps &steps, QString *why);
     friend void HandCases::personCases();
     IKalvetPlugin *plugin = nullptr;
 };
@@ -864,6 +866,30 @@ void TestRecalcPerson::handFigures()
     HandCases::checkPersonCase(plugin, steps);
 }
 
+// A calculation of the company, then each step with the person's window marks and another.
+bool TestRecalcPerson::calculateAfter(QSqlDatabase &db, quint32 uid, const Steps &steps, QString *why)
+{
+    if (!Recalc::calculate(db, plugin, why))
+        return false;
+    for (const auto &step : steps) {
+        QList<Mark> marks{{uid, quint32(midnight(jan(1)))}};
+        if (!step(marks, why) || !Recalc::writeWindowMarks(db, marks) || !Recalc::calculate(db, plugin, why))
+            return false;
+    }
+    return true;
+}
+
+// The month sums of the person's January card, as stored or as `preview` recalculates them.
+static AttendanceSums januaryCardSums(QSqlDatabase &db, quint32 uid, FakeAtten *preview)
+{
+    AttenCard c(nullptr);
+    c.setDatabase(db);
+    AttenCard::Person p;
+    p.uid = uid;
+    c.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview);
+    return c.monthSums;
+}
+
 // The holidays not worked, one figure wherever it is shown: the overview (and the card and
 // the web, which read the same month record), the card as the print-time preview recalculates
 // it, the monthly export's line and the attendance record's column. 1 and 6 January are
@@ -890,13 +916,7 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
     GlobalSettings::setDatabase(db);
     QString why;
     QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
-    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
-    for (const auto &step : steps) {
-        QList<Mark> marks{{uid, quint32(midnight(jan(1)))}};
-        QVERIFY2(step(marks, &why), qPrintable(why));
-        QVERIFY(Recalc::writeWindowMarks(db, marks));
-        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
-    }
+    QVERIFY2(calculateAfter(db, uid, steps, &why), qPrintable(why));
 
     QStringList shown;
     {
@@ -905,17 +925,9 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
         form.init();
         shown << QStringLiteral("overview ") + hm(timeStringToSecs(form.daysModel->item(4, 1)->text()));
     }
-    const auto card = [&](FakeAtten *preview) {
-        AttenCard c(nullptr);
-        c.setDatabase(db);
-        AttenCard::Person p;
-        p.uid = uid;
-        c.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview);
-        return hm(c.monthSums.value(QStringLiteral("holidays")));
-    };
-    shown << QStringLiteral("card ") + card(nullptr);
+    shown << QStringLiteral("card ") + hm(januaryCardSums(db, uid, nullptr).value(QStringLiteral("holidays")));
     FakeAtten preview;
-    shown << QStringLiteral("preview ") + card(&preview);
+    shown << QStringLiteral("preview ") + hm(januaryCardSums(db, uid, &preview).value(QStringLiteral("holidays")));
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("month.xlsx"));
@@ -940,6 +952,33 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
     }
     QCOMPARE(shown, (QStringList{"overview " + hours, "card " + hours, "preview " + hours, "export " + hours,
                                  "record " + hours}));
+}
+
+// A holiday worked, in a group that credits the weekday holidays to the fund, with the month's
+// saldo as worked time less fund (mode 1): the overview's saldo (the month record's), the card's
+// and the card the print-time preview recalculates give one figure, the worked holiday counted
+// once (as work, not as a holiday credited besides).
+void TestRecalcPerson::workedHolidaySaldoAgrees()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_holiday_saldo"));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("attendanceMonthSaldoMode"), 1));
+    QVERIFY2(calculateAfter(db, DayWorker,
+                            {groupSetting(1, "holiday", 1), in(DayWorker, 6, "08:00"), out(DayWorker, 6, "16:30")}, &why),
+             qPrintable(why));
+    QString overview;
+    {
+        const QVariantMap filter{{QStringLiteral("person"), DayWorker}, {QStringLiteral("month"), QStringLiteral("01 / 2027")}};
+        FormDochMesPrehlad form(nullptr, nullptr, nullptr, filter);
+        form.init();
+        overview = hm(timeStringToSecs(form.saldoModel->item(0, form.saldoModel->columnCount() - 1)->text()));
+    }
+    FakeAtten preview;
+    QCOMPARE((QStringList{"card " + hm(januaryCardSums(db, DayWorker, nullptr).value(QStringLiteral("saldo"))),
+                          "preview " + hm(januaryCardSums(db, DayWorker, &preview).value(QStringLiteral("saldo")))}),
+             (QStringList{"card " + overview, "preview " + overview}));
 }
 
 // A standby over the month's change, set in the monthly overview on Sunday 31 January, with the

@@ -156,11 +156,11 @@ void TestRecalcPreview::check(const QString &name, bool planned)
                     const quint32 date = q.value(0).toUInt();
                     const QString key = QStringLiteral("%1_%2").arg(uid).arg(date);
                     const QString day = QDateTime::fromSecsSinceEpoch(date).date().toString(Qt::ISODate);
-                    if (!preview.mockDB->attenRecords.contains(key)) {
+                    if (!preview.mockDB->atten.contains(key)) {
                         out << QStringLiteral("person %1 %2: no day in the preview").arg(uid).arg(day);
                         continue;
                     }
-                    const QString got = previewRow(preview.mockDB->attenRecords.value(key));
+                    const QString got = previewRow(preview.mockDB->atten.value(key));
                     const QString want = storedRow(q);
                     if (got != want && out.size() < 8)
                         out << QStringLiteral("person %1 %2: preview %3\n    from scratch %4").arg(uid).arg(day, got, want);
@@ -221,11 +221,11 @@ void TestRecalcPreview::closedMonthPrintsItsStoredDays()
             const QString where = QStringLiteral("person %1 %2").arg(uid).arg(
                 QDateTime::fromSecsSinceEpoch(date).date().toString(Qt::ISODate));
             const QString key = QStringLiteral("%1_%2").arg(uid).arg(date);
-            if (!preview.mockDB->attenRecords.contains(key)) {
+            if (!preview.mockDB->atten.contains(key)) {
                 out << where + QStringLiteral(": not printed");
                 continue;
             }
-            const AttenRecord r = preview.mockDB->attenRecords.value(key);
+            const AttenRecord r = preview.mockDB->atten.value(key);
             const QList<QVariant> got = {r.fond, r.total, r.work, r.diff, r.inters};
             for (int i = 0; i < columns.size(); ++i) {
                 const QString g = got.at(i).typeId() == QMetaType::QString ? got.at(i).toString()

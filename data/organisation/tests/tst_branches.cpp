@@ -71,7 +71,7 @@ private slots:
     void joinsCallersTransaction();
     void idListsAndRefusals();
     void branchRowsRoundTrip();
-    void basBatchIsAllOrNothing();
+    void basBatchRowByRow();
 };
 
 void TestBranches::initTestCase()
@@ -103,6 +103,9 @@ void TestBranches::propagation_data()
     QTest::newRow("people added: active terminals, administrators, queue for active people")
         << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addPeople" << 1 << "1,,3, x"
         << true << "1-1 1-3" << "11-1 11-3" << "1-I-1" << "1-2 2-0 3-0 4-0";
+    QTest::newRow("people without a row are skipped")
+        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addPeople" << 1 << "2,999"
+        << true << "1-2" << "11-2" << "1-I-2" << "1-2 2-0 3-0 4-0";
     QTest::newRow("people kept by their colour group are queued again")
         << QStringList{QStringLiteral("INSERT INTO people_term (uid, tid, grp, syn) VALUES (1, 1, 5, 1)")} << true
         << "addPeople" << 1 << "1" << true << "1-1" << "" << "1-I-1" << "1-2 2-0 3-0 4-0";
@@ -126,10 +129,10 @@ void TestBranches::propagation_data()
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1)"),
                        QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 1), (2, 1)")}
         << true << "delTerms" << 1 << "1" << true << "1-2" << "" << "1-D-1" << "1-2 2-0 3-0 4-0";
-    QTest::newRow("terminal of another branch is not detached: nothing to change, no failure")
+    QTest::newRow("terminal of another branch is not detached: nothing changed")
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1)"),
                        QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 3)")}
-        << true << "delTerms" << 1 << "3" << true << "3-1" << "" << "" << noSyn;
+        << true << "delTerms" << 1 << "3" << false << "3-1" << "" << "" << noSyn;
     QTest::newRow("administrator assigned: every person of the branch")
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1), (1, 3)")}
         << true << "addAdmins" << 1 << "11" << true << "" << "11-1 11-3" << "" << noSyn;
@@ -140,8 +143,8 @@ void TestBranches::propagation_data()
         << true << "delAdmins" << 1 << "11" << true << "" << "11-1" << "" << noSyn;
     QTest::newRow("branch without people: nothing to carry on")
         << QStringList{} << true << "addTerms" << 1 << "4" << true << "" << "" << "" << noSyn;
-    QTest::newRow("existing administrator pair is no change and no failure")
-        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addAdmins" << 1 << "11" << true
+    QTest::newRow("existing administrator pair changes nothing")
+        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addAdmins" << 1 << "11" << false
         << "" << "" << "" << noSyn;
 }
 
@@ -232,9 +235,9 @@ void TestBranches::idListsAndRefusals()
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.at(0).at(1).toString(), QStringLiteral(" 1, 2 "));
     QCOMPARE(brape(), QStringLiteral("1-1 1-2"));
-    // People already gone from the branch: nothing to change is no failure, and nothing is told.
+    // People not in the branch: nothing changed, so false, and nothing is told.
     QSignalSpy removed(&repo, &BranchesRepository::sigDeletedPeopleFromBranch);
-    QVERIFY(repo.delPeopleFromBranch(2, QStringLiteral("1,2")));
+    QVERIFY(!repo.delPeopleFromBranch(2, QStringLiteral("1,2")));
     QVERIFY(repo.lastError().isEmpty());
     QCOMPARE(removed.count(), 0);
     QCOMPARE(brape(), QStringLiteral("1-1 1-2"));
@@ -242,8 +245,9 @@ void TestBranches::idListsAndRefusals()
 
     exec(QStringLiteral("INSERT INTO sections (secid, name, color) VALUES (5, 'S', '#ff0000')"));
     QVERIFY(repo.addSectionsToBranch(1, QStringLiteral("5")));
-    QVERIFY(repo.addSectionsToBranch(1, QStringLiteral("5"))); // exists already: no change, no failure
-    QVERIFY(repo.delSectionsFromBranch(1, QStringLiteral("5")));
+    QVERIFY(!repo.addSectionsToBranch(1, QStringLiteral("5"))); // exists already: no change
+    QVERIFY(repo.delSectionsFromBranch(1, QStringLiteral("5"))); // no attribute ties, the assignment goes
+    QVERIFY(!repo.delSectionsFromBranch(1, QStringLiteral("5")));
     QCOMPARE(repo.loadAllBranchIds().size(), 2);
 }
 
@@ -268,8 +272,8 @@ void TestBranches::branchRowsRoundTrip()
     QVERIFY(q.exec(QStringLiteral("SELECT * FROM branches WHERE bid = %1").arg(b.bid)) && q.next());
     QCOMPARE(BranchRecord::fromSqlRecord(q.record()), b);
 
-    // Saving the same values again is no failure; a missing branch is.
-    QVERIFY(repo.saveBranch(b));
+    // Saving the same values again changes no row: false, as for a missing branch.
+    QVERIFY(!repo.saveBranch(b));
     BranchRecord missing = b;
     missing.bid = 999;
     QVERIFY(!repo.saveBranch(missing));
@@ -285,14 +289,15 @@ void TestBranches::branchRowsRoundTrip()
              19);
 }
 
-void TestBranches::basBatchIsAllOrNothing()
+void TestBranches::basBatchRowByRow()
 {
     exec(QStringLiteral("INSERT INTO sections (secid, name, color) VALUES (5, 'S', '#ff0000'), (6, 'T', '#00ff00')"));
     exec(QStringLiteral("INSERT INTO attributes (attrid, name) VALUES (12, 'Vodičák')"));
     BranchesRepository repo;
     QVERIFY(!repo.addBAS(QStringList{}));
+    // A key of two parts is the row (0, 0, 0), which the keys refuse; the row before it stays.
     QVERIFY(!repo.addBAS({QStringLiteral("1-12-5"), QStringLiteral("1-12")}));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bas")), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bas")), 1);
     QVERIFY(repo.addBAS({QStringLiteral("1-12-5"), QStringLiteral("1-12-6")}));
     QVERIFY(repo.addBAS({QStringLiteral("1-12-5")})); // existing row unchanged
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bas")), 2);

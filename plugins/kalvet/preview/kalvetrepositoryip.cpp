@@ -110,13 +110,13 @@ void KalvetRepositoryIP::loadGroups(QMap<quint32, GroupRecord> &groups, const QS
         }
     }
     QMutexLocker lock(&m_mutex);
-    m_db->groupRecords = groups;
+    m_db->groups = groups;
 }
 
 void KalvetRepositoryIP::loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes)
 {
     QMutexLocker lock(&m_mutex);
-    m_db->interruptAttributes.clear();
+    m_db->inters.clear();
     if (m_reader) {
         m_reader->loadInterruptAttributes(attributes);
         // Prints show the types by name, which the calculation itself does not read.
@@ -132,7 +132,7 @@ void KalvetRepositoryIP::loadInterruptAttributes(QMap<quint16, InterruptAttribut
         }
     } else
         MemoryCalcRepository::loadInterruptAttributes(attributes);
-    m_db->interruptAttributes = attributes;
+    m_db->inters = attributes;
 }
 
 void KalvetRepositoryIP::loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records)
@@ -186,7 +186,7 @@ void KalvetRepositoryIP::loadAttenRecordsLocked(quint32 uid, quint32 from, QMap<
         }
         return;
     }
-    const QMap<quint32, AttenRecord> all = m_db->atten.value(uid);
+    const QMap<quint32, AttenRecord> all = m_db->storedAtten.value(uid);
     for (auto it = all.lowerBound(from); it != all.constEnd() && it.key() < m_auxiliaryTodayMidnight; ++it) {
         const AttenRecord &s = *it;
         if (s.note.isEmpty() && !s.man && s.readBegin == s.readEnd && s.saldo_p <= 0 && s.saldo_c <= 0
@@ -310,7 +310,7 @@ qint32 KalvetRepositoryIP::getWta(quint32 uid, quint32 day)
         return m_reader->getWta(uid, day);
     QMutexLocker lock(&m_mutex);
     qint32 sum = 0;
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     for (auto it = days.constBegin(); it != days.constEnd() && it.key() < day; ++it)
         sum += it->wta;
     return sum;
@@ -380,7 +380,7 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
             r.leave = r.lastLeave;
         }
         const QString key = storeKey(r.uid, r.date);
-        m_db->attenRecords.insert(key, r);
+        m_db->atten.insert(key, r);
         storedKeys << key;
         lastDom = r.dom;
     }
@@ -397,7 +397,7 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         negativeDays = 0;
         negativeSum = 0;
         for (const QString &key : qAsConst(storedKeys)) {
-            AttenRecord &r = m_db->attenRecords[key];
+            AttenRecord &r = m_db->atten[key];
             if (r.freeDay) {
                 r.saldo -= qint32(cutTotal);
                 continue;
@@ -443,7 +443,7 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
     if (!m_dailyMaxByFund) {
         carry = 0;
         if (!storedKeys.isEmpty()) {
-            const AttenRecord last = m_db->attenRecords.value(storedKeys.last());
+            const AttenRecord last = m_db->atten.value(storedKeys.last());
             lock.unlock();
             carry = getLastSaldo(last.uid, quint32(tsNextDayStart(last.date)));
             lock.relock();
@@ -453,7 +453,7 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
     }
     qint64 running = 0;
     for (const QString &key : qAsConst(storedKeys)) {
-        AttenRecord &r = m_db->attenRecords[key];
+        AttenRecord &r = m_db->atten[key];
         if (r.freeDay) {
             running += r.diff;
             r.saldo = qint32(running);
@@ -571,7 +571,7 @@ void KalvetRepositoryIP::saveADRList(const QList<AttenDataRecord> &adrs)
     QMutexLocker lock(&m_mutex);
     for (const AttenDataRecord &a : adrs)
         if (a.iid < 1000)
-            m_db->attenDataRecords.insert(storeKey(a.uid, a.from), a);
+            m_db->attenData.insert(storeKey(a.uid, a.from), a);
 }
 
 void KalvetRepositoryIP::setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta)

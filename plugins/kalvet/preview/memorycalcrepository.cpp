@@ -18,15 +18,15 @@ void MemoryCalcRepository::loadGroups(QMap<quint32, GroupRecord> &groups, const 
     const QStringList ids = gids.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &id : ids) {
         const quint32 gid = id.trimmed().toUInt();
-        const auto it = m_db->groups.constFind(gid);
-        if (it != m_db->groups.constEnd())
+        const auto it = m_db->groupTable.constFind(gid);
+        if (it != m_db->groupTable.constEnd())
             groups.insert(gid, *it);
     }
 }
 
 void MemoryCalcRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes)
 {
-    attributes = m_db->inters;
+    attributes = m_db->interTable;
 }
 
 void MemoryCalcRepository::loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans)
@@ -72,7 +72,7 @@ void MemoryCalcRepository::loadManADR(quint32 uid, quint32 from, QList<AttenData
 void MemoryCalcRepository::loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records)
 {
     records.clear();
-    const QMap<quint32, AttenRecord> all = m_db->atten.value(uid);
+    const QMap<quint32, AttenRecord> all = m_db->storedAtten.value(uid);
     for (auto it = all.lowerBound(from); it != all.constEnd(); ++it) {
         const AttenRecord &r = *it;
         if (!r.note.isEmpty() || r.man || r.readBegin != r.readEnd || r.lock || r.saldo_p || r.saldo_c
@@ -110,8 +110,8 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
     for (const InterruptRecord &p : list) {
         if (p.date >= day)
             continue;
-        const auto attr = m_db->inters.constFind(p.iid);
-        if (attr != m_db->inters.constEnd() && attr->ignor)
+        const auto attr = m_db->interTable.constFind(p.iid);
+        if (attr != m_db->interTable.constEnd() && attr->ignor)
             continue;
         if (!best || p.date > best->date || (p.date == best->date && p.id < best->id))
             best = &p;
@@ -120,8 +120,8 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
         return def;
     InterruptRecord r = *best;
     r.uid = uid;
-    const auto attr = m_db->inters.constFind(r.iid);
-    r.work = attr != m_db->inters.constEnd() && attr->work;
+    const auto attr = m_db->interTable.constFind(r.iid);
+    r.work = attr != m_db->interTable.constEnd() && attr->work;
     r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
@@ -143,7 +143,7 @@ quint32 MemoryCalcRepository::loadPeople4Calculation(quint32 endDay, const QStri
         if (p.end != 0 && p.lastCalc != 0 && p.end < p.lastCalc)
             continue;
         bool due = p.lastCalc < endDay;
-        const QMap<quint32, AttenRecord> days = m_db->atten.value(p.uid);
+        const QMap<quint32, AttenRecord> days = m_db->storedAtten.value(p.uid);
         for (auto it = days.constBegin(); it != days.constEnd() && it.key() < endDay; ++it) {
             if (it->ok < 0 && !it->lock && !it->man) {
                 const quint32 before = quint32(tsPrevDayStart(it.key()));
@@ -172,8 +172,8 @@ void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to,
     for (const InterruptRecord &p : *person) {
         if (p.date < from || p.date > to)
             continue;
-        const auto attr = m_db->inters.constFind(p.iid);
-        const bool known = attr != m_db->inters.constEnd();
+        const auto attr = m_db->interTable.constFind(p.iid);
+        const bool known = attr != m_db->interTable.constEnd();
         if (known && attr->ignor)
             continue;
         InterruptRecord &r = passages.emplace_back(p);
@@ -190,7 +190,7 @@ void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to,
 
 qint32 MemoryCalcRepository::getLastSaldo(quint32 uid, quint32 day)
 {
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     auto it = days.lowerBound(day);
     if (it == days.constBegin())
         return 0;
@@ -200,7 +200,7 @@ qint32 MemoryCalcRepository::getLastSaldo(quint32 uid, quint32 day)
 
 quint32 MemoryCalcRepository::getFirstAttenDate(quint32 uid)
 {
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     if (days.isEmpty() || !days.first().lock)
         return 0;
     for (const AttenRecord &r : days)
@@ -211,7 +211,7 @@ quint32 MemoryCalcRepository::getFirstAttenDate(quint32 uid)
 
 qint32 MemoryCalcRepository::getFirstLockedAttenDate(quint32 uid)
 {
-    for (const AttenRecord &r : m_db->atten[uid])
+    for (const AttenRecord &r : m_db->storedAtten[uid])
         if (r.lock)
             return qint32(r.date);
     return 0;
@@ -219,7 +219,7 @@ qint32 MemoryCalcRepository::getFirstLockedAttenDate(quint32 uid)
 
 quint32 MemoryCalcRepository::getLastAttenDate(quint32 uid)
 {
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     return days.isEmpty() ? 0 : days.lastKey();
 }
 
@@ -241,7 +241,7 @@ QString MemoryCalcRepository::getDbVersion()
 qint32 MemoryCalcRepository::getWta(quint32 uid, quint32 day)
 {
     qint32 sum = 0;
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     for (auto it = days.constBegin(); it != days.constEnd() && it.key() < day; ++it)
         sum += it->wta + ((it->manOvertime & 8) ? it->acWta : 0);
     return sum;
@@ -280,7 +280,7 @@ qint32 MemoryCalcRepository::getWeekOvertime(quint32 uid, const QDate &date)
     const qint64 monday = midnightOf(date.addDays(1 - date.dayOfWeek()));
     const qint64 end = midnightOf(date);
     qint32 sum = 0;
-    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    const QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     for (auto it = days.lowerBound(quint32(monday)); it != days.constEnd() && it.key() < end; ++it)
         sum += it->diff;
     return sum;
@@ -293,13 +293,13 @@ bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &re
     // A person without stored days takes the calculated ones whole (shared, not copied) when
     // each of them would be stored as it is.
     const quint32 uid = records.cbegin()->uid;
-    const auto stored = m_db->atten.constFind(uid);
-    bool whole = uid != 0 && (stored == m_db->atten.constEnd() || stored->isEmpty());
+    const auto stored = m_db->storedAtten.constFind(uid);
+    bool whole = uid != 0 && (stored == m_db->storedAtten.constEnd() || stored->isEmpty());
     for (auto it = records.cbegin(); whole && it != records.cend(); ++it)
         whole = it->uid == uid && !it->lock && it->man <= it->manRecalc && it.key() == it->date
             && it->dayDate == dateOf(it->date);
     if (whole) {
-        m_db->atten[uid] = records;
+        m_db->storedAtten[uid] = records;
         if (firstWrited)
             *firstWrited = records.cbegin()->dayDate;
         return true;
@@ -311,7 +311,7 @@ bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &re
         if (r.uid == 0 || r.lock || r.man > r.manRecalc)
             continue;
         if (!days || daysUid != r.uid) {
-            days = &m_db->atten[r.uid];
+            days = &m_db->storedAtten[r.uid];
             daysUid = r.uid;
         }
         const auto existing = std::as_const(*days).constFind(r.date);
@@ -355,8 +355,8 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
         }
         previous = &a;
     }
-    if (ordered && previous && m_db->attenData[previous->uid].isEmpty()) {
-        QList<AttenDataRecord> &list = m_db->attenData[previous->uid];
+    if (ordered && previous && m_db->storedAttenData[previous->uid].isEmpty()) {
+        QList<AttenDataRecord> &list = m_db->storedAttenData[previous->uid];
         if (!manual) {
             list = adrs;
             return;
@@ -367,7 +367,7 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
         return;
     }
     if (!adrs.isEmpty())
-        m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
+        m_db->storedAttenData[adrs.first().uid].reserve(m_db->storedAttenData[adrs.first().uid].size() + adrs.size());
     // A record replaces the person's first stored record with its start.
     quint32 indexedUid = 0;
     QList<AttenDataRecord> *list = nullptr;
@@ -377,7 +377,7 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
             continue; // manual records live in their own table
         if (!list || a.uid != indexedUid) {
             indexedUid = a.uid;
-            list = &m_db->attenData[a.uid];
+            list = &m_db->storedAttenData[a.uid];
             byStart.clear();
             for (qsizetype i = list->size() - 1; i >= 0; --i)
                 byStart.insert(list->at(i).from, i);
@@ -429,7 +429,7 @@ bool MemoryCalcRepository::setPersonWta(quint32 uid, qint32 wta)
 
 void MemoryCalcRepository::deleteBadAttenRecords(quint32 uid, quint32 from)
 {
-    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     for (auto it = days.begin(); it != days.end();) {
         if (it.key() >= from && !it->lock && tsDayStart(it.key()) != it.key())
             it = days.erase(it);
@@ -440,7 +440,7 @@ void MemoryCalcRepository::deleteBadAttenRecords(quint32 uid, quint32 from)
 
 void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 {
-    QList<AttenDataRecord> &list = m_db->attenData[person.uid];
+    QList<AttenDataRecord> &list = m_db->storedAttenData[person.uid];
     if (list.isEmpty())
         return;
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -453,7 +453,7 @@ void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 
 void MemoryCalcRepository::deleteOldADRs(quint32 uid, quint32 from)
 {
-    QList<AttenDataRecord> &list = m_db->attenData[uid];
+    QList<AttenDataRecord> &list = m_db->storedAttenData[uid];
     if (list.isEmpty())
         return;
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -463,7 +463,7 @@ void MemoryCalcRepository::deleteOldADRs(quint32 uid, quint32 from)
 
 void MemoryCalcRepository::deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan)
 {
-    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     for (auto it = days.begin(); it != days.end();) {
         if (it.key() < begin || (it.key() > end && !it->lock))
             it = days.erase(it);
@@ -484,7 +484,7 @@ void MemoryCalcRepository::deleteDataOverTime(quint32 uid, quint32 begin, quint3
 bool MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
 {
     const quint32 monthStart = quint32(tsMonthStart(begin));
-    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    QMap<quint32, AttenRecord> &days = m_db->storedAtten[uid];
     bool contractDays = false;
     for (auto it = days.begin(); it != days.end();) {
         if (it.key() < monthStart) {

@@ -27,9 +27,9 @@ inline QHash<QString, Builder> builders()
     b["clock changes"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
         s.today = QStringLiteral("2026-10-31");
-        s.db.groups[1].days = 0;
+        s.db.groupTable[1].days = 0;
         // A shift over the whole day: every passage is the day's own.
-        s.db.groups[1].flexi = true;
+        s.db.groupTable[1].flexi = true;
         firstShift(s.db).flexi_entry = firstShift(s.db).fixed_entry = 0;
         firstShift(s.db).flexi_leave = firstShift(s.db).fixed_leave = hm(23, 59);
         in(s.db, "2026-03-29 01:30");
@@ -41,7 +41,7 @@ inline QHash<QString, Builder> builders()
     };
     b["planned day of a clock change"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = 0;
+        s.db.groupTable[1].days = 0;
         in(s.db, "2026-03-29 07:55");
         out(s.db, "2026-03-29 16:05");
     };
@@ -52,7 +52,7 @@ inline QHash<QString, Builder> builders()
     };
     b["overtime and early leave"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         in(s.db, "2026-03-02 08:00");
         out(s.db, "2026-03-02 17:30");
         in(s.db, "2026-03-03 08:00");
@@ -60,35 +60,35 @@ inline QHash<QString, Builder> builders()
     };
     b["entry rounding"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
-        s.db.groups[1].round_entry = 900;
+        s.db.groupTable[1].days = mondayTuesday;
+        s.db.groupTable[1].round_entry = 900;
         in(s.db, "2026-03-02 08:05");
         out(s.db, "2026-03-02 16:00");
     };
     b["entry penalty"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
-        s.db.groups[1].round_entry = 900;
-        s.db.groups[1].entrancePenalty = 600;
+        s.db.groupTable[1].days = mondayTuesday;
+        s.db.groupTable[1].round_entry = 900;
+        s.db.groupTable[1].entrancePenalty = 600;
         in(s.db, "2026-03-02 08:05");
         out(s.db, "2026-03-02 16:00");
     };
     b["entry adjustment"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
-        s.db.groups[1].adjust_entry = -300;
+        s.db.groupTable[1].days = mondayTuesday;
+        s.db.groupTable[1].adjust_entry = -300;
         in(s.db, "2026-03-02 07:58");
         out(s.db, "2026-03-02 16:00");
     };
     b["unrecognised time"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         in(s.db, "2026-03-02 07:20");
         out(s.db, "2026-03-02 16:00");
     };
     b["lunch passages"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         in(s.db, "2026-03-02 08:00");
         out(s.db, "2026-03-02 12:00", Lunch);
         in(s.db, "2026-03-02 12:30", Lunch);
@@ -96,7 +96,7 @@ inline QHash<QString, Builder> builders()
     };
     b["automatic break"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         firstShift(s.db).break_auto = hm(6);
         firstShift(s.db).break_len = 1800;
         s.settings.autoCreateBreak = true;
@@ -107,7 +107,7 @@ inline QHash<QString, Builder> builders()
     };
     b["flexible time"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.days = mondayTuesday;
         g.flexi = true;
         ShiftRecord &sh = firstShift(s.db);
@@ -133,7 +133,7 @@ inline QHash<QString, Builder> builders()
     };
     b["night shift"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.days = mondayTuesday;
         g.shifts = 1;
         ShiftRecord &sh = firstShift(s.db);
@@ -146,7 +146,7 @@ inline QHash<QString, Builder> builders()
     // a night shift on the next.
     b["night on the day finished"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.days = mondayTuesday;
         g.night = 1;
         in(s.db, "2026-03-02 14:00");
@@ -156,7 +156,7 @@ inline QHash<QString, Builder> builders()
     // it is the day's.
     b["night past a flexible leave of 23:59"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.days = mondayTuesday;
         g.night = 1;
         g.flexi = true;
@@ -169,14 +169,14 @@ inline QHash<QString, Builder> builders()
     };
     b["night shift on the day finished"] = [night = b["night shift"]](Setup &s) {
         night(s);
-        s.db.groups[1].night = 1;
+        s.db.groupTable[1].night = 1;
     };
     // A night shift across the month's end: the break is inserted at 04:00 and the hour after
     // the planned end is not accepted.
     b["night shift over the month's end"] = [](Setup &s) {
         baseStore(s.db, "2026-11-01");
         s.today = QStringLiteral("2026-12-31");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.shifts = 1;
         ShiftRecord &sh = firstShift(s.db);
         sh.fixed_entry = hm(22);
@@ -210,7 +210,7 @@ inline QHash<QString, Builder> builders()
     const auto autumn = [](Setup &s, bool ignoreShift) {
         baseStore(s.db, "2026-10-01");
         s.today = QStringLiteral("2026-10-31");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.days = 0x5F; // Saturday only
         g.shifts = 1;
         g.ignoreTimeShift = ignoreShift;
@@ -224,7 +224,7 @@ inline QHash<QString, Builder> builders()
     b["clocks put back, nominal hours"] = [autumn](Setup &s) { autumn(s, true); };
     b["locked day"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         AttenRecord locked;
         locked.uid = 1;
         locked.date = day("2026-03-03");
@@ -235,7 +235,7 @@ inline QHash<QString, Builder> builders()
         locked.saldo = 4800;
         locked.ok = 1;
         locked.lock = true;
-        s.db.atten[1].insert(locked.date, locked);
+        s.db.storedAtten[1].insert(locked.date, locked);
         in(s.db, "2026-03-02 08:00");
         out(s.db, "2026-03-02 17:00");
         in(s.db, "2026-03-03 08:00");
@@ -243,13 +243,13 @@ inline QHash<QString, Builder> builders()
     };
     b["manual records"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         manualAdr(s.db, Vacation, "2026-03-02 08:00", hm(8));
         manualAdr(s.db, Work, "2026-03-03 09:00", hm(8));
     };
     b["continuing vacation"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].annual = 1;
+        s.db.groupTable[1].annual = 1;
         in(s.db, "2026-03-02 08:00");
         out(s.db, "2026-03-02 12:00", Vacation);
         in(s.db, "2026-03-05 08:00");
@@ -258,8 +258,8 @@ inline QHash<QString, Builder> builders()
     // A break window of 12:00-12:30 and a break of 30 min: leaving early and coming back late.
     b["break window"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
-        s.db.groups[1].breakLimit = true;
+        s.db.groupTable[1].days = mondayTuesday;
+        s.db.groupTable[1].breakLimit = true;
         ShiftRecord &sh = firstShift(s.db);
         sh.break_begin = hm(12);
         sh.break_end = hm(12, 30);
@@ -271,7 +271,7 @@ inline QHash<QString, Builder> builders()
     };
     b["second lunch exit"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         in(s.db, "2026-03-02 08:00");
         out(s.db, "2026-03-02 12:00", Lunch);
         out(s.db, "2026-03-02 12:10", Lunch);
@@ -281,19 +281,19 @@ inline QHash<QString, Builder> builders()
     // The day starts with the return from the doctor: the visit runs from the planned entry.
     b["doctor before work"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
-        s.db.inters[Doctor].autoentry = 1;
-        s.db.inters[Doctor].next = true;
+        s.db.groupTable[1].days = mondayTuesday;
+        s.db.interTable[Doctor].autoentry = 1;
+        s.db.interTable[Doctor].next = true;
         in(s.db, "2026-03-02 10:00", Doctor);
         out(s.db, "2026-03-02 16:00");
     };
     b["counted breaks"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         InterruptAttributes smoke;
         smoke.iid = 12;
         smoke.shortcut = QStringLiteral("K");
-        s.db.inters.insert(smoke.iid, smoke);
+        s.db.interTable.insert(smoke.iid, smoke);
         s.settings.useInterColumnCount = true;
         in(s.db, "2026-03-02 08:00");
         for (const char *h : {"09", "10", "11"}) {
@@ -307,7 +307,7 @@ inline QHash<QString, Builder> builders()
     const auto nightWithBreak = [](Setup &s, bool lunchPassages) {
         baseStore(s.db, "2024-02-01");
         s.today = QStringLiteral("2024-02-29");
-        s.db.groups[1].shifts = 1;
+        s.db.groupTable[1].shifts = 1;
         ShiftRecord &sh = firstShift(s.db);
         sh.fond = hm(7, 30);
         sh.fixed_entry = hm(22);
@@ -365,7 +365,7 @@ inline QHash<QString, Builder> builders()
         sick.autoleave = 1;
         sick.durat = 1;
         sick.shortcut = QStringLiteral("PN");
-        s.db.inters.insert(sick.iid, sick);
+        s.db.interTable.insert(sick.iid, sick);
         for (QDate d(2024, 1, 24); d <= QDate(2024, 2, 9); d = d.addDays(1))
             manualAdr(s.db, sick.iid, d.toString(Qt::ISODate) + QStringLiteral(" 00:00"), hm(8));
     };
@@ -384,7 +384,7 @@ inline QHash<QString, Builder> builders()
     const auto trip = [](Setup &s, bool shifts, const QString &left, const QString &back) {
         baseStore(s.db, "2024-12-01");
         s.today = QStringLiteral("2024-12-31");
-        s.db.groups[1].shifts = shifts ? 1 : 0;
+        s.db.groupTable[1].shifts = shifts ? 1 : 0;
         InterruptAttributes t;
         t.iid = 4;
         t.work = true;
@@ -393,7 +393,7 @@ inline QHash<QString, Builder> builders()
         t.durat = 1;
         t.vouchers = true;
         t.shortcut = QStringLiteral("SLC");
-        s.db.inters.insert(t.iid, t);
+        s.db.interTable.insert(t.iid, t);
         in(s.db, left + QStringLiteral(" 08:00"));
         out(s.db, left + QStringLiteral(" 13:00"), t.iid);
         const QDateTime backAt = QDateTime::fromString(back, QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -409,7 +409,7 @@ inline QHash<QString, Builder> builders()
     // from Monday to Friday only).
     b["business trip over midnight onto a free day"] = [trip](Setup &s) {
         trip(s, true, "2024-12-20", "2024-12-21 01:00");
-        GroupRecord &g = s.db.groups[1];
+        GroupRecord &g = s.db.groupTable[1];
         g.type = 1;
         ShiftRecord sh = g.shiftRecords.take(QStringLiteral("1_0"));
         for (int dow = 1; dow <= 5; ++dow) {
@@ -431,14 +431,14 @@ inline QHash<QString, Builder> builders()
         h.freeDay = true;
         h.rid = 1;
         s.db.holidays << h;
-        s.db.groups[1].shifts = 1;
-        GroupRecord late = s.db.groups[1];
+        s.db.groupTable[1].shifts = 1;
+        GroupRecord late = s.db.groupTable[1];
         late.gid = 2;
         late.name = QStringLiteral("Late");
         late.shiftRecords[QStringLiteral("1_0")].gid = 2;
         late.shiftRecords[QStringLiteral("1_0")].fixed_entry = hm(10);
         late.shiftRecords[QStringLiteral("1_0")].fixed_leave = hm(18);
-        s.db.groups.insert(2, late);
+        s.db.groupTable.insert(2, late);
         if (shared) {
             PersonRecord other = s.db.people.value(1);
             other.uid = 2;

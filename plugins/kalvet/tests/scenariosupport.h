@@ -52,7 +52,7 @@ inline void baseStore(MockDB &db, const QString &begin)
     doctor.saldo = true;
     doctor.shortcut = QStringLiteral("L");
     for (const InterruptAttributes &a : {work, lunch, vacation, doctor})
-        db.inters.insert(a.iid, a);
+        db.interTable.insert(a.iid, a);
 
     GroupRecord g;
     g.gid = 1;
@@ -69,7 +69,7 @@ inline void baseStore(MockDB &db, const QString &begin)
     s.fixed_entry = hm(8);
     s.fixed_leave = hm(16);
     g.shiftRecords.insert(QStringLiteral("1_0"), s);
-    db.groups.insert(1, g);
+    db.groupTable.insert(1, g);
 
     PersonRecord p;
     p.uid = 1;
@@ -80,7 +80,7 @@ inline void baseStore(MockDB &db, const QString &begin)
 
 inline ShiftRecord &firstShift(MockDB &db)
 {
-    return db.groups[1].shiftRecords[QStringLiteral("1_0")];
+    return db.groupTable[1].shiftRecords[QStringLiteral("1_0")];
 }
 
 inline void passage(MockDB &db, const QString &when, quint8 type, quint16 iid = Work)
@@ -118,7 +118,7 @@ inline void run(MockDB &db, const QString &today, const KalvetSettings &base = K
     engine.settings = base;
     engine.settings.todayMidnight = day(today);
     engine.calculateAll();
-    const QStringList night = NightCheck::faults(db.atten);
+    const QStringList night = NightCheck::faults(db.storedAtten);
     if (!night.isEmpty())
         QTest::qFail(qPrintable(night.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }

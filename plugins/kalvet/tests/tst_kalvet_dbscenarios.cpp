@@ -15,7 +15,7 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
     KdTest::exec(db, "DELETE FROM holidays");
     KdTest::exec(db, "DELETE FROM atten_data");
     KdTest::setVar(db, "ver_db", "22.03.21");
-    for (const InterruptAttributes &a : m.inters) {
+    for (const InterruptAttributes &a : m.interTable) {
         KdTest::exec(db, "DELETE FROM inters WHERE iid = ?", {a.iid});
         // A seeded type may hold the shortcut already; the shortcut is unique.
         KdTest::exec(db, "UPDATE inters SET shortcut = CONCAT('~', iid) WHERE shortcut = ?", {a.shortcut});
@@ -27,7 +27,7 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
                       a.autoleave, a.durat, a.ignor, a.vouchers, a.aliasWork, a.round, a.noFlexi, a.nextBreak,
                       a.checkDelay});
     }
-    for (const GroupRecord &g : m.groups) {
+    for (const GroupRecord &g : m.groupTable) {
         KdTest::exec(db,
                      "INSERT INTO `groups` (gid, name, type, shifts, flexi, days, checkUnrecog, vouchers, voucher_val, "
                      "night_begin, night_end, round_entry, round_leave, entrancePenalty, adjust_entry, adjust_leave, "
@@ -64,7 +64,7 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
         for (const AttenDataRecord &a : list)
             KdTest::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES(?,?,?,?,1)",
                          {a.uid, a.iid, a.from, a.duration});
-    for (const QMap<quint32, AttenRecord> &days : m.atten)
+    for (const QMap<quint32, AttenRecord> &days : m.storedAtten)
         for (const AttenRecord &r : days)
             KdTest::addDay(db, r.uid, r.date,
                            {{"fond", r.fond}, {"total", r.total}, {"work", r.work}, {"diff", r.diff},
@@ -115,7 +115,7 @@ void TestKalvetDbScenarios::agreesWithMemory()
     QSqlQuery q(m_db);
     QVERIFY(q.exec("SELECT `date`, fond, `entry`, `leave`, total, work, lunch, diff, saldo, ok, night, freeDay, "
                    "inters, vouchers, `lock` FROM atten WHERE uid = 1 ORDER BY `date`"));
-    const QMap<quint32, AttenRecord> expected = memory.db.atten.value(1);
+    const QMap<quint32, AttenRecord> expected = memory.db.storedAtten.value(1);
     int rows = 0;
     while (q.next()) {
         ++rows;

@@ -45,9 +45,9 @@ PersonCalcContext *makeContext(MockDB &db, MemoryCalcRepository &repo)
     auto *ctx = new PersonCalcContext;
     ctx->repository = &repo;
     ctx->person = db.people.value(1);
-    ctx->groups = db.groups;
-    ctx->group = db.groups.value(1);
-    ctx->interruptAttributes = db.inters;
+    ctx->groups = db.groupTable;
+    ctx->group = db.groupTable.value(1);
+    ctx->interruptAttributes = db.interTable;
     return ctx;
 }
 
@@ -109,7 +109,7 @@ void TestKalvetEngine::databaseVersion()
     QCOMPARE(start.size(), 1);
     QCOMPARE(stop.size(), 1);
     QCOMPARE(start.first().first().toInt(), runs ? 1 : 0);
-    QCOMPARE(db.atten.value(1).isEmpty(), !runs);
+    QCOMPARE(db.storedAtten.value(1).isEmpty(), !runs);
 }
 
 void TestKalvetEngine::nothingDue()
@@ -165,7 +165,7 @@ void TestKalvetEngine::calculationMark()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is being calculated by another process"));
     engine.calculateAll();
     QCOMPARE(progress.size(), 1);
-    QCOMPARE(db.atten.value(1).isEmpty(), !calculated);
+    QCOMPARE(db.storedAtten.value(1).isEmpty(), !calculated);
     QCOMPARE(db.calcMarks.value(1), calculated ? 0u : mark);
 }
 
@@ -184,7 +184,7 @@ void TestKalvetEngine::markTakenByAnotherProcess()
     engine.calculateAll();
     QCOMPARE(begin.size(), 0);
     QCOMPARE(progress.size(), 1);
-    QVERIFY(db.atten.value(1).isEmpty());
+    QVERIFY(db.storedAtten.value(1).isEmpty());
     QCOMPARE(repo.releases, 0); // the other process's mark is left alone
     QVERIFY(db.calcMarks.value(1) != 0);
 }
@@ -234,8 +234,8 @@ void TestKalvetEngine::fundDayFromTheGroupsShift()
     MockDB db;
     baseStore(db, "2026-03-01");
     db.fundIids << Vacation;
-    db.inters[Vacation].weekend = true;
-    GroupRecord &g = db.groups[1];
+    db.interTable[Vacation].weekend = true;
+    GroupRecord &g = db.groupTable[1];
     g.type = quint8(type);
     if (type != 0) {
         const ShiftRecord shift = g.shiftRecords.take(QStringLiteral("1_0"));
@@ -280,11 +280,11 @@ void TestKalvetEngine::contractEndCleansUp()
     AttenRecord after;
     after.uid = 1;
     after.date = day("2026-03-10");
-    db.atten[1].insert(after.date, after);
+    db.storedAtten[1].insert(after.date, after);
     AttenRecord locked = after;
     locked.date = day("2026-03-11");
     locked.lock = true;
-    db.atten[1].insert(locked.date, locked);
+    db.storedAtten[1].insert(locked.date, locked);
     PlanRecord plan;
     plan.uid = 1;
     plan.day = day("2026-03-12");
@@ -293,8 +293,8 @@ void TestKalvetEngine::contractEndCleansUp()
     engine.calculateAll();
     const QString endCall = QStringLiteral("%1 1").arg(day("2026-02-21"));
     QVERIFY(repo.overTimeCalls.contains(endCall));
-    QVERIFY(!db.atten[1].contains(after.date));
-    QVERIFY(db.atten[1].contains(locked.date));
+    QVERIFY(!db.storedAtten[1].contains(after.date));
+    QVERIFY(db.storedAtten[1].contains(locked.date));
     QVERIFY(!db.plans[1].contains(plan.day));
 }
 
@@ -302,7 +302,7 @@ void TestKalvetEngine::displayOnlyBreakNeverDisplacesRealRecord()
 {
     MockDB db;
     baseStore(db, "2026-03-01");
-    db.groups[1].days = 0x7C;
+    db.groupTable[1].days = 0x7C;
     firstShift(db).break_auto = hm(6);
     firstShift(db).break_len = 1800;
     // A doctor's visit starts exactly where the display-only break would be shown (shorter than
@@ -315,11 +315,11 @@ void TestKalvetEngine::displayOnlyBreakNeverDisplacesRealRecord()
     settings.viewBreakInterval = true;
     run(db, "2026-03-31", settings);
     bool doctorKept = false;
-    for (const AttenDataRecord &a : db.attenData.value(1))
+    for (const AttenDataRecord &a : db.storedAttenData.value(1))
         if (a.from == quint32(at("2026-03-02 14:00")))
             doctorKept = a.iid == Doctor && a.duration == 1200;
     QVERIFY(doctorKept);
-    const AttenRecord r = db.atten.value(1).value(day("2026-03-02"));
+    const AttenRecord r = db.storedAtten.value(1).value(day("2026-03-02"));
     QCOMPARE(r.lunch, 1800u);
     QVERIFY2(r.inters.contains(QStringLiteral("[L 00:20]")), qPrintable(r.inters));
 }
@@ -406,9 +406,9 @@ void TestKalvetEngine::foldRoundingAndVacationUnits()
     QFETCH(int, rounded);
     MockDB db;
     baseStore(db, "2026-03-01");
-    db.inters[Doctor].round = 900;
-    db.groups[1].annual = quint8(annual);
-    db.groups[1].annual_rest = quint8(annualRest);
+    db.interTable[Doctor].round = 900;
+    db.groupTable[1].annual = quint8(annual);
+    db.groupTable[1].annual_rest = quint8(annualRest);
     MemoryCalcRepository repo(&db);
     std::unique_ptr<PersonCalcContext> ctx(makeContext(db, repo));
     const quint32 d = day("2026-03-02");
@@ -425,7 +425,7 @@ void TestKalvetEngine::splitAtMidnight()
 {
     MockDB db;
     baseStore(db, "2026-03-01");
-    db.groups[1].worked = 2;
+    db.groupTable[1].worked = 2;
     MemoryCalcRepository repo(&db);
     std::unique_ptr<PersonCalcContext> ctx(makeContext(db, repo));
     const quint32 d = day("2026-03-02");
@@ -444,7 +444,7 @@ void TestKalvetEngine::recogniseShift()
 {
     MockDB db;
     baseStore(db, "2026-03-01");
-    GroupRecord &g = db.groups[1];
+    GroupRecord &g = db.groupTable[1];
     g.shifts = 3;
     ShiftRecord morning = g.shiftRecords.value("1_0");
     morning.fixed_entry = hm(6);

@@ -57,7 +57,7 @@ void TestKalvetPreview::storesOneMonthAfterLastCalc()
     QStringList expected{QStringLiteral("1_%1").arg(day("2026-04-01")), QStringLiteral("1_%1").arg(day("2026-04-02")),
                          QStringLiteral("1_%1").arg(day("2026-05-02"))};
     expected.sort();
-    QCOMPARE(db.attenRecords.keys(), expected);
+    QCOMPARE(db.atten.keys(), expected);
 }
 
 void TestKalvetPreview::overtimeLimit()
@@ -71,7 +71,7 @@ void TestKalvetPreview::overtimeLimit()
     for (const QString &d : {"2026-04-01", "2026-04-02", "2026-04-03"})
         in.insert(day(d), dayRecord(d, hm(2)));
     QVERIFY(repo.saveAttenRecords(in, nullptr));
-    for (const AttenRecord &r : db.attenRecords) {
+    for (const AttenRecord &r : db.atten) {
         QCOMPARE(r.diff, qint32(hm(1)));
         QCOMPARE(r.work, hm(9));
         QCOMPARE(r.leave, hm(17));
@@ -84,7 +84,7 @@ void TestKalvetPreview::overtimeLimit()
     equal.setDailyMaxByFund(true);
     equal.setOverTimeLimit(hm(6));
     QVERIFY(equal.saveAttenRecords(in, nullptr));
-    for (const AttenRecord &r : same.attenRecords)
+    for (const AttenRecord &r : same.atten)
         QCOMPARE(r.diff, qint32(hm(2)));
 
     // The cap and the balancing leave other people's days and earlier months alone.
@@ -98,9 +98,9 @@ void TestKalvetPreview::overtimeLimit()
         const QString otherKey = QStringLiteral("2_%1").arg(other.date);
         const QString short2Key = QStringLiteral("2_%1").arg(short2.date);
         const QString earlierKey = QStringLiteral("1_%1").arg(earlier.date);
-        shared.attenRecords.insert(otherKey, other);
-        shared.attenRecords.insert(short2Key, short2);
-        shared.attenRecords.insert(earlierKey, earlier);
+        shared.atten.insert(otherKey, other);
+        shared.atten.insert(short2Key, short2);
+        shared.atten.insert(earlierKey, earlier);
         KalvetRepositoryIP mixed(&shared);
         mixed.setAuxiliaryLastCalc(day("2026-03-31"));
         mixed.setDailyMaxByFund(capped);
@@ -108,11 +108,11 @@ void TestKalvetPreview::overtimeLimit()
         QMap<quint32, AttenRecord> own = in;
         own.insert(day("2026-04-06"), dayRecord("2026-04-06", -hm(1)));
         QVERIFY(mixed.saveAttenRecords(own, nullptr));
-        QCOMPARE(shared.attenRecords.value(otherKey).diff, other.diff);
-        QCOMPARE(shared.attenRecords.value(otherKey).work, other.work);
-        QCOMPARE(shared.attenRecords.value(short2Key).diff, short2.diff);
-        QCOMPARE(shared.attenRecords.value(earlierKey).diff, earlier.diff);
-        QCOMPARE(shared.attenRecords.value(earlierKey).saldo, earlier.saldo);
+        QCOMPARE(shared.atten.value(otherKey).diff, other.diff);
+        QCOMPARE(shared.atten.value(otherKey).work, other.work);
+        QCOMPARE(shared.atten.value(short2Key).diff, short2.diff);
+        QCOMPARE(shared.atten.value(earlierKey).diff, earlier.diff);
+        QCOMPARE(shared.atten.value(earlierKey).saldo, earlier.saldo);
     }
 }
 
@@ -134,7 +134,7 @@ void TestKalvetPreview::freeDaysKeepTheirValues()
         saturday.night = hm(1);
         in.insert(saturday.date, saturday);
         QVERIFY(repo.saveAttenRecords(in, nullptr));
-        const AttenRecord sat = db.attenRecords.value(QStringLiteral("1_%1").arg(saturday.date));
+        const AttenRecord sat = db.atten.value(QStringLiteral("1_%1").arg(saturday.date));
         QCOMPARE(sat.fond, 0u);
         QCOMPARE(sat.entry, hm(8));
         QCOMPARE(sat.leave, saturday.leave);
@@ -144,7 +144,7 @@ void TestKalvetPreview::freeDaysKeepTheirValues()
         QCOMPARE(sat.night, hm(1));
         // 3 x 2 h + 4 h; capped at 7 h by an hour off each weekday.
         QCOMPARE(sat.saldo, qint32(capped ? hm(7) : hm(10)));
-        const AttenRecord friday = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-04-03")));
+        const AttenRecord friday = db.atten.value(QStringLiteral("1_%1").arg(day("2026-04-03")));
         QCOMPARE(friday.diff, qint32(capped ? hm(1) : hm(2)));
         QCOMPARE(friday.saldo, qint32(capped ? hm(3) : hm(6)));
     }
@@ -165,8 +165,8 @@ void TestKalvetPreview::onlyPlan()
     in.insert(planned.date, planned);
     in.insert(unplanned.date, unplanned);
     QVERIFY(repo.saveAttenRecords(in, nullptr));
-    const AttenRecord a = db.attenRecords.value(QStringLiteral("1_%1").arg(planned.date));
-    const AttenRecord b = db.attenRecords.value(QStringLiteral("1_%1").arg(unplanned.date));
+    const AttenRecord a = db.atten.value(QStringLiteral("1_%1").arg(planned.date));
+    const AttenRecord b = db.atten.value(QStringLiteral("1_%1").arg(unplanned.date));
     QCOMPARE(a.work, hm(8));
     QCOMPARE(b.work, 0u);
     QCOMPARE(b.hid, 4u);
@@ -177,7 +177,7 @@ void TestKalvetPreview::attendanceDataAndMarks()
 {
     MockDB db;
     baseStore(db, "2026-03-01");
-    db.atten[1].insert(day("2026-03-02"), dayRecord("2026-03-02", 0));
+    db.storedAtten[1].insert(day("2026-03-02"), dayRecord("2026-03-02", 0));
     KalvetRepositoryIP repo(&db);
     AttenDataRecord work;
     work.uid = 1;
@@ -188,7 +188,7 @@ void TestKalvetPreview::attendanceDataAndMarks()
     unrecognised.iid = InterUnrecognised;
     unrecognised.from += 60;
     repo.saveADRList({work, unrecognised});
-    QCOMPARE(db.attenDataRecords.keys(), QStringList{QStringLiteral("1_%1").arg(work.from)});
+    QCOMPARE(db.attenData.keys(), QStringList{QStringLiteral("1_%1").arg(work.from)});
     QVERIFY(!repo.setPersonCalc(1, 100));
     QCOMPARE(db.calcMarks.value(1), 0u);
     QCOMPARE(repo.getFirstAttenDate(1), 0u);
@@ -201,7 +201,7 @@ void TestKalvetPreview::previewRun()
 {
     MockDB db;
     baseStore(db, "2026-03-01");
-    db.groups[1].days = 0x7C;
+    db.groupTable[1].days = 0x7C;
     in(db, "2026-03-02 08:00");
     out(db, "2026-03-02 17:00");
     KalvetRepositoryIP repo(&db);
@@ -211,13 +211,13 @@ void TestKalvetPreview::previewRun()
     engine.settings.todayMidnight = day("2026-03-31");
     engine.settings.people = QStringLiteral("1");
     engine.calculateAll();
-    const AttenRecord monday = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-03-02")));
+    const AttenRecord monday = db.atten.value(QStringLiteral("1_%1").arg(day("2026-03-02")));
     // The hour of overtime is balanced against the missing Tuesdays of the month.
     QCOMPARE(monday.work, hm(8));
     QCOMPARE(monday.diff, 0);
-    QVERIFY(db.atten.value(1).isEmpty()); // nothing written besides the store's output
-    QCOMPARE(db.groupRecords.keys(), QList<quint32>{1});
-    QVERIFY(!db.attenDataRecords.isEmpty());
+    QVERIFY(db.storedAtten.value(1).isEmpty()); // nothing written besides the store's output
+    QCOMPARE(db.groups.keys(), QList<quint32>{1});
+    QVERIFY(!db.attenData.isEmpty());
 }
 
 // A print of November: the night shift of the 30th ends in December and is printed whole, its
@@ -226,7 +226,7 @@ void TestKalvetPreview::monthEndNightShiftAndRequest()
 {
     MockDB db;
     baseStore(db, "2026-11-01");
-    GroupRecord &g = db.groups[1];
+    GroupRecord &g = db.groupTable[1];
     g.shifts = 1;
     ShiftRecord &sh = firstShift(db);
     sh.fixed_entry = hm(22);
@@ -248,16 +248,16 @@ void TestKalvetPreview::monthEndNightShiftAndRequest()
     engine.settings.people = QStringLiteral("1");
     engine.calculateAll();
 
-    const AttenRecord night = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-11-30")));
+    const AttenRecord night = db.atten.value(QStringLiteral("1_%1").arg(day("2026-11-30")));
     QCOMPARE(night.work, hm(7, 30));
     QCOMPARE(night.night, hm(7, 30));
     QCOMPARE(night.inters, QStringLiteral("[O 00:30] [! 01:00] "));
-    const AttenDataRecord brk = db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-12-01 04:00")));
+    const AttenDataRecord brk = db.attenData.value(QStringLiteral("1_%1").arg(at("2026-12-01 04:00")));
     QCOMPARE(brk.iid, quint32(Lunch));
     QVERIFY(brk.flags & AdrBookedDayBefore);
-    QVERIFY(!(db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-11-30 22:00"))).flags & AdrBookedDayBefore));
-    QVERIFY(!db.attenDataRecords.contains(QStringLiteral("1_%1").arg(at("2026-12-01 22:00"))));
-    QCOMPARE(db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-11-26 22:00"))).request, 5u);
+    QVERIFY(!(db.attenData.value(QStringLiteral("1_%1").arg(at("2026-11-30 22:00"))).flags & AdrBookedDayBefore));
+    QVERIFY(!db.attenData.contains(QStringLiteral("1_%1").arg(at("2026-12-01 22:00"))));
+    QCOMPARE(db.attenData.value(QStringLiteral("1_%1").arg(at("2026-11-26 22:00"))).request, 5u);
 }
 
 QTEST_MAIN(TestKalvetPreview)

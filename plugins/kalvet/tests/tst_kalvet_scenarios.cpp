@@ -216,7 +216,7 @@ void TestKalvetScenarios::dayRecords()
     Setup s;
     all.value(scenario)(s);
     run(s.db, s.today, s.settings);
-    const QMap<quint32, AttenRecord> &days = s.db.atten[1];
+    const QMap<quint32, AttenRecord> &days = s.db.storedAtten[1];
     QVERIFY2(days.contains(day(date)), "day record not written");
     const AttenRecord r = days.value(day(date));
     const QStringList wrong = mismatches(r, expected);
@@ -268,7 +268,7 @@ void TestKalvetScenarios::attendanceRecords()
     const qint64 d = day(date);
     const qint64 next = tsNextDayStart(d);
     QList<AttenDataRecord> adrs;
-    for (const AttenDataRecord &a : s.db.attenData[1])
+    for (const AttenDataRecord &a : s.db.storedAttenData[1])
         if (qint64(a.from) >= d && qint64(a.from) < next + 86400 && (qint64(a.from) < next || expected.join(' ').contains('+')))
             adrs << a;
     std::sort(adrs.begin(), adrs.end(), [](const AttenDataRecord &a, const AttenDataRecord &b) { return a.from < b.from; });
@@ -288,14 +288,14 @@ namespace {
 QStringList storedResult(const MockDB &db)
 {
     QStringList out;
-    for (const AttenRecord &r : db.atten.value(1))
+    for (const AttenRecord &r : db.storedAtten.value(1))
         out << QStringLiteral("%1 fond=%2 entry=%3 leave=%4 total=%5 work=%6 lunch=%7 night=%8 diff=%9 saldo=%10 "
                               "ok=%11 flags=%12 shift=%13 vouchers=%14 freeDay=%15 wta=%16 inters=%17")
                    .arg(dateOf(r.date).toString(Qt::ISODate))
                    .arg(r.fond).arg(r.entry).arg(r.leave).arg(r.total).arg(r.work).arg(r.lunch).arg(r.night)
                    .arg(r.diff).arg(r.saldo).arg(r.ok).arg(r.flags).arg(r.shift).arg(r.vouchers).arg(r.freeDay)
                    .arg(r.wta).arg(r.inters);
-    for (const AttenDataRecord &a : db.attenData.value(1))
+    for (const AttenDataRecord &a : db.storedAttenData.value(1))
         out << QStringLiteral("adr %1 %2 %3").arg(QDateTime::fromSecsSinceEpoch(a.from).toString(Qt::ISODate))
                    .arg(a.iid).arg(a.duration);
     return out;
@@ -306,7 +306,7 @@ void nightStore(Setup &s, const QString &begin)
 {
     baseStore(s.db, begin);
     s.today = QStringLiteral("2026-12-19");
-    s.db.groups[1].shifts = 1;
+    s.db.groupTable[1].shifts = 1;
     ShiftRecord &sh = firstShift(s.db);
     sh.fixed_entry = hm(22);
     sh.fixed_leave = hm(6);
@@ -435,13 +435,13 @@ void TestKalvetScenarios::nightIsWorkedTime()
     QFETCH(int, nightBooking);
     Setup s;
     builders().value(scenario)(s);
-    s.db.groups[1].night = quint8(nightBooking);
+    s.db.groupTable[1].night = quint8(nightBooking);
     run(s.db, s.today, s.settings);
     qint64 work = 0;
     qint64 night = 0;
     qint64 lunch = 0;
     QStringList over;
-    for (const AttenRecord &r : s.db.atten.value(1)) {
+    for (const AttenRecord &r : s.db.storedAtten.value(1)) {
         work += r.work;
         night += r.night;
         lunch += r.lunch;
@@ -475,7 +475,7 @@ void TestKalvetScenarios::plannedShiftEndsItsDayAsRecognised()
     QFETCH(QStringList, passages);
     const auto build = [&passages](Setup &s, bool planned) {
         baseStore(s.db, "2026-03-01");
-        s.db.groups[1].days = mondayTuesday;
+        s.db.groupTable[1].days = mondayTuesday;
         for (const QString &p : passages) {
             const QString when = p.section(QLatin1Char(' '), 1);
             if (p.startsWith(QLatin1String("in")))
@@ -506,8 +506,8 @@ void TestKalvetScenarios::plannedShiftEndsItsDayAsRecognised()
     build(planned, true);
     run(planned.db, planned.today, planned.settings);
     for (const char *d : {"2026-03-02", "2026-03-03", "2026-03-04"}) {
-        const AttenRecord a = recognised.db.atten.value(1).value(day(QLatin1String(d)));
-        const AttenRecord b = planned.db.atten.value(1).value(day(QLatin1String(d)));
+        const AttenRecord a = recognised.db.storedAtten.value(1).value(day(QLatin1String(d)));
+        const AttenRecord b = planned.db.storedAtten.value(1).value(day(QLatin1String(d)));
         const QString values = QStringLiteral("fond=%1 entry=%2 leave=%3 total=%4 work=%5 lunch=%6 diff=%7 saldo=%8 "
                                               "night=%9")
                                    .arg(b.fond).arg(b.entry).arg(b.leave).arg(b.total).arg(b.work).arg(b.lunch)

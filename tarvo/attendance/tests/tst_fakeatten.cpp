@@ -180,7 +180,7 @@ private slots:
 
         // Another person: no records of the first one remain.
         fake.recalc(QStringLiteral("2"), first, last);
-        for (const QString &key : fake.mockDB->attenRecords.keys())
+        for (const QString &key : fake.mockDB->atten.keys())
             QVERIFY2(key.startsWith(QLatin1String("2_")), qPrintable(key));
         QCOMPARE(fake.getAttenCount(), month.daysInMonth());
         QCOMPARE(fake.getAttenDataSumCount(), 0);

@@ -15,6 +15,7 @@
 #include "ui_formsections.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -104,11 +105,11 @@ private slots:
     void removalAsksBeforeTheChange();
     void selectedRowsMoveInEachLanguage_data();
     void selectedRowsMoveInEachLanguage();
-    void changeMadeElsewhereIsNoFailure();
+    void changeMadeElsewhereIsReported();
     void failedPropagationUndoesTheRemoval();
     void tabsStayWholeWhenNarrow();
     void onlyFullAdministratorsChangeAdministrators();
-    void addAndEditReselectById();
+    void addAndEditKeepThePosition();
     void dialogHoursRoundTrip();
     void codebooksRefuseDuplicatesAndUsedRows();
     void sectionGridAndFreeList();
@@ -209,6 +210,8 @@ void TestBranchForms::removalAsksBeforeTheChange()
     m_ui->buttonAnswers << QMessageBox::No;
     ui->butDelPeople->click();
     QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_ui->messages.first().defaultButton, QMessageBox::No);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM brape WHERE bid = 1")), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people_term")), 2);
@@ -304,20 +307,20 @@ void TestBranchForms::selectedRowsMoveInEachLanguage()
         QVERIFY2(scalar(k.count) == before + 1, k.what);
         doubleClick(k.used);
         QVERIFY2(scalar(k.count) == before, k.what);
-        // Only question boxes were shown, never a failure.
+        // Only the carry-on questions were shown, never a failure.
         for (const RecordingUiServices::Message &m : qAsConst(m_ui->messages))
-            QVERIFY2(m.icon == QMessageBox::Question, qPrintable(m.text));
+            QVERIFY2(m.defaultButton == QMessageBox::No, qPrintable(m.text));
     }
 }
 
-void TestBranchForms::changeMadeElsewhereIsNoFailure()
+void TestBranchForms::changeMadeElsewhereIsReported()
 {
     FormBranches form;
     QMetaObject::invokeMethod(&form, "refreshData");
     Ui::FormBranches *ui = form.form();
     ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2)); // Centrála
     // Another workstation made each change while the lists were shown: the form's own change
-    // then changes nothing, which is no failure.
+    // then changes nothing, which the form reports; the list keeps what it showed.
     ui->tableUsedPeople->selectRow(0);
     exec(QStringLiteral("DELETE FROM brape WHERE bid = 1"));
     m_ui->buttonAnswers << QMessageBox::No;
@@ -328,12 +331,16 @@ void TestBranchForms::changeMadeElsewhereIsNoFailure()
     ui->tableUsedSections->selectRow(0);
     exec(QStringLiteral("DELETE FROM sec_branch WHERE bid = 1 AND secid = 5"));
     ui->butDelSection->click();
+    QStringList failures;
     for (const RecordingUiServices::Message &m : qAsConst(m_ui->messages))
-        QVERIFY2(m.icon == QMessageBox::Question, qPrintable(m.text));
-    // The lists show what is stored now.
-    QCOMPARE(ui->tableUsedPeople->model()->rowCount(), 0);
-    QCOMPARE(ui->tableUsedTerms->model()->rowCount(), 2);
-    QCOMPARE(ui->tableUsedSections->model()->rowCount(), 0);
+        if (m.defaultButton != QMessageBox::No)
+            failures << m.text;
+    QCOMPARE(failures, (QStringList{QStringLiteral("Odobratie zamestnanca(ov) zo strediska zlyhalo!"),
+                                    QStringLiteral("Priradenie terminálu(ov) k stredisku zlyhalo!"),
+                                    QStringLiteral("odobratie sekcie(í) zo strediska zlyhalo!")}));
+    QCOMPARE(ui->tableUsedPeople->model()->rowCount(), 2);
+    QCOMPARE(ui->tableUsedTerms->model()->rowCount(), 1);
+    QCOMPARE(ui->tableUsedSections->model()->rowCount(), 1);
 }
 
 void TestBranchForms::failedPropagationUndoesTheRemoval()
@@ -423,7 +430,7 @@ void TestBranchForms::onlyFullAdministratorsChangeAdministrators()
     QVERIFY(!safe.form()->butEdit->isEnabled());
 }
 
-void TestBranchForms::addAndEditReselectById()
+void TestBranchForms::addAndEditKeepThePosition()
 {
     FormBranches form;
     QMetaObject::invokeMethod(&form, "refreshData");
@@ -436,18 +443,21 @@ void TestBranchForms::addAndEditReselectById()
         d->form()->butSave->click();
     });
     ui->butAdd->click();
-    QCOMPARE(ui->label_name->text(), QStringLiteral("Banská Bystrica"));
     QVERIFY(scalar(QStringLiteral("SELECT bid FROM branches WHERE name = 'Banská Bystrica'")) > 3);
+    // The row of the list stays current: the new branch sorts first and pushes Centrála there.
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Centrála"));
 
-    // A rename that moves the branch in the order keeps it current.
+    // A rename that moves the branch in the order: the branch now at its old row is shown.
+    ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(0, 2));
     onModal<DialogBranch>([](DialogBranch *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Upraviť stredisko 'Banská Bystrica'"));
-        d->form()->editName->setText(QStringLiteral("Zvolen"));
+        d->form()->editName->setText(QStringLiteral("Trnava"));
         emit d->form()->editName->textEdited(d->form()->editName->text());
         d->form()->butSave->click();
     });
     ui->butEdit->click();
-    QCOMPARE(ui->label_name->text(), QStringLiteral("Zvolen"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM branches WHERE name = 'Trnava'")), 1);
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Bratislava"));
 
     // Ticking a section-attribute cell writes only that tie.
     ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2)); // Centrála
@@ -538,19 +548,46 @@ void TestBranchForms::codebooksRefuseDuplicatesAndUsedRows()
     window->form()->butDel->click();
     window->form()->butCancel->click();
     QTRY_VERIFY(window.isNull());
+
+    // Each click opens another sections window of its own.
+    FormBranches form;
+    form.form()->butSections->click();
+    form.form()->butSections->click();
+    QList<QPointer<FormSections>> opened;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<FormSections *>(w))
+            opened << f;
+    QCOMPARE(opened.size(), 2);
+    for (const QPointer<FormSections> &f : qAsConst(opened)) {
+        QVERIFY(!f->parent());
+        f->close();
+    }
+    QTRY_VERIFY(std::all_of(opened.cbegin(), opened.cend(), [](const QPointer<FormSections> &f) { return f.isNull(); }));
 }
 
 void TestBranchForms::sectionGridAndFreeList()
 {
+    // Each section once: "Expedícia" of two other branches, not "Linka" of this one and another.
+    exec(QStringLiteral("INSERT INTO sec_branch (secid, bid) VALUES (5, 2)"));
     SecBranchModel free;
     free.setBranchId(1);
     free.refresh();
-    QCOMPARE(free.rowCount(), 1); // "Expedícia" of two other branches, once
+    QCOMPARE(free.rowCount(), 1);
+    QCOMPARE(free.index(0, 1).data().toString(), QStringLiteral("Expedícia"));
     SecBranchModel used;
     used.setShowUsed(true);
     used.setBranchId(1);
     used.refresh();
     QCOMPARE(used.rowCount(), 1);
+    exec(QStringLiteral("DELETE FROM sec_branch WHERE secid = 5 AND bid = 2"));
+
+    // A missing part of a name is left out, blank included.
+    exec(QStringLiteral("UPDATE people SET surname = '' WHERE uid = 3"));
+    BraPeModel people;
+    people.setBranchId(1);
+    people.refresh();
+    QCOMPARE(people.rowCount(), 1);
+    QCOMPARE(people.index(0, BraPeModel::ColName).data().toString(), QStringLiteral("Cyril"));
 
     SectionsAttributesModel grid;
     grid.setBranchId(1);

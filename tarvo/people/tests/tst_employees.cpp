@@ -423,6 +423,19 @@ void TestEmployees::branchesThroughTheDialog()
                                  "WHERE uid=1), (SELECT COUNT(*) FROM admins_people WHERE uid=1 AND aid=5))")),
              QStringLiteral("000"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type ORDER BY type) FROM term_sync WHERE ref_id=1")), QStringLiteral("I,D"));
+
+    // A new person's home branch: the person's row puts him there, and the ticked home row
+    // finds the membership already written.
+    DialogClovek add(&repo);
+    add.setPerson(0, true);
+    add.form()->editID->setText(QStringLiteral("7"));
+    add.form()->editMeno->setText(QStringLiteral("Nový"));
+    add.form()->editPriez->setText(QStringLiteral("Domáci"));
+    add.form()->comboBranch->setCurrentIndex(add.form()->comboBranch->findText(QStringLiteral("Sever")));
+    QMetaObject::invokeMethod(&add, "on_comboBranch_activated", Q_ARG(int, add.form()->comboBranch->currentIndex()));
+    add.form()->butUlozit->click();
+    QVERIFY2(add.saved, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.last().text));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM brape b JOIN people p USING(uid) WHERE p.pid = 7 AND b.bid = 1")), 1);
 }
 
 void TestEmployees::fundsQuestion()
