@@ -29,6 +29,7 @@ private slots:
     void builtInEndpoints();
     void timeProbeEchoesClientTime();
     void infoPage();
+    void infoNamesIpv6ClientsByAddress();
     void dbconnAndJobsPages();
     void descriptorsAreCloseOnExec();
     void diagnosticsOnlyForLocalClients();
@@ -177,6 +178,31 @@ void TestVirtoService::infoPage()
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));
     QVERIFY(!page.contains(server.password.toUtf8()));
+}
+
+// An IPv6 client is listed by its address, not by the group its connections are counted in.
+void TestVirtoService::infoNamesIpv6ClientsByAddress()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    VirtoProcess any;
+    const quint16 anyPort = VirtoProcess::freePort();
+    any.writeFile(QStringLiteral("tarvo.ini"),
+                  QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                      .arg(server.port).arg(db.databaseName(), server.user, server.password)
+                      .toUtf8());
+    any.writeFile(QStringLiteral("virto.ini"),
+                  QStringLiteral("[global]\ndebugLevel=0\n[Virto]\ninterval=0\n"
+                                 "[HTTP]\nport=%1\nsslProxy=false\nlistenAny=true\n").arg(anyPort).toUtf8());
+    QVERIFY2(any.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), anyPort),
+             qPrintable(any.log()));
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHostIPv6, anyPort);
+    QVERIFY(s.waitForConnected(3000));
+    s.write("GET /info HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    const QByteArray page = VirtoProcess::readToEnd(s, 5000);
+    QVERIFY2(page.contains("] ::1</li>\r\n") && !page.contains("/64"), page.constData());
+    QVERIFY(any.stop());
 }
 
 void TestVirtoService::dbconnAndJobsPages()
