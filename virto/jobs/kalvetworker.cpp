@@ -377,7 +377,10 @@ void KalvetWorker::init()
     // reaches them through their virtual operations.
     repository = static_cast<KalvetRepository *>(own);
     repository->debugLevel = level;
-    // A person another worker (or program) holds is waited for a while rather than left out.
+    // The repository serves only this worker.
+    repository->useMutex = false;
+    // Waited for rather than skipped: a person another worker (or program) holds would be left
+    // out, and his job reported done with him not calculated.
     repository->setOwnerWait(OwnerWaitMs / 1000);
     connect(engine, SIGNAL(startCalculation(int)), this, SLOT(slotStartCalculation(int)));
     connect(engine, SIGNAL(progressCalculation(int,int)), this, SLOT(slotProgressCalculation(int,int)));
@@ -519,6 +522,11 @@ void KalvetWorker::setActive(bool value)
     active = value;
 }
 
+bool KalvetWorker::repositoriesLocked() const
+{
+    return (repository && repository->useMutex) || (fundsRepository && fundsRepository->useMutex());
+}
+
 void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
 {
     if (debugLevel > 1)
@@ -549,6 +557,8 @@ void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    // Read as the desktop reads it: without it a day the service calculates gets another limit
+    // of worked time than the same day calculated on the desktop.
     s.workLimit = number("attendanceDetail.acceptLimit", 43200);
 }
 

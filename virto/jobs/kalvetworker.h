@@ -53,6 +53,8 @@ public:
     static QStringList partOfJob(QSqlDatabase db, const KalvetJob &job, const QStringList &people, bool *ok);
 
     static bool sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b);
+    // True while the engine's repository or the funds repository guards itself with its lock.
+    bool repositoriesLocked() const;
 
 signals:
     void startCalculation(int count);

@@ -25,6 +25,7 @@ private slots:
     void jobDayMovesMarksOnlyBack();
     void outOfDateDaysMoveMarksOnlyBack();
     void periodicCheckRecalculatesMarkedDay();
+    void workerRepositoriesServeItAlone();
     void partsOfAJobCoverItsPeopleOnce();
     void allDueJobSpreadsOverFreeWorkers();
 
@@ -161,6 +162,18 @@ void TestJobsDb::periodicCheckRecalculatesMarkedDay()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 AND entry IS NOT NULL",
                     {yesterday}), qint64(1));
     QCOMPARE(scalar(db, "SELECT calc FROM people WHERE uid=30"), qint64(0));
+}
+
+// The worker's engine and funds repository serve this worker alone: neither takes its lock.
+void TestJobsDb::workerRepositoriesServeItAlone()
+{
+    QPluginLoader loader(kalvetPluginFile());
+    auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    KalvetWorker worker(plugin, 0);
+    // Without a database the start creates the engine and ends there.
+    worker.start();
+    QVERIFY(!worker.repositoriesLocked());
 }
 
 void TestJobsDb::partsOfAJobCoverItsPeopleOnce()
