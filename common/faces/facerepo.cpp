@@ -24,7 +24,7 @@ FaceRepo::FaceRepo(int debugLevel, QObject *parent) : QObject(parent), debugLeve
 {
 }
 
-FaceRepo::~FaceRepo() = default;
+FaceRepo::~FaceRepo() = default; // the query goes before the connection (member order)
 
 void FaceRepo::setTarvoDB(const QSqlDatabase &source)
 {
@@ -33,8 +33,10 @@ void FaceRepo::setTarvoDB(const QSqlDatabase &source)
     const QString name = source.connectionName() + QStringLiteral(".FaceRepo");
     // Reused for the same database only: face states never go to a database the source left.
     const QString previous = db.connectionName();
+    query = QSqlQuery();
     db = QSqlDatabase();
     db = cloneConnection(source, name, previous);
+    query = QSqlQuery(db);
     if (db.databaseName().isEmpty())
         qWarning() << "FaceRepo::setTarvoDB() - Database name is empty!";
 }
@@ -78,7 +80,6 @@ QByteArray FaceRepo::getPhotoById(uint id, uint *uid)
     if (!usable("FaceRepo::getPhotoById()"))
         return QByteArray();
     checkDB();
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT photo, uid FROM inters_data WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
@@ -102,7 +103,6 @@ bool FaceRepo::writeResultFace(uint id, qint8 result)
     if (!usable("FaceRepo::writeResultFace()"))
         return false;
     checkDB();
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE inters_data SET face = :face WHERE id = :id"));
     query.bindValue(QStringLiteral(":face"), int(result));
     query.bindValue(QStringLiteral(":id"), id);
@@ -123,7 +123,6 @@ bool FaceRepo::writeResult(uint id, qint8 face, const QString &description)
     if (!usable("FaceRepo::writeResult()"))
         return false;
     checkDB();
-    QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "UPDATE inters_data SET face = :face, description = :description WHERE id = :id"));
     query.bindValue(QStringLiteral(":face"), int(face));
@@ -145,7 +144,6 @@ QList<uint> FaceRepo::getNullRecords()
     if (!usable("FaceRepo::getNullRecords()"))
         return ids;
     checkDB();
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
             "SELECT id FROM inters_data WHERE face is NULL AND photo IS NOT NULL"))) {
@@ -168,7 +166,6 @@ int FaceRepo::addFaces()
     int added = 0;
     qsizetype missing = -1;
     for (int attempt = 1;; ++attempt) {
-        QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral(
                 "SELECT d.id, d.uid FROM inters_data d LEFT JOIN faces f ON f.refId = d.id "
@@ -217,7 +214,6 @@ bool FaceRepo::delFromFaces(uint id)
         qDebug("FaceRepo::delFromFaces(%u)", id);
     if (!usable("FaceRepo::delFromFaces()"))
         return false;
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("DELETE FROM faces WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!SqlRetry::exec(query, "FaceRepo::delFromFaces()")) {
@@ -233,7 +229,6 @@ bool FaceRepo::saveFaceData(uint faceId, const QByteArray &data)
         qDebug("FaceRepo::saveFaceData(id: %u, data size: %i)", faceId, int(data.size()));
     if (!usable("FaceRepo::saveFaceData()"))
         return false;
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE faces SET data = ? WHERE id = ?;"));
     query.addBindValue(data);
     query.addBindValue(faceId);
@@ -250,7 +245,6 @@ int FaceRepo::syncDelFaces()
         qDebug() << "FaceRepo::syncDelFaces()";
     if (!usable("FaceRepo::syncDelFaces()"))
         return -1;
-    QSqlQuery query(db);
     if (!SqlRetry::exec(query,
                         QStringLiteral("DELETE f FROM faces f LEFT JOIN inters_data ida "
                                        "ON f.refId=ida.id WHERE ida.del = 1"),
@@ -270,7 +264,6 @@ int FaceRepo::maintenanceFaces(int facesPerPersonLimit)
         return 0;
     if (!usable("FaceRepo::maintenanceFaces()"))
         return -1;
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     QList<QPair<uint, qint64>> excess;
     query.prepare(QStringLiteral(
@@ -288,20 +281,18 @@ int FaceRepo::maintenanceFaces(int facesPerPersonLimit)
 
     QStringList ids;
     for (const auto &person : std::as_const(excess)) {
-        QSqlQuery oldest(db);
-        oldest.setForwardOnly(true);
-        oldest.prepare(QStringLiteral(
+        query.prepare(QStringLiteral(
             "SELECT f.id FROM faces f LEFT JOIN inters_data ida ON f.refId=ida.id "
             "WHERE f.uid = :uid ORDER BY ida.date, f.id LIMIT :excess"));
-        oldest.bindValue(QStringLiteral(":uid"), person.first);
-        oldest.bindValue(QStringLiteral(":excess"), person.second);
-        if (!oldest.exec()) {
+        query.bindValue(QStringLiteral(":uid"), person.first);
+        query.bindValue(QStringLiteral(":excess"), person.second);
+        if (!query.exec()) {
             qCritical() << "FaceRepo::maintenanceFaces() - Cannot execute query 2:"
-                        << oldest.lastError().text();
+                        << query.lastError().text();
             continue;
         }
-        while (oldest.next())
-            ids.append(QString::number(oldest.value(0).toUInt()));
+        while (query.next())
+            ids.append(QString::number(query.value(0).toUInt()));
     }
     if (ids.isEmpty())
         return 0;
@@ -330,7 +321,6 @@ bool FaceRepo::loadPhotos(QList<uint> &entranceIds, QList<uint> &faceIds, QList<
                           "WHERE f.data is NULL AND f.id > :after ORDER BY f.id");
     if (limit > 0)
         sql += QStringLiteral(" LIMIT :limit");
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(sql);
     query.bindValue(QStringLiteral(":after"), afterFaceId);
@@ -358,7 +348,6 @@ void FaceRepo::loadFacesData(QList<uint> &uids, QList<QImage> &images)
     if (!usable("FaceRepo::loadFacesData()"))
         return;
     checkDB();
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT uid, data FROM faces WHERE data is NOT NULL"))) {
         qCritical() << "FaceRepo::loadFacesData() ERROR:" << query.lastError().text();
@@ -378,7 +367,6 @@ void FaceRepo::loadFaces(QList<uint> &ids, QList<uint> &refIds, QList<uint> &uid
     if (!usable("FaceRepo::loadFaces()"))
         return;
     checkDB();
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(
             QStringLiteral("SELECT id, refId, uid, data FROM faces WHERE data is NOT NULL"))) {

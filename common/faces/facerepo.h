@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 // The service's access to passage photos, their face states and the training faces of the
 // table `faces`. Lives in the face thread with its own clone of the caller's connection; no two
@@ -55,5 +56,6 @@ private:
     bool usable(const char *operation) const;
 
     QSqlDatabase db;
+    QSqlQuery query; // bound to `db`; every statement reuses it
     int debugLevel;
 };
