@@ -57,13 +57,15 @@ public:
                    bool *added = nullptr);
     // As addJob for a caller that may keep at most `maxWaiting` jobs of its tenant waiting (0: no
     // bound): a request that would be one more is refused (0 returned, `*overLimit` set, nothing
-    // announced); a request an equal waiting job absorbs is not one more.
+    // announced); a request an equal waiting job absorbs is not one more. Without the bound one
+    // client's requests would queue without end ahead of every other tenant's jobs.
     quint64 addBoundedJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc, const QString &token,
                           int maxWaiting, bool *added, bool *overLimit);
     // Jobs of the tenant that wait for a worker.
     int waitingJobsCount(const QString &token) const;
     // Finished jobs are kept an hour for their callers, and never more than this many: the
-    // oldest go first.
+    // oldest go first. Unbounded, a client repeating requests would grow the table and the
+    // process's memory without end.
     static constexpr int MaxFinishedKept = 10000;
     void setJob(const KalvetJob &job);
     KalvetJob getJob(uint jobId) const;

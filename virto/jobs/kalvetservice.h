@@ -27,7 +27,8 @@ public:
 
     quint8 debugLevel = 0;
     // Waiting jobs merge per kind and reference, so a tenant's queue is bounded by its people
-    // times the kinds: one job a person of every kind waits, never more is refused (429). A
+    // times the kinds: one job a person of every kind waits, never more is refused (429), as
+    // unbounded requests would fill the memory and hold up every other tenant's jobs. A
     // tenant whose size is unknown keeps kMinWaitingBound. `maxWaitingJobs` > 0 caps the bound
     // lower.
     static constexpr int kJobKinds = 6;
