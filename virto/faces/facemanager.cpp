@@ -388,9 +388,6 @@ void FaceManager::setRecognizeReady(bool isReady)
     // A training job reports its readiness after it finished, when the manager may already have
     // switched to another database: the recogniser belongs to the job's database.
     trainedFor = isReady ? jobDatabase : QString();
-    // Requests that waited for a trained recogniser go now.
-    if (isReady && !running && pendingCount() > 0)
-        QTimer::singleShot(0, this, &FaceManager::doStart);
 }
 
 void FaceManager::checkFaces()
@@ -413,7 +410,8 @@ void FaceManager::checkTrain()
     const int nowHM = now.hour() * 100 + now.minute();
     const int trainHM = dailyTrainTime.isValid() ? dailyTrainTime.hour() * 100 + dailyTrainTime.minute() : -1;
     // A recogniser that could not be trained yet (too few faces) is retried with a full faces
-    // run once per retrain interval instead of waiting for a restart.
+    // run once per retrain interval: waiting for a restart, no passage would get its result and
+    // the pending ids would pile up for as long as the service runs.
     if (workMode == WM_RECOGNIZE && !recognizeReady && !running && workerState == FaceWorker::WS_READY
         && retrainInterval > 0) {
         const qint64 last = settings.variableGet(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();

@@ -48,6 +48,7 @@ public:
     int retryCount() const;
 
     bool isRunning() const { return running; }
+    bool isRecognizeReady() const { return recognizeReady; }
     QString currentDatabase() const { return databaseName; }
     int pendingCount() const;
     WorkState getWorkState() const { return workState; }

@@ -72,8 +72,6 @@ static QImage decode(const QByteArray &bytes)
 {
     QImage img;
     img.loadFromData(bytes, "JPG");
-    if (img.isNull() && !bytes.isEmpty())
-        img.loadFromData(bytes);
     return img;
 }
 

@@ -88,6 +88,12 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     addPassage(a, 1, hopper);
     addPassage(a, 2, coffee);
     addPassage(a, 3, QByteArray("not a picture"));
+    // Photos are JPEG: a face in another format is not read.
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    QVERIFY(pngBuffer.open(QIODevice::WriteOnly) && QImage::fromData(hopper).convertToFormat(QImage::Format_Grayscale8).save(&pngBuffer, "PNG", 9));
+    QVERIFY(png.size() < 65535);
+    addPassage(a, 4, png);
     addPassage(b, 7, hopper);
 
     FaceManager manager(0);
@@ -98,13 +104,14 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     manager.detectFace(1);
     manager.detectFace(2);
     manager.detectFace(3);
+    manager.detectFace(4);
     manager.detectFace(2); // queued once
     // A passage of another tenant arrives while the first job may still run: nothing is lost.
     manager.setTarvoDB(b);
     manager.detectFace(7);
-    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 4 && !manager.isRunning() && manager.pendingCount() == 0, 90000);
-    QCOMPARE(done.size(), 4);
-    QCOMPARE(states(a), QStringLiteral("1:1,2:0,3:-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 5 && !manager.isRunning() && manager.pendingCount() == 0, 90000);
+    QCOMPARE(done.size(), 5);
+    QCOMPARE(states(a), QStringLiteral("1:1,2:0,3:-1,4:-1"));
     QCOMPARE(states(b), QStringLiteral("7:1"));
     // Serving b now, the manager keeps none of its connections to a open: only the test's own.
     QCOMPARE(scalar(a, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE()"), 1);
@@ -203,7 +210,12 @@ void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
     addPassage(b, 31, jpeg(cut(7, 9).scaled(hopper.size() * 1.05)));
     manager.setTarvoDB(b);
     manager.detectFace(31);
+    // Readiness comes after the training's end: what waited for it goes with the next request.
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning() && manager.isRecognizeReady(), 90000);
+    addPassage(b, 32, jpeg(collins));
+    manager.detectFace(32);
     QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 31"), 1, 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 32"), 1, 90000);
     QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
 }
 
