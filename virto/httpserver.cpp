@@ -823,6 +823,8 @@ QByteArray HttpServer::simpleStatus(int code, const QByteArray &reason)
     return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n\r\n";
 }
 
+// Every answer says its length and the close: ended by the close alone, an answer cut off (a
+// dropped connection, a stopping service) would look whole to the client.
 QByteArray HttpServer::withFraming(const QByteArray &response)
 {
     const int end = response.indexOf("\r\n\r\n");

@@ -34,7 +34,9 @@ public:
 // The service's embedded HTTP/1.1 server: one request per connection, built-in endpoints plus
 // HTTP plug-ins routed by the first path segment. The server's thread owns the listening socket;
 // its HTTP workers (HttpWorker, one thread each) accept on it, read the request, have the answer
-// built and write it back. A worker busy with a slow answer takes no new connection.
+// built and write it back. A worker busy with a slow answer takes no new connection. Writes do
+// not block: in one thread that waits for each answer to be written, a client that does not read
+// its answers would hold every other client for the write's timeout, connection after connection.
 class HttpServer : public QTcpServer, public ServerInfoInterface
 {
     Q_OBJECT

@@ -360,6 +360,8 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             req.raw.remove(0, nl + 1);
             req.headerBytes += line.size();
             if (req.headerLines.isEmpty()) {
+                // The first line is the request line: a header line that merely contains "HTTP/"
+                // must not start another request (a request smuggled past a proxy in a header).
                 if (isBlankLine(line))
                     continue; // empty lines before the request line are ignored
                 const int nul = line.indexOf('\0');

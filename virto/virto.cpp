@@ -242,7 +242,8 @@ bool Virto::init(QCoreApplication *application)
 void Virto::initFaceManager()
 {
     // Face work is on unless the central database switches it off ("faceMode" 0). In hosted
-    // operation the central connection stays closed: a connection of its own reads the setting.
+    // operation the central connection stays closed: a connection of its own reads the setting,
+    // or a "faceMode" 0 would be ignored and faces processed against it.
     uint faceMode = 1;
     if (!hosted && dbOpen()) {
         TarvoDbSettings vars(tarvoDb);
@@ -375,6 +376,7 @@ bool Virto::start()
             QTimer::singleShot(50000, faceManager, &FaceManager::detectAll);
         }
     }
+    // An interval of 0 switches the cycles off: a resume would run them all the same.
     if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
         timer->start();
     setAlive();
@@ -427,6 +429,7 @@ void Virto::resume()
 {
     if (m_debugLevel)
         qDebug("Virto::resume()");
+    // An interval of 0 switches the cycles off: a resume would run them all the same.
     if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
         timer->start();
     for (ServerInterface *plugin : qAsConst(serverPlugins))

@@ -267,6 +267,8 @@ QString DBManager::tokenId(const QString &token)
     return QLatin1Char('t') + QString::fromLatin1(hash.toHex().left(15));
 }
 
+// The same in every deliverable, the Mandrill mail plug-in's too: a name of the token alone would
+// give one connection to every thread that asks, which Qt's SQL module does not allow.
 QString DBManager::threadConnectionName(const QString &token)
 {
     const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());

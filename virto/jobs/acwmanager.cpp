@@ -40,8 +40,7 @@ bool AcwManager::startWorker(QSqlDatabase db, const QList<KalvetJob> &jobs)
     worker->setJobs(jobs);
     setWorkingBusy(jobs, worker);
     reportWorkersCount();
-    // Queued into the worker's thread; it starts as soon as that thread is free.
-    QTimer::singleShot(0, worker, &KalvetWorker::start);
+    QTimer::singleShot(10, worker, &KalvetWorker::start);
     return true;
 }
 

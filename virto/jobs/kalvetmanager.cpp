@@ -488,8 +488,7 @@ void KalvetManager::workerStop(uint workerNo, uint jobId)
     // A spread job ends with its last part.
     if (jobId && partEnded(jobId))
         finalizeJob(jobId, workerNo);
-    // The freed worker takes the next waiting job as soon as the stop notifications are handled.
-    scheduleCheckWaitingJobs(0);
+    scheduleCheckWaitingJobs(100);
 }
 
 void KalvetManager::workerDone(uint workerNo, uint jobId)
@@ -499,8 +498,7 @@ void KalvetManager::workerDone(uint workerNo, uint jobId)
     // A spread job ends with its last part.
     if (jobId && partEnded(jobId))
         finalizeJob(jobId, workerNo);
-    // The freed worker takes the next waiting job as soon as the stop notifications are handled.
-    scheduleCheckWaitingJobs(0);
+    scheduleCheckWaitingJobs(100);
 }
 
 void KalvetManager::finalizeJob(uint jobId, uint workerNo)
