@@ -719,6 +719,8 @@ bool HttpServer::stop()
     delete jobApi;
     jobApi = nullptr;
     api.unlock();
+    // Only a server that listened started the gateway: one whose listen failed (its port held by
+    // the service already running) would stop that service's gateway.
     if (listening && sslProxy && isNginxGatewayInstalled())
         stopNginxGateway(true);
     listening = false;

@@ -192,9 +192,10 @@ void HttpWorker::serve(QTcpSocket *socket)
                       : socket->state() == QAbstractSocket::UnconnectedState ? "is unconnected"
                       : !socket->isReadable() ? "is NOT readable" : nullptr;
     if (bad) {
+        const unsigned counted = unsigned(++httpSocketCount);
         if (m_server->debugLevel)
             CLIENT_WARNING("HttpServer::acceptConnection(%p) socket (%u from: %s) %s - aborting", (void *)socket,
-                     unsigned(++httpSocketCount), qPrintable(peer), bad);
+                     counted, qPrintable(peer), bad);
         socket->close();
         socket->abort();
         socket->deleteLater();

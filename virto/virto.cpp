@@ -325,6 +325,7 @@ void Virto::initHttpServer()
     if (args.size() >= 2) {
         bool ok = false;
         const uint p = args.at(1).toUInt(&ok);
+        // Not cut to 16 bits: 65537 would listen on port 1 without a word.
         if (ok && p != 0 && p <= 65535)
             m_httpPort = quint16(p);
     }
