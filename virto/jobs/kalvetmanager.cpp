@@ -255,7 +255,9 @@ void KalvetManager::tryProcessJob(uint jobId)
         processJob(jobId);
         return;
     }
-    // Jobs start in the order of their announcement: a new one never overtakes waiting ones.
+    // Jobs start in the order of their announcement: a new one never overtakes waiting ones. A
+    // new job taking the worker freed before the queue is looked at would, under a steady flow
+    // of requests, leave a waiting job waiting for good.
     addWaitingJob(jobId);
     checkWaitingJobs();
 }
