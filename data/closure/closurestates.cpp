@@ -285,6 +285,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                                    "úpravám."));
         return Changed;
     }
+    // A failed commit is said, not only logged: the states seemed changed while nothing was.
     if (outcome == 0)
         qCritical("FormDochUzavierka::on_butSet_clicked() - COMMIT ERROR: %s", qPrintable(m_db.lastError().text()));
     if (!m_db.rollback())
@@ -313,11 +314,17 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
     const int month = tsToMonthString(r.monthBegin).toInt();
     m_failedMain = false;
     // One statement with its values bound (the id list is made of numbers); -1 when it failed.
-    const auto run = [this, &list](const char *sql, const QVariantList &values, const char *table, const char *suffix) {
+    QString executed;
+    const auto run = [this, &list, &executed](const char *sql, const QVariantList &values, const char *table,
+                                              const char *suffix) {
         QSqlQuery q(m_db);
         q.prepare(QString::fromLatin1(sql).arg(list));
-        for (const QVariant &v : values)
+        QStringList shown;
+        for (const QVariant &v : values) {
             q.addBindValue(v);
+            shown << v.toString();
+        }
+        executed = QStringLiteral("%1 [%2]").arg(q.lastQuery(), shown.join(QStringLiteral(", ")));
         return execLogged(q, table, suffix) ? q.numRowsAffected() : -1;
     };
 
@@ -325,10 +332,12 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
                                "AND a.date >= ? AND a.date < ? AND (? = 0 OR a.ok >0 OR a.man)",
                                {target, r.adminId, r.monthBegin, r.monthEnd, target}, "atten", ""));
     bool ok = uint(*changedDays) >= expected;
-    if (!ok)
+    if (!ok) {
         qWarning("FormDochUzavierka::on_butSet_clicked() UPDATE atten - pocet zmenenych riadkov (%i) je mensi ako "
                  "ocakavany (%i) - zmena stavu prerusena!",
                  *changedDays, int(expected));
+        qDebug("%s", qPrintable(executed));
+    }
     ok = run("UPDATE atten_data AS a SET a.lock=? WHERE a.del = 0 AND a.uid IN(%1) AND a.from >= ? AND a.from < ? ",
              {target, r.monthBegin, r.monthEnd}, "atten_data", "") >= 0 && ok;
     ok = run("UPDATE funds_move SET locked=? WHERE uid IN(%1) AND day >= ? AND day < ? ",

@@ -13155,8 +13155,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Gearb. Feiertage %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>

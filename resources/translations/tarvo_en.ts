@@ -13155,8 +13155,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Compensation for holidays not worked</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>Worked holidays %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Compensation for holidays not worked %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Holiday compensation %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>

@@ -4,7 +4,6 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 
-#include "rowcache.h"
 
 // Column numbers of the closure list; every command reads its rows by these.
 namespace ClosureCol {
@@ -61,8 +60,6 @@ private:
     RowTest rowTest(int row) const;
     RowValues readRow(int row) const;
 
-    mutable RowCache<RowValues> m_rows;
-
     uint m_begin = 0;
     uint m_end = 0;
     uint m_saldoLimit = 21600;
@@ -71,7 +68,7 @@ private:
     uint m_branch = 0;
     bool m_noCloseAbsence = false;
     bool m_noCloseOverFond = false;
-    QPixmap m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
+    QPixmap m_closure, m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
 };
 
 // Filters the closure list by state and department.

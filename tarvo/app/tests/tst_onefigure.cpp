@@ -511,7 +511,24 @@ private slots:
                      && overview.contains(QRegularExpression(QStringLiteral("Stav +11 / 2026 +-?\\d+:\\d\\d")))
                      && !overview.contains(QRegularExpression(QStringLiteral("Celkom +-?\\d+:\\d\\d"))),
                  qPrintable(overview));
-        QCOMPARE(closure.split(QLatin1Char('\n')), overview.split(QLatin1Char('\n')));
+        // The same card but for the overview's legend of the codes ("LE = Lekár, ...", the
+        // closure's card has none), which moves the layout's columns.
+        static const QRegularExpression legend(QStringLiteral("\\S = \\S"));
+        const auto lines = [](const QString &text, qsizetype *legendLines) {
+            QStringList out;
+            for (const QString &l : text.split(QLatin1Char('\n'))) {
+                if (legend.match(l).hasMatch())
+                    ++*legendLines;
+                else if (!l.simplified().isEmpty())
+                    out << l.simplified();
+            }
+            return out;
+        };
+        qsizetype inOverview = 0, inClosure = 0;
+        const QStringList overviewLines = lines(overview, &inOverview);
+        QCOMPARE(lines(closure, &inClosure), overviewLines);
+        QVERIFY(inOverview > 0);
+        QCOMPARE(inClosure, qsizetype(0));
     }
 };
 

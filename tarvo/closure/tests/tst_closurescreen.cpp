@@ -767,8 +767,7 @@ void TestClosureScreen::printsInEachLanguage()
     ui->actionPrintToPDF->setChecked(true);
     QVERIFY(marked(ui->butSumRepMN, {ui->actionExportToXLS}));
 
-    // The cards: the leave fund's balance in days; the legend gives standby the code its day
-    // rows show.
+    // The cards: the leave fund's balance in days; no legend line.
     exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
     exec(m_db, "REPLACE INTO funds_status (month, value, fid, uid) SELECT ?, 1850, f.fid, p.uid FROM funds f, people p "
                "WHERE f.iid = 3", {key(LastMonth)});
@@ -780,9 +779,9 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(QFileInfo::exists(cards), qPrintable(rec.texts().join('|')));
     keep(cards);
     QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), QStringLiteral("attencard.pdf"));
-    const QString standby = QStringLiteral("%1 = %2").arg(tr("AttendanceSqlModel", "POH"), tr("DBHelper", "Pohotovosť"));
-    QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
+    QVERIFY2(form->attenCard().intersLegend.isEmpty(), qPrintable(form->attenCard().intersLegend));
     const QString card = ClosureTestKit::pdfText(cards);
+    QVERIFY2(!card.contains(QStringLiteral("%1 = ").arg(tr("AttendanceSqlModel", "POH"))), qPrintable(card));
     QVERIFY2(inSource(card).isEmpty(), qPrintable(inSource(card).join('|')));
     QVERIFY2(card.contains(QRegularExpression(QStringLiteral("%1\\s+%2").arg(tr("AttenCard", "Fondy"), tr("AttenCard", "Zostatok"))))
                  && card.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+%1 %2").arg(QRegularExpression::escape(locale.toString(18.5)), tr("AttenCard", "dni")))),
