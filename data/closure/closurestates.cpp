@@ -156,23 +156,6 @@ QList<QPair<uint, QString>> ClosureStateChanger::notRecalculated(const QList<uin
 }
 
 // A lock before the month's end locks the days still to come as well: the question says so.
-QString ClosureStateChanger::notEndedNote(const Request &r, int target)
-{
-    if (target != 3)
-        return QString();
-    const QDate first = QDateTime::fromSecsSinceEpoch(r.monthBegin).date();
-    const QDate last = QDateTime::fromSecsSinceEpoch(r.monthEnd).date().addDays(-1);
-    const QDate today = r.today.isValid() ? r.today : QDate::currentDate();
-    if (!first.isValid() || !last.isValid() || last <= today)
-        return QString();
-    const qint64 toCome = first > today ? first.daysTo(last) + 1 : today.daysTo(last);
-    return QStringLiteral("\n\n")
-        + QCoreApplication::translate("FormDochUzavierka", "Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte "
-                                                           "neprebehli (%1, do %2).")
-              .arg(toCome)
-              .arg(QLocale().toString(last, QLocale::ShortFormat));
-}
-
 ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Request &r)
 {
     m_blocked = 0;
@@ -239,7 +222,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                       .arg(name)
                   + QStringLiteral("\n\n")
                   + QCoreApplication::translate("FormDochUzavierka", "Bez zmeny ostanú (%1):").arg(refused.size()) + who.mid(1);
-    if (!UiServices::askYesNo(parent, r.title, question + notEndedNote(r, target)))
+    if (!UiServices::askYesNo(parent, r.title, question))
         return Cancelled;
 
     ClosureStates::WaitCursor cursor;

@@ -92,14 +92,11 @@ public:
         uint adminId = 0;
         QString comboText; // text of the chosen target in the combo
         QString title;     // message box title
-        QDate today;       // the current date when invalid
     };
 
     explicit ClosureStateChanger(const QSqlDatabase &db = QSqlDatabase::database());
 
     Result run(QWidget *parent, const Request &request);
-    // The question's addition when a lock reaches days still to come.
-    static QString notEndedNote(const Request &request, int target);
 
     // Blocked older months in the last run (atten_month + atten rows).
     int blockedCount() const { return m_blocked; }

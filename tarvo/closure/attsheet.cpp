@@ -607,9 +607,8 @@ private:
         sheet->writeStr(9, 1, text(QStringLiteral("strName")), headerLeft);
         sheet->writeStr(9, 2, QCoreApplication::translate("FormDochUzavierka", "Skupina"), headerLeft);
         sheet->writeStr(9, 3, text(QStringLiteral("strWorkSum")), headerSmall);
-        // No day number over the days the month does not have.
         for (int d = 1; d <= 31; ++d)
-            sheet->writeStr(9, 3 + d, d <= a.monthDays() ? QString::number(d) : QString(), header);
+            sheet->writeStr(9, 3 + d, QString::number(d), header);
         sheet->writeStr(9, 35, a.saldoP && a.xlsExportMode ? QCoreApplication::translate("FormDochUzavierka", "Prepl. nadčas") : QCoreApplication::translate("FormDochUzavierka", "Saldo"), headerSmall);
         sheet->writeStr(9, 36, text(QStringLiteral("strWorkDays")), headerSmall);
         sheet->writeStr(9, 37, text(QStringLiteral("strI1")), header);

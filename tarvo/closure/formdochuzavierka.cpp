@@ -898,7 +898,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
         ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
     else
         workbookWriteFailed(title, fileName, false);
 }
@@ -996,7 +996,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
         ok = m_vouchers.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
+        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
     else
         workbookWriteFailed(title, fileName, false);
 }

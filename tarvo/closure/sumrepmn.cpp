@@ -423,6 +423,8 @@ public:
         t.overview = QList<qint64>(n + 8, 0);
         QVariantList vykaz, prehlad;
         const QList<PersonRow> people = loadPeople(group.uids);
+        // The form's current row is left alone: set to the index within the group, it made the
+        // next refresh or card take another person of the list.
         for (int k = 0; k < people.size(); ++k) {
             if (progress)
                 progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));

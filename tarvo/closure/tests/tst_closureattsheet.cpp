@@ -247,7 +247,7 @@ void TestClosureAttSheet::records()
     QVERIFY(!v.isValid());
 }
 
-// A month of 30 days has no day 31 in the workbook's header.
+// A month of 30 days keeps the header's day 31 (its column stays empty).
 void TestClosureAttSheet::shorterMonth()
 {
     AttenSheet sheet;
@@ -259,7 +259,8 @@ void TestClosureAttSheet::shorterMonth()
     QVERIFY(sheet.writeWorkbook(file, true));
     const QJsonObject ws = workbookSheets(file).first().toObject();
     QCOMPARE(valueOf(ws, 9, 33).toString(), QStringLiteral("30"));
-    QCOMPARE(valueOf(ws, 9, 34).toString(), QString());
+    QCOMPARE(valueOf(ws, 9, 34).toString(), QStringLiteral("31"));
+    QCOMPARE(valueOf(ws, 10, 34).toString(), QString());
 }
 
 void TestClosureAttSheet::emptyList()
@@ -443,6 +444,8 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 0, 21).toString(), QStringLiteral("Mesiac: 03 / 2024"));
         QCOMPARE(valueOf(sheet, 3, 1).toString(), QStringLiteral("Šťastná spoločnosť s.r.o."));
         QCOMPARE(valueOf(sheet, 9, 2).toString(), QStringLiteral("Skupina"));
+        for (int d = 1; d <= 31; ++d)
+            QCOMPARE(valueOf(sheet, 9, 3 + d).toString(), QString::number(d));
         // The paid overtime (on unless switched off) instead of the saldo, also in the day cells.
         QCOMPARE(valueOf(sheet, 9, 35).toString(), QStringLiteral("Prepl. nadčas"));
         QCOMPARE(valueOf(sheet, 9, 39).toString(), QStringLiteral("§"));

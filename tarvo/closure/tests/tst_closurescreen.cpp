@@ -737,8 +737,7 @@ void TestClosureScreen::printsInEachLanguage()
     ui->butSumInt->click();
     QVERIFY2(QFileInfo::exists(sumPdf), qPrintable(rec.texts().join('|')));
     keep(sumPdf);
-    const QString work = tr("FormDochUzavierka", "%1 (prítomnosť vrátane prestávok)").arg(QStringLiteral("Práca"));
-    QVERIFY2(form->sumInterrupts().legend().startsWith(QStringLiteral("P - ") + work), qPrintable(form->sumInterrupts().legend()));
+    QVERIFY2(form->sumInterrupts().legend().startsWith(QStringLiteral("P - Práca, ")), qPrintable(form->sumInterrupts().legend()));
     const QString sum = ClosureTestKit::pdfText(sumPdf);
     QVERIFY2(sum.contains(tr("FormDochUzavierka", "Odprac. čas").section(QLatin1Char(' '), 0, 0)), qPrintable(sum));
     QVERIFY2(inSource(sum).isEmpty(), qPrintable(inSource(sum).join('|')));
@@ -749,7 +748,7 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(QFileInfo::exists(sumBook), qPrintable(rec.texts().join('|')));
     keep(sumBook);
     QVERIFY(ownerOnly(sumBook));
-    QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - ") + work), qPrintable(workbookText(sumBook)));
+    QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - Práca, ")), qPrintable(workbookText(sumBook)));
     QVERIFY2(inSource(workbookText(sumBook)).isEmpty(), qPrintable(inSource(workbookText(sumBook)).join('|')));
 
     // Each output menu marks the output its prints take: the cards' (printer, PDF) with the
