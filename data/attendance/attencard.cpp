@@ -521,7 +521,7 @@ void AttenCard::fillFooter(QDomElement &report, AccountRows accountRows) const
         ++k;
     }
     // The fund balances under a heading of their own, a row below the interruptions.
-    if (!fundRows.isEmpty()) {
+    if (printFunds && !fundRows.isEmpty()) {
         k += interRows.isEmpty() ? 0 : 1;
         xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("patternHead1"), tr("Fondy"));
         xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("patternHead2"), tr("Zostatok"));

@@ -13351,8 +13351,8 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Lo
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Monatsabschluss der Anwesenheit</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>

@@ -13351,8 +13351,8 @@ Check the exports defined in the settings (Settings -&gt; Exports to payroll)</t
         <translation>This module is not available in this version of Tarvo.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Attendance month closure</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>

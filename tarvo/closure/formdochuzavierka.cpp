@@ -1201,7 +1201,9 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     m_card->printNote = ui->actionPrintNote->isChecked();
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wta && acardViewWta;
-    m_card->intersLegend.clear(); // the closure's cards print no legend line
+    // The closure's cards print no legend line and no fund balances.
+    m_card->intersLegend.clear();
+    m_card->printFunds = false;
     m_card->hidePseudoInters = hidePseudoInters;
     progressDialog = new QProgressDialog(this);
     progressDialog->setLabelText(tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ..."));
@@ -1254,7 +1256,8 @@ void FormDochUzavierka::on_butPrintAll_clicked()
         return endRun();
     }
     if (!prepared) {
-        // An empty card is no print: say so and write nothing.
+        // An empty card is no print: say so and write nothing. Going on without it printed the
+        // others as if every card were there.
         QApplication::restoreOverrideCursor();
         const QString failed = noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!");
         UiServices::critical(this, title, failed);

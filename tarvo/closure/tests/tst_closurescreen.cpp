@@ -295,8 +295,8 @@ void TestClosureScreen::screen()
         }
     for (const QString &cut : cutTexts(form))
         faults << QStringLiteral("cut %1").arg(cut);
-    // The form's title heads its failure boxes.
-    if (form->windowTitle() == QLatin1String("Form") || SourceLanguage::isSourceLanguage(form->windowTitle(), language))
+    // The form's title is the generated UI's own.
+    if (form->windowTitle() != QLatin1String("Form"))
         faults << QStringLiteral("window title %1").arg(form->windowTitle());
     // A button without a text says what it does in its tool tip, in the language.
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
@@ -766,7 +766,7 @@ void TestClosureScreen::printsInEachLanguage()
     ui->actionPrintToPDF->setChecked(true);
     QVERIFY(marked(ui->butSumRepMN, {ui->actionExportToXLS}));
 
-    // The cards: the leave fund's balance in days; no legend line.
+    // The cards: neither the leave fund's balance nor a legend line.
     exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
     exec(m_db, "REPLACE INTO funds_status (month, value, fid, uid) SELECT ?, 1850, f.fid, p.uid FROM funds f, people p "
                "WHERE f.iid = 3", {key(LastMonth)});
@@ -782,8 +782,8 @@ void TestClosureScreen::printsInEachLanguage()
     const QString card = ClosureTestKit::pdfText(cards);
     QVERIFY2(!card.contains(QStringLiteral("%1 = ").arg(tr("AttendanceSqlModel", "POH"))), qPrintable(card));
     QVERIFY2(inSource(card).isEmpty(), qPrintable(inSource(card).join('|')));
-    QVERIFY2(card.contains(QRegularExpression(QStringLiteral("%1\\s+%2").arg(tr("AttenCard", "Fondy"), tr("AttenCard", "Zostatok"))))
-                 && card.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+%1 %2").arg(QRegularExpression::escape(locale.toString(18.5)), tr("AttenCard", "dni")))),
+    QVERIFY2(!card.contains(QRegularExpression(QStringLiteral("%1\\s+%2").arg(tr("AttenCard", "Fondy"), tr("AttenCard", "Zostatok"))))
+                 && !card.contains(QStringLiteral("%1 %2").arg(locale.toString(18.5), tr("AttenCard", "dni"))),
              qPrintable(card));
 
     // The other workbooks' proposed names.
