@@ -193,6 +193,8 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
 
     // A holiday not worked: a holiday on a working day of the person's group (on its days off too
     // where the group counts holidays there into the fund), without work; as the month counts it.
+    // Counted as the holidays of Monday to Friday, a group working other days got another count
+    // here than on its month record.
     q.prepare(QStringLiteral("SELECT a.dom, a.work, a.inters, a.fond, a.saldo, a.diff, a.saldo_p, a.dow, a.expFund, a.ok, "
                              "a.hid > 0 AND (a.freeDay OR (a.flags & 1 AND a.fond = 0)) AND NOT IFNULL(g.noHolidays, 0) "
                              "AND ((IFNULL(g.days, 96) & (1 << (a.dow - 1))) = 0 OR IFNULL(g.hwFund, 0)) fundHoliday, a.date "
@@ -301,7 +303,7 @@ void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
         const QList<Interrupt> list = pm.inters.value(d);
         if (pm.fundHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
             ++holidaysMissed;
-            holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
+            holidayFund += double(o.fund2Value);
         }
         // A day to come is not missed yet: its fund without work marks no absence.
         const bool absent = qint64(pm.fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty() && !pm.toCome.contains(d);

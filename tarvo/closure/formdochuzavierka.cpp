@@ -408,7 +408,8 @@ void FormDochUzavierka::init()
 void FormDochUzavierka::refreshMonths()
 {
     TarvoHelper::fillMonthCombo(ui->comboMonth, 0);
-    // No month yet: the attendance begins in a month that has not begun.
+    // No month yet (the attendance begins in a month that has not begun): the screen can do
+    // nothing, and its month list says why.
     const bool none = ui->comboMonth->count() == 0;
     ui->comboMonth->setPlaceholderText(none ? tr("žiadny mesiac") : QString());
     ui->comboMonth->setToolTip(none ? tr("Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. "
