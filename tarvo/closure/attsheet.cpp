@@ -261,7 +261,8 @@ void AttenSheet::addMonthFigures(LoadRun &run, uint uid, QVariantMap &rec) const
     run.extraOvertime = qint64(double(run.extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
     const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
     // The days worked, counted as the monthly statement counts them, to two decimals as the
-    // other figures: the workbook's cells and its column sum are the printed values.
+    // other figures: the workbook's cells and its column sum are the printed values. The month
+    // record's workDays are the fund's working days: under "days worked" they were wrong.
     MonthDays monthDays;
     loadMonthDays(uid, uint(run.monthKey), &monthDays);
     rec.insert(QStringLiteral("workSumD"), round2(monthDays.workedDays));

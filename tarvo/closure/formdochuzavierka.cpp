@@ -1437,6 +1437,8 @@ void FormDochUzavierka::openReportDialog(const char *slotName, const QString &di
         return;
     const QVariant argument = firstYear ? QVariant(SpecialReports::firstYear())
                                         : QVariant(SpecialReports::monthOf(ui->comboMonth->currentText()));
+    if (dialogClass == QLatin1String("DialogAnnualWork") && Tarvo::debugLevel())
+        qDebug("fromYear: %d", argument.toInt());
     const SpecialReports::Factory factory = SpecialReports::dialogFactory(dialogClass);
     if (!factory) {
         notAvailable(action->text());

@@ -46,8 +46,5 @@ int SpecialReports::firstYear()
     }
     if (!q.next() || q.value(0).isNull())
         return 2000;
-    const int year = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().year();
-    if (Tarvo::debugLevel())
-        qDebug("fromYear: %d", year);
-    return year;
+    return QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().year();
 }
