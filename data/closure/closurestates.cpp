@@ -31,12 +31,20 @@ bool execLogged(QSqlQuery &q, const char *table, const char *suffix = "")
 
 } // namespace
 
+QStringList ClosureSettings::keys()
+{
+    return {QStringLiteral("closure.continuousClosing"), QStringLiteral("closure.noClose4Check"),
+            QStringLiteral("closure.noCloseOverFond"), QStringLiteral("closure.noCloseAbsence"),
+            QStringLiteral("closure.bulkResetNegativeSaldo")};
+}
+
 ClosureSettings ClosureSettings::load()
 {
-    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
-        QStringList{QStringLiteral("closure.continuousClosing"), QStringLiteral("closure.noClose4Check"),
-                    QStringLiteral("closure.noCloseOverFond"), QStringLiteral("closure.noCloseAbsence"),
-                    QStringLiteral("closure.bulkResetNegativeSaldo")});
+    return from(GlobalSettings::variableGetMultiple(keys()));
+}
+
+ClosureSettings ClosureSettings::from(const QMap<QString, QVariant> &v)
+{
     ClosureSettings s;
     s.continuousClosing = v.value(QStringLiteral("closure.continuousClosing"), true).toBool();
     s.noClose4Check = v.value(QStringLiteral("closure.noClose4Check"), false).toBool();

@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include <QList>
+#include <QMap>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,9 @@ struct ClosureSettings
 
     // One bulk query; a key that is not stored keeps its default.
     static ClosureSettings load();
+    // The keys, and the settings out of a bulk read that asked for them among others.
+    static QStringList keys();
+    static ClosureSettings from(const QMap<QString, QVariant> &values);
 };
 
 // The values of one closure-list row that the state commands read.

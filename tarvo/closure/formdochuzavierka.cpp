@@ -258,8 +258,9 @@ void FormDochUzavierka::init()
         QStringList{QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("exportUseXLSX"),
                     QStringLiteral("AttenSheetSaldoP"), QStringLiteral("attenCardBranch"),
                     QStringLiteral("advancedOvertime"), QStringLiteral("closureSaldoLimit"),
-                    QStringLiteral("hidePseudoInters")});
-    m_settings = ClosureSettings::load();
+                    QStringLiteral("hidePseudoInters")}
+        + ClosureSettings::keys());
+    m_settings = ClosureSettings::from(vars);
     wta = vars.value(QStringLiteral("wta"), false).toBool();
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
