@@ -679,6 +679,8 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
                                       "night", "vouchers", "lunch", "diff", "saldo"};
     if (dayNames.contains(name))
         value = d.value(name);
+    // The template's field wraps and grows its line: a day's interruptions beyond the column
+    // were cut off the print.
     else if (name == QLatin1String("inters"))
         value = d.value(printNote ? QStringLiteral("note") : QStringLiteral("inters"));
 }
