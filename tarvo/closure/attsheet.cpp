@@ -683,12 +683,10 @@ private:
                 sheet->writeStr(t, 3 + d, text(key, n), numberCell);
         }
         const QString letters = QStringLiteral("JKLMNOPQRSTU");
-        // The sums with the decimals of the rows they add up (the meal vouchers are whole).
         for (int c = 35; c <= 46; ++c)
-            sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10),
-                                c == 46 ? cell : numberCell);
+            sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10), cell);
         if (o.timeDecimal)
-            sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), numberCell);
+            sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), cell);
         else if (!text(QStringLiteral("totalExtraOvrtm"), n).isEmpty())
             sheet->writeStr(t, 35, text(QStringLiteral("totalExtraOvrtm"), n), timeCell);
         else

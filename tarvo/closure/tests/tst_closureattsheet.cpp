@@ -541,8 +541,9 @@ void TestClosureAttSheet::workbookLayouts()
         QVERIFY(frozen.isNull() || frozen.toString().isEmpty());
     const int t = 10 + people;
     QCOMPARE(valueOf(ws, t, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
-    // The sums print the decimals of their rows.
-    QCOMPARE(cellOf(ws, t, 36).value("fmt").toObject().value("numFormat").toString(), QStringLiteral("#0.00"));
+    // The sums are in the plain cell format, as the vouchers' one.
+    QCOMPARE(cellOf(ws, t, 36).value("fmt").toObject().value("numFormat").toString(),
+             cellOf(ws, t, 46).value("fmt").toObject().value("numFormat").toString());
     if (vars.contains("AttenSheetWorkOnly")) {
         QCOMPARE(cellOf(ws, 10, 4).value("type").toString(), QStringLiteral("number"));
         QCOMPARE(valueOf(ws, 10, 4).toDouble(), 7.5);
