@@ -3365,14 +3365,6 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
 <context>
     <name>DialogClovek</name>
     <message>
-        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
-        <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
-    </message>
-    <message>
-        <source>Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, dovtedy je medzi neaktívnymi.</source>
-        <translation>Das Arbeitsverhältnis beginnt am %1: Die Liste der aktiven Mitarbeitenden zeigt diesen Eintrag ab diesem Tag, bis dahin steht der Eintrag bei den inaktiven.</translation>
-    </message>
-    <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
         <translation>Der Gruppenplan wird in den Einstellungen eingeschaltet: „Gruppe für die Anwesenheitsberechnung nach:“ – „Zuordnungsplan“.</translation>
     </message>
@@ -3827,8 +3819,8 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
         <translation>Wählen Sie die Art des Arbeitsverhältnisses, zum Beispiel Angestellter oder Aushilfe.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
-        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der heutige Tag voreingestellt.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der erste Tag des laufenden Monats voreingestellt.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -3853,18 +3845,6 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>Wenn angehakt, darf der Mitarbeiter die Türen passieren, an denen Terminals stehen. Das System vergleicht das heutige Datum mit dem Ende des Arbeitsverhältnisses: Nach dessen Ende hat der Mitarbeiter keinen Zutritt und das Häkchen wird automatisch entfernt.</translation>
-    </message>
-    <message>
-        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
-        <translation>Die Gruppe „%1“ gilt für alle nicht gesperrten Tage des Mitarbeiters ab %2: die Anwesenheit der Tage vom %2 bis %3 wird nach ihr neu berechnet und ihr Schichtplan überschrieben.</translation>
-    </message>
-    <message>
-        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
-        <translation>Soll die neue Gruppe erst ab %1 gelten, planen Sie sie auf der Registerkarte „Plan der Gruppenzuordnung“ (der Plan der Gruppenzuordnung wird in den Programmeinstellungen eingeschaltet).</translation>
-    </message>
-    <message>
-        <source>Zmeniť skupinu od %1?</source>
-        <translation>Die Gruppe ab %1 ändern?</translation>
     </message>
 </context>
 <context>
@@ -4886,10 +4866,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Die Gesichtserkennung ist ausgeschaltet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Musterfotos werden weder verwendet noch gespeichert; schalten Sie die Gesichtserkennung in den Diensteinstellungen ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Fotky z prerušení a zapísané fotky v zozname vzorových (%1):</source>
@@ -6116,6 +6092,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation>Mitarbeiterimport</translation>
@@ -14661,6 +14641,91 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation>PamID</translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation>Titul</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation>Titul za</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation>Skupina</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation>ID karty</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation>Stredisko</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation>Zaradenie</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation>Typ PP</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Od</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Do</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation>Typ SJ</translation>
+    </message>
     <message>
         <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
         <translation>Das Datum &quot;Besch. ab&quot; in Zeile %1 ist leer oder ungültig. Das heutige Datum wurde verwendet.</translation>

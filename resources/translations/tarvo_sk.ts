@@ -2942,7 +2942,7 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2967,18 +2967,6 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
     </message>
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zmeniť skupinu od %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3465,10 +3453,6 @@ Táto operácia je nevratná!</source>
     </message>
     <message>
         <source>Uloží zmeny a zavrie okno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4686,6 +4670,10 @@ Táto operácia je nevratná!</source>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation type="unfinished"></translation>
@@ -11860,6 +11848,91 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Zamestnanci</source>
         <translation type="unfinished"></translation>
