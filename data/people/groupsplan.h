@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <functional>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -44,6 +45,7 @@ private:
     // The person's days from the first of `month` (yyyyMM) on are calculated again: another
     // group reaches them.
     bool markForRecalculation(uint uid, uint month);
+    bool atomically(const std::function<bool()> &body);
 
     QSqlDatabase m_db;
     bool m_hasDb = false;

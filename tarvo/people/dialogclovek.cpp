@@ -116,6 +116,8 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
+    // `rsText` holds 64 characters: a longer reason failed the whole save.
+    ui->editRegistryStateText->setMaxLength(64);
     // The form's size suits a large screen: the dialog opens no larger than the window it
     // belongs to (never below its smallest size), and the placement centres it there.
     const QSize room = parent && parent->window()->isVisible() ? parent->window()->size()
@@ -168,6 +170,7 @@ DialogClovek::~DialogClovek()
     delete ui;
 }
 
+// Checked again at each write: an enabled control alone let a view-only administrator write.
 bool DialogClovek::canWrite() const
 {
     return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8);
@@ -258,9 +261,9 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setWindowTitle(tr("Pridať zamestnanca"));
         ui->editID->setText(QString::number(m_repo->maxPid() + 1));
         ui->comboOdd->setCurrentIndex(0);
-        // Today: an earlier first day would count the days before it as missed work.
-        ui->datePpOd->setDate(m_today);
-        ui->datePpDo->setDate(m_today.addYears(1).addDays(-1));
+        const QDate first(m_today.year(), m_today.month(), 1);
+        ui->datePpOd->setDate(first);
+        ui->datePpDo->setDate(first.addYears(1).addDays(-1));
         m_editable = true;
         applyEditable();
         ui->butZmazat->setEnabled(false);
@@ -271,8 +274,6 @@ void DialogClovek::setPerson(uint uid, bool editable)
     }
     needRecalculate = true;
     connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
-    connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::showBeginNote);
-    showBeginNote();
     connect(ui->datePpDo, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
     connect(ui->cbNeurcito, &QCheckBox::toggled, this, &DialogClovek::dateChanged);
     connect(ui->comboGroup, qOverload<int>(&QComboBox::activated), this, &DialogClovek::setNeedRecalculate);
@@ -309,6 +310,7 @@ void DialogClovek::restrictGUI()
                                                         "'plán priradenia skupín')")
                                                    : QString());
     ui->tabWidget->setTabEnabled(2, m_groupsPlanEnabled && m_uid != 0);
+    // A disabled tab says why.
     ui->tabWidget->setTabToolTip(
         2, !m_groupsPlanEnabled ? tr("Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky "
                                      "podľa:“ – „plán priradenia“.")
@@ -531,26 +533,6 @@ void DialogClovek::dateChanged()
     needRecalculate = true;
 }
 
-// What a first day before or after today does, said before saving, with the dates as the
-// date fields show them.
-void DialogClovek::showBeginNote()
-{
-    const QDate begin = ui->datePpOd->date();
-    const bool changed = !m_uid || qint64(dayStart(begin)) != qint64(m_loadedBegin);
-    const QString format = ui->datePpOd->displayFormat();
-    QString note;
-    if (changed && begin < m_today)
-        note = tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
-                  "chýbajúci fond (záporné saldo).")
-                   .arg(begin.toString(format), m_today.addDays(-1).toString(format));
-    else if (changed && begin > m_today)
-        note = tr("Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, "
-                  "dovtedy je medzi neaktívnymi.")
-                   .arg(begin.toString(format));
-    ui->labBeginNote->setVisible(!note.isEmpty());
-    ui->labBeginNote->setText(note);
-}
-
 void DialogClovek::setGroupID(const QModelIndex &index)
 {
     m_selectedGid = m_groups->gidAt(index.row());
@@ -735,8 +717,6 @@ void DialogClovek::on_butUlozit_clicked()
             return;
         removeFunds = true;
     }
-    if (!confirmGroupChange(title))
-        return;
     if (m_uid && m_photoIndex >= 0 && m_photoIndex < m_photos.size()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -745,7 +725,8 @@ void DialogClovek::on_butUlozit_clicked()
             m_person.photo = bytes;
     }
 
-    // Row, funds, terminals, branches, attributes and administrators: all or nothing.
+    // Row, funds, terminals, branches, attributes and administrators: all or nothing. Step by
+    // step, a failed later step left a half-saved person while the dialog closed as saved.
     bool duplicate = false;
     bool rowFailed = false;
     QString failed;
@@ -798,42 +779,6 @@ void DialogClovek::on_butUlozit_clicked()
         || m_person.rsBegin != m_loadedRsBegin || m_person.rsEnd != m_loadedRsEnd || m_person.rsText != m_loadedRsText)
         emit changeLastCalc(LastCalcPerson, m_uid);
     accept();
-}
-
-// Without the groups plan a person's group is the group of every day calculated again: a change
-// says from which day that is (the first day not locked) and which days already calculated take
-// it, before anything is written. The next month can be given its own group only by the plan.
-bool DialogClovek::confirmGroupChange(const QString &title)
-{
-    if (!m_uid || m_groupsPlanEnabled || m_selectedGid == m_loadedGid)
-        return true;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT MIN(`date`), MAX(`date`), COUNT(*) FROM atten WHERE uid = ? AND `lock` = 0 AND `date` < ?"));
-    q.addBindValue(m_uid);
-    q.addBindValue(qint64(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
-    if (!q.exec() || !q.next()) {
-        qCritical().noquote() << "DialogClovek::confirmGroupChange():" << q.lastError().text();
-        return true;
-    }
-    if (q.value(2).toInt() == 0)
-        return true; // no day calculated yet takes the new group
-    const QString from = tsToDateString(q.value(0).toUInt());
-    const QString to = tsToDateString(q.value(1).toUInt());
-    const QDate next = QDate::currentDate().addMonths(1);
-    const QString nextMonth = QDate(next.year(), next.month(), 1).toString(dateFormat());
-    const QString group = ui->comboGroup->currentText();
-    const QString text =
-        tr("Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa "
-           "prepočíta podľa nej a ich plán zmien sa prepíše.")
-            .arg(group, from, to)
-        + QStringLiteral("\n\n")
-        + tr("Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia "
-             "skupín sa zapína v nastaveniach programu).")
-              .arg(nextMonth)
-        + QStringLiteral("\n\n") + tr("Zmeniť skupinu od %1?").arg(from);
-    return UiServices::instance()->message(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                                           QMessageBox::No)
-           == QMessageBox::Yes;
 }
 
 bool DialogClovek::writeAssignments(QString *failed)

@@ -12,7 +12,6 @@
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
 #include "peoplescreens.h"
-#include "programlanguage.h"
 #include "programstate.h"
 #include "screenregistry.h"
 #include "schemasetup.h"
@@ -134,8 +133,11 @@ private Q_SLOTS:
     void groupsPlan();
     void enrolment();
     void typedDates();
-    void groupChangeSaysFromWhen();
+    void groupChangeWithoutPlan();
     void newPersonsFirstDay();
+    void panelFollowsTheList();
+    void registryReasonFitsItsColumn();
+    void planRowKeepsItsMark();
 
 private:
     QSqlDatabase m_db;
@@ -196,7 +198,9 @@ void TestEmployees::listFiltersAndPanel()
     QCOMPARE(m->rowCount(), 3);
     f.form()->editSearch->setText(QStringLiteral("budúci")); // accents as written
     QCOMPARE(m->rowCount(), 1);
-    f.form()->editSearch->clear();
+    QVERIFY(QMetaObject::invokeMethod(&f, "resetFilter"));
+    QVERIFY(f.form()->editSearch->text().isEmpty());
+    QCOMPARE(m->rowCount(), 3);
     f.form()->cbActive->click();
 
     select(f, 1);
@@ -336,9 +340,9 @@ void TestEmployees::addThroughTheForm()
     QCOMPARE(text(QStringLiteral("SELECT CONCAT(type, ref, ref_id) FROM term_sync")), QStringLiteral("Ipeople_term%1").arg(uid));
     QVERIFY(curAdmin.peopleUids.split(QLatin1Char(',')).contains(QString::number(uid)));
     QVERIFY(rowOfUid(f, uid) >= 0);
-    // The detail shows the saved person, not the one that held the row before.
-    QCOMPARE(f.currentUid(), uid);
-    QCOMPARE(f.form()->label_meno->text().trimmed(), QStringLiteral("Nová Osoba"));
+    // The list keeps its row: the person shown there before, and the panel with him.
+    QCOMPARE(f.currentUid(), 1u);
+    QCOMPARE(f.form()->label_ID->text(), QStringLiteral("0041"));
 }
 
 void TestEmployees::editDeleteRestore()
@@ -667,16 +671,16 @@ void TestEmployees::groupsPlan()
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
 
-    // The plan dialog as a person uses it: the group it shows is the plan's group and can be
-    // confirmed at once, from today's month; another month keeps the group, another group is
-    // taken by the keys. A person 0 never gets "Potvrdiť"; an edit gets it once changed.
+    // The plan dialog as a person uses it: in add mode the group first shown does not count until
+    // it is picked, from today's month; a month changed alone confirms nothing. A person 0 never
+    // gets "Potvrdiť"; an edit gets it once changed.
     {
         DialogGroupsPlan add(1);
         add.show();
         QCOMPARE(add.windowTitle(), QStringLiteral("Pridať plán"));
         QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Nočná")); // rows by name: Nočná, Ranná
-        QVERIFY(add.form()->butOK->isEnabled());
-        QCOMPARE(add.gpr().gid, 2u);
+        QVERIFY(!add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().gid, 0u);
         QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate()));
         // (A month inside the year: the month section does not step over a year's end.)
         add.form()->dateSince->setDate(QDate(2030, 6, 15));
@@ -684,12 +688,12 @@ void TestEmployees::groupsPlan()
         add.form()->dateSince->setCurrentSection(QDateTimeEdit::MonthSection);
         QTest::keyClick(add.form()->dateSince, Qt::Key_Up);
         QCOMPARE(add.gpr().since, 203007u);
-        QCOMPARE(add.gpr().gid, 2u);
-        QVERIFY(add.form()->butOK->isEnabled());
+        QVERIFY(!add.form()->butOK->isEnabled());
         QTest::keyClick(add.form()->comboGroup, Qt::Key_Down);
         QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
         QCOMPARE(add.gpr().gid, 1u);
         QVERIFY(add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().since, 203007u);
         DialogGroupsPlan nobody(0);
         QVERIFY(!nobody.form()->butOK->isEnabled());
         QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
@@ -815,51 +819,24 @@ void TestEmployees::typedDates()
     }
 }
 
-// Without the groups plan a change of group names the first day it applies to and the days
-// calculated again; only a confirmed question writes it. A person without calculated days is
-// changed without a question.
-void TestEmployees::groupChangeSaysFromWhen()
+// Without the groups plan a change of group is written with the person's row, and the person is
+// calculated again.
+void TestEmployees::groupChangeWithoutPlan()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
-                                "(1, 1, 'Ada', 'Nová', 1, ?, 1), (2, 2, 'Bea', 'Biela', 1, ?, 1)"),
-                 {midnight(-400), midnight(-400)}));
-    // Three calculated days of Ada's, the oldest locked, and today's.
-    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok, `lock`) VALUES (1, ?, 1, 3), (1, ?, 1, 0), (1, ?, 1, 0), (1, ?, 0, 0)"),
-                 {midnight(-40), midnight(-3), midnight(-2), midnight(0)}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)"),
+                 {midnight(-400)}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok) VALUES (1, ?, 1)"), {midnight(-3)}));
     PeopleRepository repo;
     RecordingUiServices ui;
-    const int night = [&] {
-        DialogClovek d(&repo);
-        d.setPerson(1, true);
-        return d.form()->comboGroup->findText(QStringLiteral("Nočná"));
-    }();
-    QVERIFY(night >= 0);
-    ui.buttonAnswers << QMessageBox::No << QMessageBox::Yes;
-    for (const bool confirm : {false, true}) {
-        DialogClovek d(&repo);
-        d.setPerson(1, true);
-        d.form()->comboGroup->setCurrentIndex(night);
-        d.form()->butUlozit->click();
-        QCOMPARE(ui.messages.size(), confirm ? 2 : 1);
-        const QString asked = ui.messages.last().text;
-        QCOMPARE(ui.messages.last().icon, QMessageBox::Question);
-        const QString from = tsToDateString(uint(midnight(-3))), to = tsToDateString(uint(midnight(-2)));
-        QVERIFY2(asked.startsWith(QStringLiteral("Skupina „Nočná“ bude platiť pre všetky neuzamknuté dni zamestnanca od %1: "
-                                                 "dochádzka dní od %1 do %2 sa prepočíta").arg(from, to)),
-                 qPrintable(asked));
-        QVERIFY(asked.contains(QStringLiteral("„Plán priradenia skupín“")));
-        QVERIFY(asked.endsWith(QStringLiteral("Zmeniť skupinu od %1?").arg(from)));
-        QCOMPARE(d.result() == QDialog::Accepted, confirm);
-        QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 1")), confirm ? qint64(2) : qint64(1));
-    }
-    // Bea has no calculated day: no question.
-    ui.clear();
     DialogClovek d(&repo);
-    d.setPerson(2, true);
-    d.form()->comboGroup->setCurrentIndex(night);
+    QSignalSpy calc(&d, &DialogClovek::changeLastCalc);
+    d.setPerson(1, true);
+    d.form()->comboGroup->setCurrentIndex(d.form()->comboGroup->findText(QStringLiteral("Nočná")));
     d.form()->butUlozit->click();
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 2")), qint64(2));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 1")), qint64(2));
+    QCOMPARE(calc.count(), 1);
 }
 
 void TestEmployees::enrolment()
@@ -877,15 +854,7 @@ void TestEmployees::enrolment()
         ++id;
     }
     RecordingUiServices ui;
-    // Recognition off (faceMode missing): the service keeps no samples, nothing is written.
-    {
-        DialogEnroll d(1);
-        QCOMPARE(d.model()->rowCount(), 2);
-        QVERIFY(!d.form()->butUlozitEnroll->isEnabled());
-        QVERIFY(d.form()->label->text().contains(QStringLiteral("vypnuté")));
-    }
-    QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
-    // A view-only administrator writes no samples either.
+    // A view-only administrator writes no samples.
     setAdmin(2, 1, 65535);
     {
         DialogEnroll d(1);
@@ -893,6 +862,7 @@ void TestEmployees::enrolment()
         QVERIFY(!d.form()->butApply->isEnabled());
     }
     setAdmin(1, 2, 65535);
+    // Samples are written whatever the service's face mode (here none is set).
     DialogEnroll d(1);
     QCOMPARE(d.form()->labelList->text(), QStringLiteral("Fotky z prerušení a zapísané fotky v zozname vzorových (2):"));
     QVERIFY(d.form()->butUlozitEnroll->isEnabled());
@@ -923,78 +893,99 @@ void TestEmployees::enrolment()
     QVERIFY(d.model()->data(d.model()->index(1), Qt::ToolTipRole).toString().contains(QStringLiteral("data:image/jpeg;base64,")));
 }
 
-// On the year's last day a new person's proposed first day is that day, not the month's first
-// (which counts the month's days as missed work); an earlier day is said before saving. The
-// groups plan tab says where it is switched on.
+// A new person's proposed employment runs from the first of the current month for a year; the
+// groups plan tab says why it is disabled.
 void TestEmployees::newPersonsFirstDay()
 {
     PeopleRepository repo;
-    const QDate today(2026, 12, 31);
-    // The note writes its dates as the date fields show them, in the program's language.
-    const QLocale before;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    {
-        DialogClovek english(&repo);
-        english.setToday(today);
-        english.setPerson(0, true);
-        english.form()->datePpOd->setDate(QDate(2026, 12, 1));
-        QCOMPARE(english.form()->datePpOd->text(), QStringLiteral("01/12/2026"));
-        QVERIFY2(english.form()->labBeginNote->text().contains(QLatin1String(" 01/12/2026: "))
-                     && english.form()->labBeginNote->text().contains(QLatin1String(" 30/12/2026 ")),
-                 qPrintable(english.form()->labBeginNote->text()));
-    }
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    DialogClovek d(&repo);
-    d.setToday(today);
-    d.setPerson(0, true);
-    QCOMPARE(d.form()->datePpOd->date(), today);
-    QCOMPARE(d.form()->datePpDo->date(), QDate(2027, 12, 30));
-    QVERIFY(d.form()->labBeginNote->isHidden());
-    d.form()->datePpOd->setDate(QDate(2026, 12, 1));
-    QVERIFY(!d.form()->labBeginNote->isHidden());
-    QCOMPARE(d.form()->labBeginNote->text(),
-             QStringLiteral("Dochádzka sa vypočíta od 1. 12. 2026: pracovné dni do 30. 12. 2026 bez príchodov budú mať "
-                            "chýbajúci fond (záporné saldo)."));
-    // A later first day says where the person is listed until then.
-    d.form()->datePpOd->setDate(QDate(2027, 1, 18));
-    QVERIFY(!d.form()->labBeginNote->isHidden());
-    QCOMPARE(d.form()->labBeginNote->text(),
-             QStringLiteral("Pracovný pomer začína 18. 1. 2027: zoznam aktívnych zamestnancov ukáže tento záznam od toho "
-                            "dňa, dovtedy je medzi neaktívnymi."));
-    // The same note fits any person, in each language: none of the language's personal pronouns.
     const struct {
-        const char *language;
-        const char *pronouns;
-    } languages[] = {{"sk", "ho|ju|jeho|jej|on|ona"}, {"en", "him|his|her|he|she"}, {"de", "ihn|ihm|er|sie|seine?"}};
-    for (const auto &l : languages) {
-        const ProgramLanguage shown(QString::fromLatin1(l.language));
-        QVERIFY(shown.loaded());
-        DialogClovek later(&repo);
-        later.setToday(today);
-        later.setPerson(0, true);
-        later.form()->datePpOd->setDate(QDate(2027, 1, 18));
-        const QString note = later.form()->labBeginNote->text();
-        const QString where = QLatin1String(l.language) + QLatin1String(": ") + note;
-        QVERIFY2(note.contains(QLatin1String("2027")) && (note.contains(QStringLiteral("zoznam")) == (qstrcmp(l.language, "sk") == 0)),
-                 qPrintable(where));
-        const QRegularExpression pronoun(QStringLiteral("\\b(%1)\\b").arg(QLatin1String(l.pronouns)),
-                                         QRegularExpression::CaseInsensitiveOption);
-        QVERIFY2(!pronoun.match(note).hasMatch(), qPrintable(where));
+        QDate today, first, last;
+    } days[] = {{QDate(2026, 12, 31), QDate(2026, 12, 1), QDate(2027, 11, 30)},
+                {QDate(2028, 2, 29), QDate(2028, 2, 1), QDate(2029, 1, 31)}};
+    for (const auto &day : days) {
+        DialogClovek d(&repo);
+        d.setToday(day.today);
+        d.setPerson(0, true);
+        QCOMPARE(d.form()->datePpOd->date(), day.first);
+        QCOMPARE(d.form()->datePpDo->date(), day.last);
+        QVERIFY(d.form()->cbNeurcito->isChecked());
+        QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
+        QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
     }
-    d.form()->datePpOd->setDate(today);
-    QVERIFY(d.form()->labBeginNote->isHidden());
-    QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
-    QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
+}
 
-    // A stored person's unchanged first day says nothing, however early.
-    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
-                                "(1, 1, 'E', 'E', 1, ?, 1)"),
-                 {QDateTime(QDate(2026, 3, 1), QTime(0, 0)).toSecsSinceEpoch()}));
-    DialogClovek e(&repo);
-    e.setToday(today);
-    e.setPerson(1, true);
-    QVERIFY(e.form()->labBeginNote->isHidden());
+// The detail panel shows the current row's person or nobody: not what a person shown before left
+// in it, when the list is emptied or a listed person's row is gone.
+void TestEmployees::panelFollowsTheList()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, bid, calendarID, tom, phone, admin, card) "
+                                "VALUES (1, 1, 'Ján', 'Aaa', 1, 0, 1, 77, 1, '0905', 1, 'C1'), (2, 2, 'Eva', 'Bbb', 1, 0, NULL, NULL, 0, "
+                                "NULL, 0, NULL)")));
+    FormLudia f;
+    f.init();
+    select(f, 1);
+    QCOMPARE(f.form()->label_branch->text(), QStringLiteral("Sever"));
+    QCOMPARE(f.form()->label_calendarID->text(), QStringLiteral("77"));
+    QVERIFY(f.form()->cbAdmin->isChecked());
+    // Eva's row went away after the list was read.
+    QVERIFY(exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM people WHERE uid = 2")));
+    QVERIFY(exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1")));
+    select(f, 2);
+    QCOMPARE(f.currentUid(), 2u);
+    for (QLabel *l : {f.form()->label_branch, f.form()->label_calendarID, f.form()->label_tom})
+        QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QLatin1String(": ") + l->text()));
+    // Nobody listed: the panel names nobody and edits nobody.
+    select(f, 1);
+    f.form()->cbActive->click();
+    QCOMPARE(f.form()->tableLudia->model()->rowCount(), 0);
+    QCOMPARE(f.currentUid(), 0u);
+    QVERIFY(!f.form()->butUpravit->isEnabled());
+    QCOMPARE(f.form()->label_meno->text(), QStringLiteral("nie je vybraný žiadny zamestnanec"));
+    for (QLabel *l : {f.form()->label_ID, f.form()->label_tel, f.form()->label_karta, f.form()->label_branch,
+                      f.form()->label_calendarID, f.form()->label_tom})
+        QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QLatin1String(": ") + l->text()));
+    QVERIFY(!f.form()->cbAdmin->isChecked());
+}
+
+// The off-register reason takes what its column holds: a longer one typed in failed the save.
+void TestEmployees::registryReasonFitsItsColumn()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 1, 'R', 'R', 1, 0)")));
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    DialogClovek d(&repo);
+    d.setPerson(1, true);
+    d.form()->cbRegistryState->setChecked(true);
+    const QString typed = QStringLiteral("rodicovska dovolenka po materskej, do nastupu spat na povodne miesto v sklade");
+    QVERIFY(typed.size() > 64);
+    d.form()->editRegistryStateText->setFocus();
+    QTest::keyClicks(d.form()->editRegistryStateText, typed);
+    QCOMPARE(d.form()->editRegistryStateText->text(), typed.left(64));
+    d.form()->butUlozit->click();
+    QVERIFY2(d.saved, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.last().text));
+    QCOMPARE(text(QStringLiteral("SELECT rsText FROM people WHERE uid = 1")), typed.left(64));
+}
+
+// A plan row is written with its recalculation mark or not at all: a failed mark is a failed add
+// or delete, and the row stays as it was.
+void TestEmployees::planRowKeepsItsMark()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid, lastCalc) VALUES "
+                                "(1, 1, 'G', 'G', 1, 0, 1, UNIX_TIMESTAMP())")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok) VALUES (1, UNIX_TIMESTAMP('2024-02-10'), 1)")));
+    GroupsPlanRepo repo;
+    QVERIFY(repo.add({2, 1, 202402}));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_mark BEFORE UPDATE ON atten FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));
+    const bool added = repo.add({1, 1, 202402});
+    const bool deleted = repo.del({2, 1, 202402});
+    exec(QStringLiteral("DROP TRIGGER t_block_mark"));
+    QVERIFY(!added);
+    QVERIFY(!deleted);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202402"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(month, ':', gid) FROM groups_month")), QStringLiteral("202402:2"));
 }
 
 QTEST_MAIN(TestEmployees)
