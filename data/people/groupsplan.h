@@ -43,7 +43,7 @@ private:
     QString describe(const GroupsPlanRecord &r) const;
     bool write(const char *what, const QString &sql, const GroupsPlanRecord &record);
     // The person's days from the first of `month` (yyyyMM) on are calculated again: another
-    // group reaches them.
+    // group reaches them, and without the mark they kept the old group's results.
     bool markForRecalculation(uint uid, uint month);
     bool atomically(const std::function<bool()> &body);
 
