@@ -123,30 +123,33 @@ void TestCateringData::init()
 
 void TestCateringData::dayMenuRowsInOrder()
 {
-    // Branch 7, lunch: Guláš at 9, Rizoto at 10 (numbers, not texts), Vývar at 1; Halušky only
-    // available; the other day and branch 8 never show.
+    // Branch 7, lunch: Guláš at 9, Rizoto at 10 (numbers, not texts) and again at 2 (another
+    // lock, price and limit), Vývar at 1; Halušky only available; the other day and branch 8
+    // never show.
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) VALUES "
                      "(100, 10, 1, 7, ?, 9, 4.50, 1, 0), (101, 11, 1, 7, ?, 10, 3.90, 1, 5), (102, 12, 1, 7, ?, 1, 1.10, 1, 0), "
-                     "(103, 10, 1, 8, ?, 1, 4.50, 0, 0), (104, 13, 1, NULL, ?, 1, 2.50, 1, 0)",
-                 {Day, Day, Day, Day, Day}));
-    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 1, 2), (100, 2, 1), (101, 3, 4)"));
+                     "(103, 10, 1, 8, ?, 1, 4.50, 0, 0), (104, 13, 1, NULL, ?, 1, 2.50, 1, 0), (105, 11, 1, 7, ?, 2, 3.50, 0, 7)",
+                 {Day, Day, Day, Day, Day, Day}));
+    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 1, 2), (100, 2, 1), (101, 3, 4), (105, 1, 1)"));
 
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadDayMenu(Day, 1, 7));
     QVERIFY(messages.isEmpty());
     const QList<int> cols{FoodRepository::ColFoodID, FoodRepository::ColTypePos, FoodRepository::ColName,
-                          FoodRepository::ColOrderableID, FoodRepository::ColPosition, FoodRepository::ColTotal,
-                          FoodRepository::ColShortcut, FoodRepository::ColLimit};
+                          FoodRepository::ColOrderableID, FoodRepository::ColPosition, FoodRepository::ColLocked,
+                          FoodRepository::ColPrice, FoodRepository::ColTotal, FoodRepository::ColShortcut,
+                          FoodRepository::ColLimit};
     QList<QStringList> rows;
     for (int r = 0; r < m->rowCount(); ++r)
         rows << rowTexts(m.data(), r, cols);
+    // The food entered twice: the orders of both items, every other value of the first item.
     const QList<QStringList> expected{
-        {"0", "1", "Polievka", "", "0", "0", "", ""},
-        {"12", "1", "Vývar", "102", "1", "", "JD", ""},
-        {"14", "2", "Halušky", "", "", "", "JD", ""},
-        {"0", "2", "Hlavné jedlo", "", "0", "7", "", ""},
-        {"10", "2", "Guláš", "100", "9", "3", "JD", ""},
-        {"11", "2", "Rizoto", "101", "10", "4", "JD", "5"},
+        {"0", "1", "Polievka", "", "0", "", "", "0", "", ""},
+        {"12", "1", "Vývar", "102", "1", "1", "1.10", "", "JD", ""},
+        {"14", "2", "Halušky", "", "", "", "3.50", "", "JD", ""},
+        {"0", "2", "Hlavné jedlo", "", "0", "", "", "8", "", ""},
+        {"10", "2", "Guláš", "100", "9", "1", "4.50", "3", "JD", ""},
+        {"11", "2", "Rizoto", "101", "10", "1", "3.90", "5", "JD", "5"},
     };
     QCOMPARE(rows, expected);
     QCOMPARE(m->horizontalHeaderItem(FoodRepository::ColLimit)->toolTip(), QStringLiteral("Limit počtu objednávok (0 = bez limitu)"));
@@ -208,9 +211,10 @@ void TestCateringData::personDayMenuTotals()
 {
     QVERIFY(exec(db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked) VALUES "
-                     "(300, 10, 1, 7, ?, 2, 4.50, 1), (301, 12, 1, 7, ?, 1, 1.10, 1), (302, 11, 1, 7, ?, 3, 3.90, 1)",
-                 {Day, Day, Day}));
-    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (300, 1, 2), (302, 1, 1), (302, 2, 5)"));
+                     "(300, 10, 1, 7, ?, 2, 4.50, 1), (301, 12, 1, 7, ?, 1, 1.10, 1), (302, 11, 1, 7, ?, 3, 3.90, 1), "
+                     "(303, 11, 1, 7, ?, 1, 3.00, 0)",
+                 {Day, Day, Day, Day}));
+    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (300, 1, 2), (302, 1, 1), (302, 2, 5), (303, 1, 2)"));
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadPersonDayMenu(Day, 1, 1, 7));
     const QString sym = QStringLiteral("€");
@@ -225,6 +229,8 @@ void TestCateringData::personDayMenuTotals()
             QCOMPARE(m->item(r, 6)->text(), QStringLiteral("0"));
         if (food == QLatin1String("13"))  // not on the menu
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("0.00 ") + sym);
+        if (food == QLatin1String("11"))  // twice on the menu: its first item, as the dialog stores it
+            QCOMPARE(rowTexts(m.data(), r, {3, 6, 7, 8, 9, 10}), (QStringList{"302", "3", "1", "3.90", "1", "3.90 " + sym}));
         if (food == QLatin1String("0") && m->item(r, 1)->text() == QLatin1String("2"))
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("12.90 ") + sym);
     }
@@ -239,7 +245,7 @@ void TestCateringData::weekMenuTakesLockedItemsOfEveryDay()
     // Monday: lunch locked, dinner open; Sunday (the last day): dinner locked.
     const QDate monday = Day.addDays(-3);
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked) VALUES "
-                     "(400, 10, 1, 7, ?, 1, 4.50, 1), (401, 11, 2, 7, ?, 1, 3.90, 0), (402, 13, 2, 7, ?, 1, 2.50, 1)",
+                     "(400, 10, 1, 7, ?, 1, 4.50, 1), (401, 11, 2, 7, ?, 1, 3.90, 0), (402, 11, 2, 7, ?, 1, 3.90, 1)",
                  {monday, monday, monday.addDays(6)}));
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadWeekMenu(monday, 7));
@@ -248,7 +254,21 @@ void TestCateringData::weekMenuTakesLockedItemsOfEveryDay()
     QCOMPARE(m->item(1, 2)->text(), QStringLiteral("JD Guláš"));
     QCOMPARE(m->item(1, 4)->text(), QStringLiteral("4.50 €"));
     QVERIFY(m->item(2, 0)->text().startsWith(QStringLiteral("večera 17.3.2030 - ")));
-    QCOMPARE(m->item(3, 2)->text(), QStringLiteral(" Buchty"));
+    QCOMPARE(m->item(3, 2)->text(), QStringLiteral("JD Rizoto"));
+    // A food without supplier shortcut has neither name nor price and counts as a heading: the
+    // last item of the week, it goes with its day's heading.
+    QVERIFY(exec(db, "UPDATE cat_orderables SET foodID = 13 WHERE orderableID = 402"));
+    m.reset(repo.loadWeekMenu(monday, 7));
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->item(1, 2)->text(), QStringLiteral("JD Guláš"));
+    QVERIFY(messages.isEmpty());
+
+    // A failed statement is reported once for the week.
+    QVERIFY(exec(db, "ALTER TABLE cat_segments RENAME TO cat_segments_away"));
+    m.reset(repo.loadWeekMenu(monday, 7));
+    QVERIFY(exec(db, "ALTER TABLE cat_segments_away RENAME TO cat_segments"));
+    QCOMPARE(m->rowCount(), 0);
+    QCOMPARE(messages, QStringList{QStringLiteral("Chyba databázy: Nepodarilo sa načítať menu!")});
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
     QVERIFY(exec(db, "DELETE FROM cat_segments WHERE segmentID = 2"));
 }
