@@ -72,6 +72,7 @@ private slots:
     void csvRowReader();
     void csvExportReadBackAndReimport();
     void csvImportSummary();
+    void csvImportFindsFoodsAddedMeanwhile();
     void globMatchesWords_data();
     void globMatchesWords();
 
@@ -145,11 +146,11 @@ void TestCateringData::dayMenuRowsInOrder()
     // The food entered twice: the orders of both items, every other value of the first item.
     const QList<QStringList> expected{
         {"0", "1", "Polievka", "", "0", "", "", "0", "", ""},
-        {"12", "1", "Vývar", "102", "1", "1", "1.10", "", "JD", ""},
-        {"14", "2", "Halušky", "", "", "", "3.50", "", "JD", ""},
+        {"12", "1", "Vývar", "102", "1", "1", "1.1", "", "JD", ""},
+        {"14", "2", "Halušky", "", "", "", "3.5", "", "JD", ""},
         {"0", "2", "Hlavné jedlo", "", "0", "", "", "8", "", ""},
-        {"10", "2", "Guláš", "100", "9", "1", "4.50", "3", "JD", ""},
-        {"11", "2", "Rizoto", "101", "10", "1", "3.90", "5", "JD", "5"},
+        {"10", "2", "Guláš", "100", "9", "1", "4.5", "3", "JD", ""},
+        {"11", "2", "Rizoto", "101", "10", "1", "3.9", "5", "JD", "5"},
     };
     QCOMPARE(rows, expected);
     QCOMPARE(m->horizontalHeaderItem(FoodRepository::ColLimit)->toolTip(), QStringLiteral("Limit počtu objednávok (0 = bez limitu)"));
@@ -230,7 +231,7 @@ void TestCateringData::personDayMenuTotals()
         if (food == QLatin1String("13"))  // not on the menu
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("0.00 ") + sym);
         if (food == QLatin1String("11"))  // twice on the menu: its first item, as the dialog stores it
-            QCOMPARE(rowTexts(m.data(), r, {3, 6, 7, 8, 9, 10}), (QStringList{"302", "3", "1", "3.90", "1", "3.90 " + sym}));
+            QCOMPARE(rowTexts(m.data(), r, {3, 6, 7, 8, 9, 10}), (QStringList{"302", "3", "1", "3.9", "1", "3.90 " + sym}));
         if (food == QLatin1String("0") && m->item(r, 1)->text() == QLatin1String("2"))
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("12.90 ") + sym);
     }
@@ -897,6 +898,42 @@ void TestCateringData::csvImportSummary()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = '2030-04-02'"), 0);
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
     QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
+    QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID > 14"));
+}
+
+void TestCateringData::csvImportFindsFoodsAddedMeanwhile()
+{
+    // Another program adds "Lečo" after the import has started: the row updates that food. A
+    // name that differs in case only is another food.
+    FoodRepository foods(db);
+    AlergenRepository alergens(db);
+    OrderableRepository items(db);
+    SupplierModel suppliers(db);
+    TypeModel types(db);
+    SegmentModel segments(db);
+    FoodCsv::Services sv;
+    sv.foods = &foods;
+    sv.alergens = &alergens;
+    sv.items = &items;
+    sv.suppliers = &suppliers;
+    sv.types = &types;
+    sv.segments = &segments;
+    int reads = 0;
+    sv.readRow = [&](QTextStream &in, QStringList *row) {
+        if (++reads == 2)
+            exec(db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (30, 2, 2, 'Lečo', 2.00)");
+        return FoodCsv::readRow(in, row);
+    };
+    const FoodCsv::ImportResult r = FoodCsv::importText(
+        sv, db,
+        QStringLiteral("h\n\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Lečo\",\"\",\"2.80\",\"\"\n"
+                       "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"LEČO\",\"\",\"3\",\"\"\n"),
+        all);
+    QCOMPARE(r.foodDuplicates, 1);
+    QCOMPARE(r.foodsWritten, 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods WHERE BINARY name = 'Lečo'"), 1);
+    QCOMPARE(scalar(db, "SELECT price = 2.80 FROM cat_foods WHERE foodID = 30"), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods WHERE BINARY name = 'LEČO'"), 1);
     QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID > 14"));
 }
 

@@ -287,7 +287,9 @@ private slots:
         QScopedPointer<QStandardItemModel> source(dayMenu({{"0", "1", "Polievka", "0", "3"},
                                                            {"5", "1", "Vývar", "1", "0"},
                                                            {"6", "1", "Kaša", "2", "255"},
-                                                           {"7", "1", "Chlieb", "0", "1"}}));  // informative
+                                                           {"7", "1", "Chlieb", "0", "1"},  // informative
+                                                           {"8", "1", "Ryža", "3", "4"}}));  // read-only
+        source->item(4, 9)->setEditable(false);
         OrderProxyModel proxy;
         proxy.setSourceModel(source.data());
         TotalDelegate delegate;
@@ -312,6 +314,9 @@ private slots:
         clickCell(&view, 3, 3);
         QCOMPARE(portions(0), 3);
         QCOMPARE(portions(3), 1);
+        clickCell(&view, 4, 3);  // a quantity that cannot be edited: the buttons change nothing
+        clickCell(&view, 4, 1);
+        QCOMPARE(portions(4), 4);
 
         // The number editor: a whole number 0 to 255; anything else keeps the quantity.
         const QModelIndex cell = proxy.index(1, 2);
