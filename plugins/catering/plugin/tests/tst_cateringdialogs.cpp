@@ -315,6 +315,7 @@ private slots:
         QCOMPARE(portions(0), 3);
         QCOMPARE(portions(3), 1);
         clickCell(&view, 4, 3);  // a quantity that cannot be edited: the buttons change nothing
+        QCOMPARE(portions(4), 4);
         clickCell(&view, 4, 1);
         QCOMPARE(portions(4), 4);
 
