@@ -28,7 +28,7 @@ public:
     static double toCents(double amount);
 
     // Limits orderPeopleList, personDateOrders and branchDateOrders to the people the administrator looks
-    // after (administrators 0 and 1: everybody; an unknown administrator: nobody). Without a
+    // after (the administrator 0: everybody; an unknown administrator: nobody). Without a
     // call nothing is limited.
     void setAccess(const CateringAccess &access);
 

@@ -29,15 +29,11 @@ void PeopleModel::tableQuery(uint adminID, uint branchID)
     const QDate monday = m_date.addDays(1 - m_date.dayOfWeek());
     const qint64 weekStart = QDateTime(monday, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 weekEnd = QDateTime(monday.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
-    // Administrators 0 and 1 look after everybody, as everywhere else in the program.
-    const bool byAdmin = adminID > 1;
+    const bool byAdmin = adminID != 0;
     const bool byBranch = branchID != 0;
-    const bool both = adminID != 0 && branchID != 0;
     QString sql = QStringLiteral("SELECT p.uid, CONCAT('[', p.pid, '] ', p.surname, ' ', p.name) AS name, ");
-    if (both)
-        sql += byAdmin ? QStringLiteral("ap.aid, ") : QStringLiteral("%1 AS aid, ").arg(adminID);
-    if (both)
-        sql += QStringLiteral("bp.bid, ");
+    if (byAdmin && byBranch)
+        sql += QStringLiteral("ap.aid, bp.bid, ");
     sql += QStringLiteral("p.`begin`, p.`end` FROM people p ");
     if (byAdmin)
         sql += QStringLiteral("JOIN admins_people ap ON ap.uid = p.uid AND ap.aid = :aid ");

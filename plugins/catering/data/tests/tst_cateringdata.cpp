@@ -94,7 +94,7 @@ void TestCateringData::initTestCase()
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
     CateringFailure::setSink([this](const QString &title, const QString &text) { messages << title + QLatin1String(": ") + text; });
-    all = CateringAccess::admin(db, 1);
+    all = CateringAccess::admin(db, 0);
 
     QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
     QVERIFY(exec(db, "INSERT INTO admins (aid, login, name, status) VALUES (5, 'jozo', 'Jozo', 2)"));
@@ -375,7 +375,7 @@ void TestCateringData::twoConnectionsNeverPassTheLimit()
             {
                 QSqlDatabase c = TestDb::open(name, conn + QString::number(round));
                 OrderRepository repo(c);
-                repo.setAccess(CateringAccess::admin(c, 1));
+                repo.setAccess(CateringAccess::admin(c, 0));
                 OrderRecord o;
                 o.orderableID = 600;
                 o.uid = uid;
@@ -453,10 +453,10 @@ void TestCateringData::peopleOfTheWeek()
         const char *uids;
         int columns;
     };
-    // Administrator 1, the main one, looks after everybody as 0 does.
+    // Only the administrator 0 looks after everybody: 1 is restricted like any other.
     for (const Case &c : {Case{Day, 0, 0, "20,21,24", 4}, Case{QDate(2030, 3, 17), 0, 0, "20,21,24", 4},
                           Case{QDate(2030, 3, 11), 0, 7, "20,21", 4}, Case{Day, 5, 0, "20,24", 4}, Case{Day, 5, 7, "20", 6},
-                          Case{Day, 1, 0, "20,21,24", 4}, Case{QDate(2030, 3, 18), 0, 0, "20,23,24", 4}}) {
+                          Case{Day, 1, 0, "", 4}, Case{QDate(2030, 3, 18), 0, 0, "20,23,24", 4}}) {
         m.setWeekDate(c.week);
         m.tableQuery(c.aid, c.bid);
         QCOMPARE(listed(m), QString::fromLatin1(c.uids));
@@ -573,6 +573,16 @@ void TestCateringData::rightsFailClosed()
     QVERIFY(exec(db, "DELETE FROM cat_branchmails"));
     QVERIFY(exec(db, "DELETE FROM cat_orders"));
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
+
+    // The branch list: every branch for 0; the branches of `bradm` for the others, 1 too.
+    for (const auto &[aid, enabled] : QList<QPair<uint, QString>>{{0, "1,1,1"}, {1, "1,0,0"}, {5, "1,1,0"}}) {
+        BranchModel branches(db, aid, true);
+        QScopedPointer<QStandardItemModel> m(branches.adminBranches());
+        QStringList states;
+        for (int r = 0; r < m->rowCount(); ++r)
+            states << QString::number(m->item(r, 1)->isEnabled());
+        QCOMPARE(states.join(QLatin1Char(',')), enabled);
+    }
 }
 
 void TestCateringData::suppliersSaveAndRefuseDelete()
