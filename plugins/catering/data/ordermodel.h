@@ -13,7 +13,8 @@ class QStandardItemModel;
 // orders over a date range, the orders of one day, segment and branch, and the portions and
 // money per person over a date range. Reads only; failures are logged and give what was read.
 //
-// Money cells hold the amount as text with two decimals and as a double under MoneyRole.
+// Money cells hold the amount as text with two decimals and as a double under MoneyRole: six
+// significant digits would show 12345.67 as 12345.7 and a million in exponent form.
 class OrderModel : public QSqlQueryModel
 {
     Q_OBJECT

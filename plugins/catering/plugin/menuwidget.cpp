@@ -309,6 +309,8 @@ void MenuWidget::on_radioButton_toggled(bool checked)
 void MenuWidget::refreshPeople()
 {
     // The administrator's people employed in the shown week; without an administrator nobody.
+    // Always the shown week, also after a mode or branch change: the week the model last had
+    // may be another, and its people's tiles would all be disabled as outside employment.
     if (!m_people)
         return;
     const QString saved = ui->comboBoxPeople->currentText();
