@@ -726,7 +726,7 @@ void MenuWidget::on_toolButtonExport_clicked()
     QApplication::restoreOverrideCursor();
     if (saved)
         CateringOptions::ui()->message(this, QMessageBox::Information, tr("Tarvo - Kontrolný export stravy"),
-                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(file)));
+                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QString()));
     else
         CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Tarvo - Kontrolný export stravy"),
                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")

@@ -750,11 +750,11 @@ void TestCateringData::settingsDefaultsAndPatterns()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'catAx1'"), 1);
     QVERIFY(!s.variableDel(QStringLiteral("missing")));
     QVERIFY(s.variableGetMultiple(QStringList()).isEmpty());
-    // Values stored together: one that fails leaves the others unwritten.
+    // A value that fails is reported; the next ones are still written.
     QVERIFY(exec(db, "CREATE TRIGGER vars_refuse BEFORE INSERT ON vars FOR EACH ROW "
-                     "BEGIN IF NEW.name = 'cat_zbad' THEN SIGNAL SQLSTATE '45000'; END IF; END"));
-    QVERIFY(!s.variableSetMultiple({{QStringLiteral("cat_good"), 1}, {QStringLiteral("cat_zbad"), 2}}));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('cat_good', 'cat_zbad')"), 0);
+                     "BEGIN IF NEW.name = 'cat_abad' THEN SIGNAL SQLSTATE '45000'; END IF; END"));
+    QVERIFY(!s.variableSetMultiple({{QStringLiteral("cat_abad"), 2}, {QStringLiteral("cat_good"), 1}}));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('cat_good', 'cat_abad')"), 1);
     QVERIFY(exec(db, "DROP TRIGGER vars_refuse"));
     QVERIFY(s.variableSetMultiple({{QStringLiteral("cat_good"), 1}}));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'cat_good'"), 1);

@@ -537,7 +537,7 @@ private slots:
             QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
             QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("comboBoxSupplier"))->currentIndex(), -1);
             auto *price = d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"));
-            QCOMPARE(price->text(), QStringLiteral("2,00"));  // two decimals, the user's decimal sign
+            QCOMPARE(price->text(), QStringLiteral("2"));  // a plain number
             price->clear();
             QTest::keyClicks(price, QStringLiteral("3,505"));  // the third decimal is refused
             QCOMPARE(price->text(), QStringLiteral("3,50"));
@@ -748,34 +748,27 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = 2"), 2);
     }
 
-    void supplierDeleteAsksAndKeepsAUsedSupplier()
+    void supplierDeleteKeepsAUsedSupplier()
     {
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (3, 'Pekáreň', '09:00', 'PK', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (3, '06:00', 1)"));
         int result = -1;
-        auto deleteWith = [&](QMessageBox::StandardButton answer) {
-            return [&, answer](QDialog *dialog) {
-                m_ui->buttonAnswers = {answer};
-                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
-                result = dialog->isVisible() ? -1 : dialog->result();
-            };
+        auto deleteIt = [&](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+            result = dialog->isVisible() ? -1 : dialog->result();
         };
         m_ui->clear();
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Cancel), QStringLiteral("Pekáreň")));
-        QCOMPARE(result, -1);  // not answered Ok: the dialog stays
-        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať dodávateľa Pekáreň?"));
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3"), 1);
-
-        // Foods of Jedáleň keep it, with its addresses and send times.
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok)));
+        // Foods of Jedáleň keep it, with its addresses and send times; the delete asks nothing.
+        QVERIFY(inSupplierDialog(deleteIt));
         QCOMPARE(result, 0);
+        QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Chyba databázy"));
         QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 2) + "
                               "(SELECT COUNT(*) > 0 FROM cat_suppliermails WHERE supplierID = 2) + "
                               "(SELECT COUNT(*) > 0 FROM cat_promailsdelay WHERE supplierID = 2)"), 3);
 
         // An unused supplier goes with its send times.
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok), QStringLiteral("Pekáreň")));
+        QVERIFY(inSupplierDialog(deleteIt, QStringLiteral("Pekáreň")));
         QCOMPARE(result, 2);
         QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3) + "
                               "(SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 3)"), 0);

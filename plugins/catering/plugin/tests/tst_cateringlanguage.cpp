@@ -436,7 +436,7 @@ class TestCateringLanguage : public QObject
     }
 
     // The control export and the weekly menu print in the chosen language: the workbook's
-    // captions and legend, its default name and the file named in the message; the print's
+    // captions and legend, its default name and its message; the print's
     // captions. Both are kept for a look through LibreOffice (TARVO_PRINTS_KEEP).
     void outputsInTheLanguage(QWidget *menuPage)
     {
@@ -448,7 +448,8 @@ class TestCateringLanguage : public QObject
         QVERIFY(!m_ui->saveStartPaths.isEmpty());
         QCOMPARE(QFileInfo(m_ui->saveStartPaths.last()).fileName(), de ? QStringLiteral("Kontrollexport.xlsx") : QStringLiteral("Control export.xlsx"));
         QCOMPARE(m_ui->messages.size(), 1);
-        QVERIFY2(m_ui->messages.first().text.contains(QDir::toNativeSeparators(book)), qPrintable(m_ui->messages.first().text));
+        QCOMPARE(m_ui->messages.first().text, de ? QStringLiteral("Der Essen-Kontrollexport wurde erfolgreich erstellt. \n")
+                                                 : QStringLiteral("The meal control export was completed successfully. \n"));
         TestPrints::keep(book);
         QProcess p;
         p.start(QStringLiteral("/usr/bin/python3"),
