@@ -20,7 +20,6 @@
 #include "uiservices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QGridLayout>
