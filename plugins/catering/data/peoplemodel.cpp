@@ -1,7 +1,6 @@
 #include "peoplemodel.h"
 
 #include "cateringglob.h"
-#include "cateringsql.h"
 #include "cateringtext.h"
 
 #include <QCoreApplication>
@@ -41,9 +40,7 @@ void PeopleModel::tableQuery(uint adminID, uint branchID)
         sql += QStringLiteral("JOIN brape bp ON bp.uid = p.uid AND bp.bid = :bid ");
     // A person without a beginning of employment is never listed (NULL fails the test).
     sql += QStringLiteral("WHERE p.status <> 0 AND p.`begin` < :weekEnd AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :weekStart) "
-                          "GROUP BY p.uid ORDER BY ") +
-           CateringSql::slovakOrder(QStringLiteral("p.surname")) + QStringLiteral(", ") +
-           CateringSql::slovakOrder(QStringLiteral("p.name"));
+                          "GROUP BY p.uid ORDER BY p.surname");
     QSqlQuery q(m_db);
     q.prepare(sql);
     if (byAdmin)
