@@ -921,19 +921,12 @@ void TestCateringData::csvImportFindsFoodsAddedMeanwhile()
     SupplierModel suppliers(db);
     TypeModel types(db);
     SegmentModel segments(db);
-    FoodCsv::Services sv;
-    sv.foods = &foods;
-    sv.alergens = &alergens;
-    sv.items = &items;
-    sv.suppliers = &suppliers;
-    sv.types = &types;
-    sv.segments = &segments;
     int reads = 0;
-    sv.readRow = [&](QTextStream &in, QStringList *row) {
-        if (++reads == 2)
-            exec(db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (30, 2, 2, 'Lečo', 2.00)");
-        return FoodCsv::readRow(in, row);
-    };
+    const FoodCsv::Services sv{&foods, &alergens, &items, &suppliers, &types, &segments, [&](QTextStream &in, QStringList *row) {
+                                   if (++reads == 2)
+                                       exec(db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (30, 2, 2, 'Lečo', 2.00)");
+                                   return FoodCsv::readRow(in, row);
+                               }};
     const FoodCsv::ImportResult r = FoodCsv::importText(
         sv, db,
         QStringLiteral("h\n\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Lečo\",\"\",\"2.80\",\"\"\n"
