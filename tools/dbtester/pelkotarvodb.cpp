@@ -898,6 +898,7 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
     }
     QString script;
     quint32 result = compareSchemas(&script);
+    // The version as an escaped literal: the typed text never changes the statement.
     if (result != 0 && (result & CSVersionsDifferent))
         script += QStringLiteral("\n\nUPDATE `vars` SET `value` = %1 WHERE `name` = 'ver_db';\n")
                       .arg(sqlLiteral(stored.isEmpty() ? version : stored));
