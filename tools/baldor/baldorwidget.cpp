@@ -524,8 +524,8 @@ bool BaldorWidget::reCreateDatabase(QSqlDatabase &db)
         qWarning().noquote() << "reCreateDatabase FAILED, not a valid database name:" << db.databaseName();
         return false;
     }
-    // Two statements: the connection runs one statement per call, and DROP and CREATE in one
-    // text always failed, so that the import went into the old database.
+    // Two statements, each checked: in one text only the first one's result is read, so a
+    // failed CREATE after the DROP was reported as done and the import had no database.
     const QString name = quoteIdentifier(db.databaseName());
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DROP DATABASE ") + name) || !q.exec(QStringLiteral("CREATE DATABASE ") + name)) {
