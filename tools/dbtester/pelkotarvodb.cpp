@@ -291,14 +291,15 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
     const quint32 version = versionNumber(getDBVersion(db));
     localSchema.version = version;
     QSqlQuery q(db);
-    auto run = [&](const QString &sql, const char *what) {
-        q.prepare(sql);
-        q.addBindValue(schema);
-        if (q.exec())
-            return true;
+    auto failed = [&](const char *what) {
         qCritical("PelkoTarvoDB::collectDbSchema('%s') - collect data for %s failed! SQL Error: %s", qPrintable(schema), what,
                   qPrintable(q.lastError().text()));
         return false;
+    };
+    auto run = [&](const QString &sql, const char *what) {
+        q.prepare(sql);
+        q.addBindValue(schema);
+        return q.exec() || failed(what);
     };
 
     if (!run(catalogQuery(TarvoDbTables), "tables"))
@@ -350,11 +351,8 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
     for (const QString &table : tables) {
         // The names quoted: a table name with a blank or a quote would fail the collection, or
         // add a statement of its own (the connection runs several in one text).
-        if (!q.exec(QStringLiteral("SHOW KEYS IN %1.%2;").arg(sqlName(schema), sqlName(table)))) {
-            qCritical("PelkoTarvoDB::collectDbSchema('%s') - collect data for keys failed! SQL Error: %s", qPrintable(schema),
-                      qPrintable(q.lastError().text()));
-            return false;
-        }
+        if (!q.exec(QStringLiteral("SHOW KEYS IN %1.%2;").arg(sqlName(schema), sqlName(table))))
+            return failed("keys");
         while (q.next()) {
             DbKey k;
             k.version = version;

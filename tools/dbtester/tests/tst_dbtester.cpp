@@ -316,9 +316,12 @@ void TestDbTester::selfCompareEqual()
                                  .replace(QLatin1String("TABLE child"), QLatin1String("TABLE t_child"))
                                  .replace(QLatin1String("REFERENCES parent"), QLatin1String("REFERENCES t_parent"))));
         }
+    // A table name that needs quoting: its indexes are read all the same.
+    QVERIFY(exec(db, "CREATE TABLE `t-odd name` (id INT NOT NULL, v INT NULL, PRIMARY KEY (id), KEY `ix v` (v))"));
     QVERIFY(client->collectDbSchema(db));
     const DbSchema &s = client->localSchema;
     QVERIFY(!s.routines.isEmpty());
+    QVERIFY(std::any_of(s.keys.cbegin(), s.keys.cend(), [](const DbKey &k) { return k.constraint_name == QLatin1String("ix v"); }));
     // The foreign key and its index are two records of their own kinds.
     int fk = 0, index = 0;
     for (const DbKey &k : s.keys)
