@@ -217,23 +217,21 @@ void WebWorker::buildMenuLinks()
     const QString s3 = parts.value(2);
     const bool attendance = parts.size() >= 2 && s2 == QLatin1String("attendance");
     const QString read = pathPrefix + QStringLiteral("/tarvo/attendance/read");
-    // The menus offer what the role may open: the pages they led to only refused.
-    const bool attendanceRight = admin.isSystemAdmin() || (admin.perms & 2);
-    if (!session.isAdmin)
-        menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
-    else if (attendanceRight)
+    // The list depends on the kind of session only; the pages check access themselves.
+    if (session.isAdmin)
         menuLinks.append({read, t("Dochádzka"), t("Dochádzka zamestnancov"), attendance && s3 != QLatin1String("write")});
+    else
+        menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
     if (!session.isAdmin)
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/attendance/write"), t("Zápis"), t("Zápis dochádzky"),
                           attendance && parts.size() >= 3 && s3 == QLatin1String("write")});
     menuLinks.append({pathPrefix + QStringLiteral("/tarvo/requests"), t("Žiadanky"), t("Žiadanky"),
                       parts.size() >= 2 && s2 == QLatin1String("requests")});
-    if (mayViewPlan())
+    if (session.isAdmin)
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/plan"), t("Plán"), t("Plán dochádzky"),
                           parts.size() >= 2 && s2 == QLatin1String("plan")});
-    if (mayReadCatering())
-        menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
-                          parts.size() >= 2 && s2 == QLatin1String("catering")});
+    menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
+                      parts.size() >= 2 && s2 == QLatin1String("catering")});
 }
 
 QString WebWorker::htmlMainMenu() const

@@ -652,11 +652,10 @@ QList<ReadCase> TestWebWrites::readCases()
     };
     return {
         {"home", "the people present and absent", at("/tarvo"), {NoRight, LimitedOwn, Full}, person},
-        {"home", "the menu offers the attendance", at("/tarvo"), {EmployeeOwn, EmployeeOther, ReadOnly, LimitedOwn, LimitedOther, Full},
-         has("href=\"/tarvo/attendance/read\"")},
-        {"home", "the menu offers the plan", at("/tarvo"), {ReadOnly, LimitedOwn, LimitedOther, Full}, has("href=\"/tarvo/plan\"")},
-        {"home", "the menu offers the meals", at("/tarvo"), {EmployeeOwn, EmployeeOther, ReadOnly, LimitedOwn, LimitedOther, Full},
-         has("href=\"/tarvo/catering\"")},
+        // The menu follows the kind of session, not the rights: the pages refuse.
+        {"home", "the menu offers the attendance", at("/tarvo"), sessions, has("href=\"/tarvo/attendance/read\"")},
+        {"home", "the menu offers the plan", at("/tarvo"), {ReadOnly, NoRight, LimitedOwn, LimitedOther, Full}, has("href=\"/tarvo/plan\"")},
+        {"home", "the menu offers the meals", at("/tarvo"), sessions, has("href=\"/tarvo/catering\"")},
         {"month", "the monthly overview", at("/tarvo/attendance/read"), attendance, person},
         {"card", "the attendance card", at("/tarvo/attendance/read/pdf"), attendance,
          [this](WebClient &web, const WebResponse &r, const Target &t) { return cardText(web, r).contains(t.marker()); }},
@@ -669,7 +668,7 @@ QList<ReadCase> TestWebWrites::readCases()
          {EmployeeOwn}, has("id=\"withdrawEntrance\"")},
         {"clockInOther", "another clock-in path", at("/tarvo/attendance/write/x/y/z"), employees, has("class=\"err-text\">404")},
         {"requests", "the requests", at("/tarvo/requests"), requests, reason},
-        {"requests", "the list offers Create", at("/tarvo/requests"), filing, has("id=\"requestAdd\"")},
+        {"requests", "the list offers Create", at("/tarvo/requests"), sessions, has("id=\"requestAdd\"")},
         {"requestDetail", "a request", request(""), requests, reason},
         {"requestEdit", "a request's form", request("/edit"), requests, reason},
         {"requestDecision", "an approval's form", request("/a"), {LimitedOwn, Full}, has("name=\"statement\"")},
