@@ -258,7 +258,7 @@ protected:
     // --- page frame (webpages_frame.cpp) ---------------------------------------------------
     struct MenuLink { QString url, label, title; bool active = false; };
     QList<MenuLink> menuLinks;
-    void buildMenuLinks();
+    void buildMenuLinks(const QStringList &segments);
     QString htmlMainMenu() const;
     QString htmlHomePage() const;
     // The home page: the presence lists for administrators who may see them, else the buttons.
