@@ -1,5 +1,6 @@
 #include "peopleimporter.h"
 
+#include "branchesrepository.h"
 #include "globaldefaults.h"
 #include "peoplerepository.h"
 #include "peopleworkbook.h"
@@ -103,6 +104,7 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     const QHash<QString, uint> branches = lookup(names, QStringLiteral("SELECT name, bid FROM branches"), "branches");
     const QHash<QString, uint> departs = lookup(names, QStringLiteral("SELECT name, did FROM departs"), "departs");
     const QHash<QString, uint> existing = lookup(names, QStringLiteral("SELECT pid, uid FROM people"), "people");
+    const QHash<QString, uint> homes = lookup(names, QStringLiteral("SELECT uid, IFNULL(bid, 0) FROM people"), "people");
     QSet<uint> mine;
     if (m_aid >= 2) {
         QSqlQuery q;
@@ -115,6 +117,7 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     const QStringList types = employmentTypeNames();
     PeopleRepository repo;
     TermSyncRepository sync;
+    BranchesRepository branchLinks(nullptr, true, true);
     for (const QStringList &r : rows) {
         bool ok = false;
         const uint pid = r.value(ColId).toUInt(&ok);
@@ -185,8 +188,17 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         ++out.written;
         if (q.numRowsAffected() > 0)
             sync.addTermSyncPerson(uid, QLatin1Char('U'), QStringLiteral("people"));
-        if (p.bid)
+        if (p.bid) {
+            // A new home centre alone left the person in the old one too: he stood in two home
+            // centres, on the old one's terminals and with its administrators. He leaves it
+            // first, so nothing the new centre gives is taken away.
+            const uint oldBid = homes.value(QString::number(uid), 0);
+            if (oldBid && oldBid != p.bid && !branchLinks.delPeopleFromBranch(ushort(oldBid), QString::number(uid)))
+                qWarning().noquote() << QStringLiteral("PeopleImporter::write() - Can't remove people %1 from branch %2!")
+                                            .arg(uid)
+                                            .arg(oldBid);
             repo.addPersonIntoBranch(uid, p.bid);
+        }
     }
     return out;
 }

@@ -3365,6 +3365,14 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
+    </message>
+    <message>
+        <source>Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Das Arbeitsverhältnis beginnt am %1: Die Liste der aktiven Mitarbeitenden zeigt diesen Eintrag ab diesem Tag, bis dahin steht der Eintrag bei den inaktiven.</translation>
+    </message>
+    <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
         <translation>Der Gruppenplan wird in den Einstellungen eingeschaltet: „Gruppe für die Anwesenheitsberechnung nach:“ – „Zuordnungsplan“.</translation>
     </message>
@@ -3819,8 +3827,8 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
         <translation>Wählen Sie die Art des Arbeitsverhältnisses, zum Beispiel Angestellter oder Aushilfe.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der erste Tag des laufenden Monats voreingestellt.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der heutige Tag voreingestellt.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -3845,6 +3853,18 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>Wenn angehakt, darf der Mitarbeiter die Türen passieren, an denen Terminals stehen. Das System vergleicht das heutige Datum mit dem Ende des Arbeitsverhältnisses: Nach dessen Ende hat der Mitarbeiter keinen Zutritt und das Häkchen wird automatisch entfernt.</translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>Die Gruppe „%1“ gilt für alle nicht gesperrten Tage des Mitarbeiters ab %2: die Anwesenheit der Tage vom %2 bis %3 wird nach ihr neu berechnet und ihr Schichtplan überschrieben.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>Soll die neue Gruppe erst ab %1 gelten, planen Sie sie auf der Registerkarte „Plan der Gruppenzuordnung“ (der Plan der Gruppenzuordnung wird in den Programmeinstellungen eingeschaltet).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Die Gruppe ab %1 ändern?</translation>
     </message>
 </context>
 <context>

@@ -3365,6 +3365,14 @@ Before configuring sections and attributes, assign the required sections to the 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Attendance is calculated from %1: working days up to %2 without arrivals will miss their fund (a negative balance).</translation>
+    </message>
+    <message>
+        <source>Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Employment starts on %1: the list of active employees shows this record from that day; until then it is among the inactive ones.</translation>
+    </message>
+    <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
         <translation>The groups plan is switched on in Settings: “Group for the attendance calculation by:” – “assignment plan”.</translation>
     </message>
@@ -3819,8 +3827,8 @@ Do you really want to move the start of employment and delete the fund data befo
         <translation>Choose the type of employment, for example employee or temporary worker.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>The first day of employment; for a new employee it is preset to the first day of the current month.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>The first day of employment; for a new employee it is preset to today.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -3845,6 +3853,18 @@ Do you really want to move the start of employment and delete the fund data befo
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>When ticked, the employee may pass the doors at which terminals stand. The system compares today with the end of employment: after the employment has ended the employee has no access and the box is cleared automatically.</translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>The group “%1” will apply to every day of the employee that is not locked from %2 on: the attendance of the days from %2 to %3 is calculated again by it and their shift plan is rewritten.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>If the new group is to apply only from %1, plan it on the tab “Group assignment plan” (the group assignment plan is switched on in the program settings).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Change the group from %1?</translation>
     </message>
 </context>
 <context>

@@ -2942,7 +2942,7 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2967,6 +2967,18 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
     </message>
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -261,9 +261,10 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setWindowTitle(tr("Pridať zamestnanca"));
         ui->editID->setText(QString::number(m_repo->maxPid() + 1));
         ui->comboOdd->setCurrentIndex(0);
-        const QDate first(m_today.year(), m_today.month(), 1);
-        ui->datePpOd->setDate(first);
-        ui->datePpDo->setDate(first.addYears(1).addDays(-1));
+        // Today: the month's first day counted the days before today as missed work (a new
+        // person added on 31 December started with -168:00).
+        ui->datePpOd->setDate(m_today);
+        ui->datePpDo->setDate(m_today.addYears(1).addDays(-1));
         m_editable = true;
         applyEditable();
         ui->butZmazat->setEnabled(false);
@@ -274,6 +275,8 @@ void DialogClovek::setPerson(uint uid, bool editable)
     }
     needRecalculate = true;
     connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
+    connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::showBeginNote);
+    showBeginNote();
     connect(ui->datePpDo, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
     connect(ui->cbNeurcito, &QCheckBox::toggled, this, &DialogClovek::dateChanged);
     connect(ui->comboGroup, qOverload<int>(&QComboBox::activated), this, &DialogClovek::setNeedRecalculate);
@@ -533,6 +536,27 @@ void DialogClovek::dateChanged()
     needRecalculate = true;
 }
 
+// What a first day before or after today does, said before saving, with the dates as the
+// date fields show them: a past first day otherwise made a deficit without a word, and a later
+// one seemed to vanish from the active list.
+void DialogClovek::showBeginNote()
+{
+    const QDate begin = ui->datePpOd->date();
+    const bool changed = !m_uid || qint64(dayStart(begin)) != qint64(m_loadedBegin);
+    const QString format = ui->datePpOd->displayFormat();
+    QString note;
+    if (changed && begin < m_today)
+        note = tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
+                  "chýbajúci fond (záporné saldo).")
+                   .arg(begin.toString(format), m_today.addDays(-1).toString(format));
+    else if (changed && begin > m_today)
+        note = tr("Pracovný pomer začína %1: zoznam aktívnych zamestnancov ukáže tento záznam od toho dňa, "
+                  "dovtedy je medzi neaktívnymi.")
+                   .arg(begin.toString(format));
+    ui->labBeginNote->setVisible(!note.isEmpty());
+    ui->labBeginNote->setText(note);
+}
+
 void DialogClovek::setGroupID(const QModelIndex &index)
 {
     m_selectedGid = m_groups->gidAt(index.row());
@@ -717,6 +741,8 @@ void DialogClovek::on_butUlozit_clicked()
             return;
         removeFunds = true;
     }
+    if (!confirmGroupChange(title))
+        return;
     if (m_uid && m_photoIndex >= 0 && m_photoIndex < m_photos.size()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -779,6 +805,43 @@ void DialogClovek::on_butUlozit_clicked()
         || m_person.rsBegin != m_loadedRsBegin || m_person.rsEnd != m_loadedRsEnd || m_person.rsText != m_loadedRsText)
         emit changeLastCalc(LastCalcPerson, m_uid);
     accept();
+}
+
+// Without the groups plan a person's group is the group of every day calculated again: a change
+// rewrote the plan of the days not locked and recalculated days already worked without a word.
+// It now says from which day it applies and which calculated days take it, offers the plan for
+// the next month, and writes nothing unless confirmed.
+bool DialogClovek::confirmGroupChange(const QString &title)
+{
+    if (!m_uid || m_groupsPlanEnabled || m_selectedGid == m_loadedGid)
+        return true;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MIN(`date`), MAX(`date`), COUNT(*) FROM atten WHERE uid = ? AND `lock` = 0 AND `date` < ?"));
+    q.addBindValue(m_uid);
+    q.addBindValue(qint64(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
+    if (!q.exec() || !q.next()) {
+        qCritical().noquote() << "DialogClovek::confirmGroupChange():" << q.lastError().text();
+        return true;
+    }
+    if (q.value(2).toInt() == 0)
+        return true; // no day calculated yet takes the new group
+    const QString from = tsToDateString(q.value(0).toUInt());
+    const QString to = tsToDateString(q.value(1).toUInt());
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QString nextMonth = QDate(next.year(), next.month(), 1).toString(dateFormat());
+    const QString group = ui->comboGroup->currentText();
+    const QString text =
+        tr("Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa "
+           "prepočíta podľa nej a ich plán zmien sa prepíše.")
+            .arg(group, from, to)
+        + QStringLiteral("\n\n")
+        + tr("Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia "
+             "skupín sa zapína v nastaveniach programu).")
+              .arg(nextMonth)
+        + QStringLiteral("\n\n") + tr("Zmeniť skupinu od %1?").arg(from);
+    return UiServices::instance()->message(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool DialogClovek::writeAssignments(QString *failed)

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void on_butZmazat_clicked();
     void setNeedRecalculate();
     void dateChanged();
+    void showBeginNote();
     void on_butRegistrovat_clicked();
     void setGroupID(const QModelIndex &index);
     void on_butEnroll_clicked();
@@ -106,6 +107,8 @@ private:
     void showPhoto();
     void formToRecord();
     bool canWrite() const;
+    // The question before a change of group without the groups plan; false when not confirmed.
+    bool confirmGroupChange(const QString &title);
     bool writeAssignments(QString *failed);
     bool saveAdminAssignments();
     // Whether the administrator has the person; `ok` false when the query failed.

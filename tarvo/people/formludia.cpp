@@ -273,6 +273,20 @@ void FormLudia::refreshData()
     ui->tableLudia->resizeColumnsToContents();
 }
 
+void FormLudia::selectPerson(uint uid)
+{
+    if (!uid)
+        return;
+    for (int r = 0; r < m_proxy->rowCount(); ++r) {
+        const QModelIndex index = m_proxy->index(r, PeopleSqlModel::ColUid);
+        if (index.data(Qt::EditRole).toUInt() == uid) {
+            ui->tableLudia->setCurrentIndex(m_proxy->index(r, 0));
+            ui->tableLudia->scrollTo(m_proxy->index(r, 0));
+            return;
+        }
+    }
+}
+
 void FormLudia::on_cbActive_clicked(bool checked)
 {
     m_model->setShowActive(checked);
@@ -489,6 +503,9 @@ void FormLudia::on_butPridat_clicked()
         m_model->setAdminId(curAdmin.aid);
         updatePeopleCount();
         refreshData();
+        // The list kept its row number while the new person sorts elsewhere: the panel showed
+        // another person than the one just added.
+        selectPerson(dlg->personUid());
         emit needCalculateAttendance();
     }
     dlg->deleteLater();

@@ -42,6 +42,8 @@ public:
     void refreshAdmins();
     void updatePeopleCount();
     void hideColumns();
+    // Makes the person's row current when the list shows it.
+    void selectPerson(uint uid);
     QPixmap qrPixmap(const QString &text) const;
     // The QR card report loaded and answered by this form (null when the template is missing).
     RptEngine *prepareQRCards(bool single);

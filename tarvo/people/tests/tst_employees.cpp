@@ -12,6 +12,7 @@
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
 #include "peoplescreens.h"
+#include "programlanguage.h"
 #include "programstate.h"
 #include "screenregistry.h"
 #include "schemasetup.h"
@@ -133,7 +134,7 @@ private Q_SLOTS:
     void groupsPlan();
     void enrolment();
     void typedDates();
-    void groupChangeWithoutPlan();
+    void groupChangeSaysFromWhen();
     void newPersonsFirstDay();
     void panelFollowsTheList();
     void registryReasonFitsItsColumn();
@@ -340,9 +341,9 @@ void TestEmployees::addThroughTheForm()
     QCOMPARE(text(QStringLiteral("SELECT CONCAT(type, ref, ref_id) FROM term_sync")), QStringLiteral("Ipeople_term%1").arg(uid));
     QVERIFY(curAdmin.peopleUids.split(QLatin1Char(',')).contains(QString::number(uid)));
     QVERIFY(rowOfUid(f, uid) >= 0);
-    // The list keeps its row: the person shown there before, and the panel with him.
-    QCOMPARE(f.currentUid(), 1u);
-    QCOMPARE(f.form()->label_ID->text(), QStringLiteral("0041"));
+    // The detail shows the saved person, not the one that held the row before.
+    QCOMPARE(f.currentUid(), uid);
+    QCOMPARE(f.form()->label_meno->text().trimmed(), QStringLiteral("Nová Osoba"));
 }
 
 void TestEmployees::editDeleteRestore()
@@ -819,24 +820,51 @@ void TestEmployees::typedDates()
     }
 }
 
-// Without the groups plan a change of group is written with the person's row, and the person is
-// calculated again.
-void TestEmployees::groupChangeWithoutPlan()
+// Without the groups plan a change of group names the first day it applies to and the days
+// calculated again; only a confirmed question writes it. A person without calculated days is
+// changed without a question.
+void TestEmployees::groupChangeSaysFromWhen()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)"),
-                 {midnight(-400)}));
-    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok) VALUES (1, ?, 1)"), {midnight(-3)}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
+                                "(1, 1, 'Ada', 'Nová', 1, ?, 1), (2, 2, 'Bea', 'Biela', 1, ?, 1)"),
+                 {midnight(-400), midnight(-400)}));
+    // Three calculated days of Ada's, the oldest locked, and today's.
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok, `lock`) VALUES (1, ?, 1, 3), (1, ?, 1, 0), (1, ?, 1, 0), (1, ?, 0, 0)"),
+                 {midnight(-40), midnight(-3), midnight(-2), midnight(0)}));
     PeopleRepository repo;
     RecordingUiServices ui;
+    const int night = [&] {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        return d.form()->comboGroup->findText(QStringLiteral("Nočná"));
+    }();
+    QVERIFY(night >= 0);
+    ui.buttonAnswers << QMessageBox::No << QMessageBox::Yes;
+    for (const bool confirm : {false, true}) {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        d.form()->comboGroup->setCurrentIndex(night);
+        d.form()->butUlozit->click();
+        QCOMPARE(ui.messages.size(), confirm ? 2 : 1);
+        const QString asked = ui.messages.last().text;
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Question);
+        const QString from = tsToDateString(uint(midnight(-3))), to = tsToDateString(uint(midnight(-2)));
+        QVERIFY2(asked.startsWith(QStringLiteral("Skupina „Nočná“ bude platiť pre všetky neuzamknuté dni zamestnanca od %1: "
+                                                 "dochádzka dní od %1 do %2 sa prepočíta").arg(from, to)),
+                 qPrintable(asked));
+        QVERIFY(asked.contains(QStringLiteral("„Plán priradenia skupín“")));
+        QVERIFY(asked.endsWith(QStringLiteral("Zmeniť skupinu od %1?").arg(from)));
+        QCOMPARE(d.result() == QDialog::Accepted, confirm);
+        QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 1")), confirm ? qint64(2) : qint64(1));
+    }
+    // Bea has no calculated day: no question.
+    ui.clear();
     DialogClovek d(&repo);
-    QSignalSpy calc(&d, &DialogClovek::changeLastCalc);
-    d.setPerson(1, true);
-    d.form()->comboGroup->setCurrentIndex(d.form()->comboGroup->findText(QStringLiteral("Nočná")));
+    d.setPerson(2, true);
+    d.form()->comboGroup->setCurrentIndex(night);
     d.form()->butUlozit->click();
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 1")), qint64(2));
-    QCOMPARE(calc.count(), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 2")), qint64(2));
 }
 
 void TestEmployees::enrolment()
@@ -893,25 +921,78 @@ void TestEmployees::enrolment()
     QVERIFY(d.model()->data(d.model()->index(1), Qt::ToolTipRole).toString().contains(QStringLiteral("data:image/jpeg;base64,")));
 }
 
-// A new person's proposed employment runs from the first of the current month for a year; the
-// groups plan tab says why it is disabled.
+// On the year's last day a new person's proposed first day is that day, not the month's first
+// (which counts the month's days as missed work); an earlier day is said before saving. The
+// groups plan tab says where it is switched on.
 void TestEmployees::newPersonsFirstDay()
 {
     PeopleRepository repo;
-    const struct {
-        QDate today, first, last;
-    } days[] = {{QDate(2026, 12, 31), QDate(2026, 12, 1), QDate(2027, 11, 30)},
-                {QDate(2028, 2, 29), QDate(2028, 2, 1), QDate(2029, 1, 31)}};
-    for (const auto &day : days) {
-        DialogClovek d(&repo);
-        d.setToday(day.today);
-        d.setPerson(0, true);
-        QCOMPARE(d.form()->datePpOd->date(), day.first);
-        QCOMPARE(d.form()->datePpDo->date(), day.last);
-        QVERIFY(d.form()->cbNeurcito->isChecked());
-        QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
-        QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
+    const QDate today(2026, 12, 31);
+    // The note writes its dates as the date fields show them, in the program's language.
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        DialogClovek english(&repo);
+        english.setToday(today);
+        english.setPerson(0, true);
+        english.form()->datePpOd->setDate(QDate(2026, 12, 1));
+        QCOMPARE(english.form()->datePpOd->text(), QStringLiteral("01/12/2026"));
+        QVERIFY2(english.form()->labBeginNote->text().contains(QLatin1String(" 01/12/2026: "))
+                     && english.form()->labBeginNote->text().contains(QLatin1String(" 30/12/2026 ")),
+                 qPrintable(english.form()->labBeginNote->text()));
     }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    DialogClovek d(&repo);
+    d.setToday(today);
+    d.setPerson(0, true);
+    QCOMPARE(d.form()->datePpOd->date(), today);
+    QCOMPARE(d.form()->datePpDo->date(), QDate(2027, 12, 30));
+    QVERIFY(d.form()->labBeginNote->isHidden());
+    d.form()->datePpOd->setDate(QDate(2026, 12, 1));
+    QVERIFY(!d.form()->labBeginNote->isHidden());
+    QCOMPARE(d.form()->labBeginNote->text(),
+             QStringLiteral("Dochádzka sa vypočíta od 1. 12. 2026: pracovné dni do 30. 12. 2026 bez príchodov budú mať "
+                            "chýbajúci fond (záporné saldo)."));
+    // A later first day says where the person is listed until then.
+    d.form()->datePpOd->setDate(QDate(2027, 1, 18));
+    QVERIFY(!d.form()->labBeginNote->isHidden());
+    QCOMPARE(d.form()->labBeginNote->text(),
+             QStringLiteral("Pracovný pomer začína 18. 1. 2027: zoznam aktívnych zamestnancov ukáže tento záznam od toho "
+                            "dňa, dovtedy je medzi neaktívnymi."));
+    // The same note fits any person, in each language: none of the language's personal pronouns.
+    const struct {
+        const char *language;
+        const char *pronouns;
+    } languages[] = {{"sk", "ho|ju|jeho|jej|on|ona"}, {"en", "him|his|her|he|she"}, {"de", "ihn|ihm|er|sie|seine?"}};
+    for (const auto &l : languages) {
+        const ProgramLanguage shown(QString::fromLatin1(l.language));
+        QVERIFY(shown.loaded());
+        DialogClovek later(&repo);
+        later.setToday(today);
+        later.setPerson(0, true);
+        later.form()->datePpOd->setDate(QDate(2027, 1, 18));
+        const QString note = later.form()->labBeginNote->text();
+        const QString where = QLatin1String(l.language) + QLatin1String(": ") + note;
+        QVERIFY2(note.contains(QLatin1String("2027")) && (note.contains(QStringLiteral("zoznam")) == (qstrcmp(l.language, "sk") == 0)),
+                 qPrintable(where));
+        const QRegularExpression pronoun(QStringLiteral("\\b(%1)\\b").arg(QLatin1String(l.pronouns)),
+                                         QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!pronoun.match(note).hasMatch(), qPrintable(where));
+    }
+    d.form()->datePpOd->setDate(today);
+    QVERIFY(d.form()->labBeginNote->isHidden());
+    QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
+    QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
+
+    // A stored person's unchanged first day says nothing, however early.
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
+                                "(1, 1, 'E', 'E', 1, ?, 1)"),
+                 {QDateTime(QDate(2026, 3, 1), QTime(0, 0)).toSecsSinceEpoch()}));
+    DialogClovek e(&repo);
+    e.setToday(today);
+    e.setPerson(1, true);
+    QVERIFY(e.form()->labBeginNote->isHidden());
 }
 
 // The detail panel shows the current row's person or nobody: not what a person shown before left

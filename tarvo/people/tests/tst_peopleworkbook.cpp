@@ -152,7 +152,7 @@ private Q_SLOTS:
     void restrictedImport();
     void importMarksForRecalculation();
     void failedRowsKeepTheNewNames();
-    void importJoinsTheNewHomeBranch();
+    void importMovesHomeBranch();
     void headersAgreeInEachLanguage();
     void importLinksAndPayroll_data();
     void importLinksAndPayroll();
@@ -491,18 +491,20 @@ void TestPeopleWorkbook::failedRowsKeepTheNewNames()
              QStringLiteral("11"));
 }
 
-// A person moved to another home branch joins it with its terminal; the old membership stays, as
-// the person dialog keeps it until it is unticked. A person whose branch cell is empty keeps his
-// links.
-void TestPeopleWorkbook::importJoinsTheNewHomeBranch()
+// A person moved to another home branch leaves the old one and its terminal; an administrator of
+// both branches keeps him; a person whose branch cell is empty keeps his links.
+void TestPeopleWorkbook::importMovesHomeBranch()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, bid, flags) VALUES (1, 'm1', 'T1', 1, 1, 0), "
                                 "(2, 'm2', 'T2', 1, 2, 0)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins (aid, login, mail, status, perms) VALUES (3, 'oba', 'o@example.com', 2, 8)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO bradm (bid, aid) VALUES (1, 3), (2, 3)")));
     QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, bid) VALUES "
                                 "(1, 10, 'Presunutý', 'P', 1, 0, 1), (2, 11, 'Zostáva', 'Z', 1, 0, 1)")));
     QVERIFY(exec(QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1), (1, 2)")));
     QVERIFY(exec(QStringLiteral("INSERT INTO people_term (tid, uid) VALUES (1, 1), (1, 2)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (3, 1), (3, 2)")));
     QStringList moved = importLine("10", "Presunutý");
     moved[ColBranch] = QStringLiteral("Juh");
     const PeopleImporter::Outcome out = PeopleImporter(1).write({moved, importLine("11", "Zostáva")}, {}, {}, {});
@@ -511,8 +513,9 @@ void TestPeopleWorkbook::importJoinsTheNewHomeBranch()
                                          "JOIN people p USING(uid)");
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(pid, ':', IFNULL(bid, '-')) ORDER BY pid) FROM people")),
              QStringLiteral("10:2,11:-"));
-    QCOMPARE(text(links.arg("bid", "brape")), QStringLiteral("10:1,10:2,11:1"));
-    QCOMPARE(text(links.arg("tid", "people_term")), QStringLiteral("10:1,10:2,11:1"));
+    QCOMPARE(text(links.arg("bid", "brape")), QStringLiteral("10:2,11:1"));
+    QCOMPARE(text(links.arg("tid", "people_term")), QStringLiteral("10:2,11:1"));
+    QCOMPARE(text(links.arg("aid", "admins_people")), QStringLiteral("10:3,11:3"));
 }
 
 // The header row the export writes is the one the import expects, in each language.
