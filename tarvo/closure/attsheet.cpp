@@ -304,7 +304,9 @@ void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
         const QList<Interrupt> list = pm.inters.value(d);
         if (pm.fundHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
             ++holidaysMissed;
-            holidayFund += double(o.fund2Value);
+            // Without a stored fixed fund (the key is stored only while the fixed fund is on) the
+            // day's reference fund: the holidays not worked printed 0.00 hours otherwise.
+            holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
         }
         // A day to come is not missed yet: its fund without work marks no absence.
         const bool absent = qint64(pm.fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty() && !pm.toCome.contains(d);

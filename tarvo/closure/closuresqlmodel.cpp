@@ -48,7 +48,7 @@ QString timeOrEmpty(const QVariant &v)
 
 ClosureSqlModel::ClosureSqlModel(QObject *parent) : QSqlQueryModel(parent)
 {
-    m_closure = onBadge(picture(QStringLiteral(":/images/sidebar/closure3.png"), true, QColor(0x79, 0x43, 0x94), QStringLiteral("U")));
+    m_rows.clearOnReset(this);
     m_finalized = onBadge(picture(QStringLiteral(":/images/finalized.png"), true, QColor(0x2a, 0x6f, 0xb0), QStringLiteral("1")));
     m_checked = onBadge(picture(QStringLiteral(":/images/checked.png"), true, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("2")));
     m_locked = onBadge(picture(QStringLiteral(":/images/locked.png"), true, QColor(0x55, 0x55, 0x55), QStringLiteral("3")));
@@ -188,7 +188,7 @@ ClosureSqlModel::RowValues ClosureSqlModel::readRow(int row) const
 ClosureSqlModel::RowTest ClosureSqlModel::rowTest(int row) const
 {
     RowTest t;
-    static_cast<RowValues &>(t) = readRow(row);
+    static_cast<RowValues &>(t) = m_rows.value(row, rowCount(), [this](int r) { return readRow(r); });
     t.overFund = m_noCloseOverFond && t.refFond != 0 && t.refFond < t.fond;
     t.limitExceeded = quint64(qAbs(t.diff)) > quint64(m_saldoLimit);
     t.negative = m_noCloseAbsence && t.saldo < 0;
@@ -274,8 +274,8 @@ QVariant ClosureSqlModel::data(const QModelIndex &index, int role) const
             const int state = listState(t.locks, t.days);
             if (state == ClosureStates::Open)
                 return QVariant();
-            if (t.limitExceeded)
-                return m_closure;
+            // The state's own picture also beyond the limit (the row's colour says that): the
+            // closure's picture there put a tick beside "zamknuté".
             switch (state) {
             case 1: return m_finalized;
             case 2: return m_checked;

@@ -4,6 +4,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 
+#include "rowcache.h"
 
 // Column numbers of the closure list; every command reads its rows by these.
 namespace ClosureCol {
@@ -60,6 +61,10 @@ private:
     RowTest rowTest(int row) const;
     RowValues readRow(int row) const;
 
+    // A row read once per reset: sizing the columns asked every cell of every row, and each ask
+    // copied the row and looked its fields up by name (half a second at 1,000 people).
+    mutable RowCache<RowValues> m_rows;
+
     uint m_begin = 0;
     uint m_end = 0;
     uint m_saldoLimit = 21600;
@@ -68,7 +73,7 @@ private:
     uint m_branch = 0;
     bool m_noCloseAbsence = false;
     bool m_noCloseOverFond = false;
-    QPixmap m_closure, m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
+    QPixmap m_finalized, m_locked, m_checked, m_blocked, m_ok, m_warning;
 };
 
 // Filters the closure list by state and department.

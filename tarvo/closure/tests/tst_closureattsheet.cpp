@@ -167,8 +167,7 @@ void TestClosureAttSheet::records_data()
                                           {"workSumD", 17.94},
                                           {"saldo", "01:30"},
                                           {"monthSaldoP", "00:30"},
-                                          // In hours the missed holiday takes the fixed fund, none stored.
-                                          {"int1", "0.00"},
+                                          {"int1", "8.00"},
                                           {"int2", "2.00"},
                                           {"int3", ""},
                                           {"int4", "8.00"},
@@ -189,7 +188,7 @@ void TestClosureAttSheet::records_data()
     QTest::newRow("decimal, A, no lunch")
         << QVariantMap{{"AttenSheetTimeDecimal", 1}, {"AttenSheetShowA", "1"}, {"AttenSheetNoLunch", 1}} << false << false
         << QVariantMap{{"d1", "7.50 L 2.00 "}, {"d4", "A"}, {"d6", "8.00 "}, {"saldo", 1.5}, {"monthSaldoP", 0.5},
-                       {"workSumH", 139.0}, {"int1", 0.0}};
+                       {"workSumH", 139.0}, {"int1", 8.0}};
     QTest::newRow("holiday in hours by the fixed fund") << QVariantMap{{"AttenSheetFund2Value", "07:30"}} << false << false
                                                         << QVariantMap{{"int1", "7.50"}};
     QTest::newRow("extra overtime") << QVariantMap{{"AttenSheetExtraOvertime", 1}} << false << false

@@ -169,15 +169,14 @@ void TestClosureModel::rows()
         QVERIFY2(standing * 2 >= drawn.width() * drawn.height(),
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(standing).arg(drawn.width() * drawn.height())));
     }
-    // One state, one picture: a month locked with days outside the contract shows the padlock of
-    // a month locked whole and in order, a checked one its picture; beyond the limit a closed
-    // month shows the closure's picture instead.
-    static const QHash<uint, uint> sameAs{{11, 12}, {13, 4}};
-    const auto picture = [&model](int row) { return model.index(row, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage(); };
-    if (sameAs.contains(uid))
-        QCOMPARE(picture(r), picture(rowOf(model, sameAs.value(uid))));
-    if (uid == 5)
-        QVERIFY(picture(r) != picture(rowOf(model, 12)));
+    // One state, one picture: a month locked with days outside the contract or beyond the limit
+    // shows the padlock of a month locked whole and in order, a checked one its picture.
+    static const QHash<uint, uint> sameAs{{5, 12}, {11, 12}, {13, 4}};
+    if (sameAs.contains(uid)) {
+        const int whole = rowOf(model, sameAs.value(uid));
+        QCOMPARE(model.index(r, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                 model.index(whole, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage());
+    }
     // The edit role keeps the stored values.
     QCOMPARE(model.index(r, ClosureCol::Pid).data(Qt::EditRole).toUInt(), Rows.at(int(uid) - 1).pid);
 }
