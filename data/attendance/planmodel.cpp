@@ -247,6 +247,8 @@ QVector<uint> PlanModel::buildDayColumns(const QDate &first, int count)
 void PlanModel::loadHolidays(uint from, uint to)
 {
     m_holidayNames.clear();
+    // A withdrawn holiday is an ordinary day in the shared calendar: its row stays only for the
+    // locked months that still carry it, and was shown as a holiday to everybody.
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT h.date, IF(h.localName IS NULL OR h.localName='', h.name, "
                                "CONCAT_WS('', h.name, ' (', h.localName, ')')) holiday FROM holidays h "
@@ -605,9 +607,7 @@ void PlanModel::retranslate()
     set(PM_COL_TYPE, tr("Typ PP"), tr("Typ pracovného pomeru"));
     set(PM_COL_RFUND, tr("R. fond"),
         tr("Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)"));
-    set(PM_COL_FOND, tr("Fond dní bez sviatkov"),
-        tr("Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší "
-           "ako mesačný fond v prehľade dochádzky"));
+    set(PM_COL_FOND, tr("Fond"), tr("Súčet denných fondov v mesiaci"));
     set(PM_COL_PLAN, tr("Plán"), tr("Súčet plánovaných denných fondov v mesiaci"));
     set(PM_COL_DIFF, tr("Rozdiel"), tr("Rozdiel plánu a fondu"));
     for (int i = 0; i < m_dayHeaders.size() && m_firstDayColumn + i < columnCount(); ++i)
@@ -681,9 +681,11 @@ QVariant PlanModel::lockPicture(int row) const
         return QVariant();
     // The picture of the month's state, its highest day lock: the checked state's picture for
     // every lock showed a locked month as checked.
+    // Only the month's own days: a locked day shown before or after it is another month's state.
     uchar state = 0;
     for (const PlanDayCell &c : m_cells.at(row))
-        state = qMax(state, c.lock);
+        if (c.date >= m_from && c.date < m_to)
+            state = qMax(state, c.lock);
     switch (state) {
     case 1: return m_finalized;
     case 2: return m_checked;
@@ -828,7 +830,7 @@ QString PlanModel::personBlock(int row) const
 {
     const auto text = [&](int col) { return data(index(row, col), Qt::DisplayRole).toString(); };
     return tr("<b>[%1] %2</b><br />Stredisko: <b>%3</b><br />Skupina: <b>%4</b><br />Referenčný fond: <b>%5</b><br />"
-              "Fond dní: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
+              "Fond: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
         .arg(text(PM_COL_PID), text(PM_COL_PERSON), text(PM_COL_BRANCH), text(PM_COL_GRP), text(PM_COL_RFUND),
              text(PM_COL_FOND), text(PM_COL_PLAN), text(PM_COL_DIFF));
 }
