@@ -49,7 +49,7 @@
 namespace {
 
 // Keeps a wrapping legend as high as the rows its entries take at its width, so that every
-// colour keeps its explanation.
+// colour keeps its explanation (at 30 px a narrow window cut the legend's second row off).
 class LegendHeight : public QObject
 {
 public:
@@ -91,7 +91,9 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
       attenMonthCalculator(monthCalculator), fundsRepo(fundsRepo)
 {
     ui->setupUi(this);
-    // The filter and plan rows wrap in a narrow window.
+    // Laid out for a 960x600 screen: in one row, without the form's scroll area, the bars took
+    // 1,330 px and ran off a narrow window. The filter and plan rows wrap, the plan bar has a
+    // row of its own, and the combos and buttons are narrower than the form's first widths.
     FlowLayout::replaceBoxLayout(ui->panel_filter);
     FlowLayout::replaceBoxLayout(ui->panel_plan);
     QTimer::singleShot(100, this, &FormDochPlan::init);
@@ -143,6 +145,7 @@ void FormDochPlan::init()
     sumsModel->setHoursOnly(daysViewMode == PlanModel::DVMode_COMPACT);
 
     tablePlan = new SumTableView(this);
+    // (named for the window check at the narrow widths, which lets the grid scroll sideways)
     tablePlan->setObjectName(QStringLiteral("tablePlan"));
     tablePlan->setModel(proxyModel);
     tablePlan->setFooterModel(sumsModel);
@@ -154,7 +157,8 @@ void FormDochPlan::init()
     ui->vLayoutTable->addWidget(daysAheadNote);
     ui->vLayoutTable->addWidget(tablePlan);
     tablePlan->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The person stays in sight while the days scroll (a narrow window shows only a few).
+    // The person stays in sight while the days scroll: on a 960x600 screen the days scrolled
+    // into view left the rows without a name.
     tablePlan->setFrozenColumn(PlanModel::PM_COL_PERSON);
 
     groupsModel = new ComboModelGroups(this);
@@ -377,7 +381,8 @@ void FormDochPlan::applyDayColumnWidths()
     const int width = daysViewMode != PlanModel::DVMode_COMPACT ? 70 : 32;
     const int first = planModel->firstDayColumn();
     QHeaderView *header = tablePlan->horizontalHeader();
-    // The columns before the days are at least as wide as their titles.
+    // The columns before the days are at least as wide as their titles, the wide day columns
+    // too, so that no title is cut off and the screen stays readable.
     for (int col = 0; col < first; ++col) {
         if (!tablePlan->isColumnHidden(col) && tablePlan->columnWidth(col) < header->sectionSizeHint(col))
             tablePlan->setColumnWidth(col, header->sectionSizeHint(col));
