@@ -313,6 +313,29 @@ private slots:
         QCOMPARE(cell(0, 1).planErrorText, QStringLiteral("Nedodržaný odpočinok"));
     }
 
+    // The sections a person may work in show on each of his rows, whatever the row order.
+    void sectionsFollowTheirPerson()
+    {
+        QVERIFY(exec(db, "INSERT INTO attributes (attrid, name) VALUES (1, 'Skladník')"));
+        QVERIFY(exec(db, "INSERT INTO people_attr (uid, attrid, expiration) VALUES (1, 1, 1000), (2, 1, NULL)"));
+        QVERIFY(exec(db, "INSERT INTO bas (bid, attrid, secid) VALUES (1, 1, 1), (2, 1, 1)"));
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const auto text = [&](int row, int col) { return model.index(row, col).data(Qt::EditRole).toString(); };
+        // Rows: Adamová in A-Sever and B-Juh (her attribute expired), Bartoš in B-Juh.
+        QCOMPARE(model.rowCount(), 3);
+        for (int row : {0, 1}) {
+            QCOMPARE(text(row, PlanModel::PM_COL_SECTIONS), QString());
+            QCOMPARE(text(row, PlanModel::PM_COL_SEC_IDS), QString());
+        }
+        QCOMPARE(text(2, PlanModel::PM_COL_SECTIONS), QStringLiteral("#3366ff"));
+        QCOMPARE(text(2, PlanModel::PM_COL_SEC_IDS), QStringLiteral("1"));
+        QCOMPARE(text(2, PlanModel::PM_COL_SEC_NAMES), QStringLiteral("Sklad"));
+        QVERIFY(exec(db, "DELETE FROM bas") && exec(db, "DELETE FROM people_attr") && exec(db, "DELETE FROM attributes"));
+    }
+
     void cellPresentation()
     {
         PlanModel model;
