@@ -4888,10 +4888,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Die Gesichtserkennung ist ausgeschaltet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Musterfotos werden weder verwendet noch gespeichert; schalten Sie die Gesichtserkennung in den Diensteinstellungen ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Fotky z prerušení a zapísané fotky v zozname vzorových (%1):</source>
         <translation>Fotos aus Unterbrechungen und gespeicherte Musterfotos (%1):</translation>
     </message>
@@ -6116,6 +6112,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation>Mitarbeiterimport</translation>
@@ -9299,8 +9299,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Referenzsoll</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Tagessolls</translation>
+        <source>Fond</source>
+        <translation>Soll</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -13155,8 +13155,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Gearb. Feiertage %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>
@@ -13351,8 +13351,8 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Lo
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Monatsabschluss der Anwesenheit</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>
@@ -14661,6 +14661,91 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation>PamID</translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation>Titul</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation>Titul za</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation>Skupina</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation>ID karty</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation>Stredisko</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation>Zaradenie</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation>Typ PP</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Od</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Do</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation>Typ SJ</translation>
+    </message>
     <message>
         <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
         <translation>Das Datum &quot;Besch. ab&quot; in Zeile %1 ist leer oder ungültig. Das heutige Datum wurde verwendet.</translation>
@@ -19136,12 +19221,12 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Referenzsoll (das in der Gruppe festgelegte tägliche Referenzsoll multipliziert mit der Anzahl der Planungstage)</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Tagessolls</translation>
+        <source>Fond</source>
+        <translation>Soll</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Summe der Tagessolls im Monat; ohne die Feiertage, die die Gruppe dem Soll anrechnet, daher kann sie kleiner sein als das Monatssoll der Monatsübersicht</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Summe der Tagessolls im Monat</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -19176,12 +19261,8 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Geplante Arbeitstage: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Tagessolls: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Tagessoll ohne Feiertage</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Soll: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

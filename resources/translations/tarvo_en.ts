@@ -4888,10 +4888,6 @@ This cannot be undone!</translation>
         <translation>Saves the changes and closes the window</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Face recognition is switched off.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sample photos are neither used nor saved; switch face recognition on in the service settings.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Fotky z prerušení a zapísané fotky v zozname vzorových (%1):</source>
         <translation>Photos from interruptions and photos stored among the samples (%1):</translation>
     </message>
@@ -6116,6 +6112,10 @@ This cannot be undone!</translation>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation>Employee import</translation>
@@ -9299,8 +9299,8 @@ This cannot be undone!</translation>
         <translation>Reference fund</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Day funds</translation>
+        <source>Fond</source>
+        <translation>Fund</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -13155,8 +13155,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Compensation for holidays not worked</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>Worked holidays %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Compensation for holidays not worked %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Holiday compensation %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>
@@ -13351,8 +13351,8 @@ Check the exports defined in the settings (Settings -&gt; Exports to payroll)</t
         <translation>This module is not available in this version of Tarvo.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Attendance month closure</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>
@@ -14661,6 +14661,91 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation>PamID</translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation>Titul</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation>Titul za</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation>Skupina</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation>ID karty</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation>Stredisko</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation>Zaradenie</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation>Typ PP</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Od</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Do</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation>Typ SJ</translation>
+    </message>
     <message>
         <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
         <translation>The date &quot;Empl. from&quot; on row %1 is empty or invalid. Today's date was used.</translation>
@@ -19136,12 +19221,12 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Reference fund (the reference daily fund defined in the group times the number of days for planning)</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Day funds</translation>
+        <source>Fond</source>
+        <translation>Fund</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Sum of the daily funds in the month; without the holidays that the group credits into the fund, so it may be less than the month fund of the monthly overview</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Sum of the daily funds in the month</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -19176,12 +19261,8 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Planned working days: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Day funds: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Day funds without holidays</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fund: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
