@@ -314,6 +314,8 @@ void AttenProcessor::prepare(PersonCalcContext &ctx)
     }
     allDayRefFund = ctx.refFundAllDayValue();
     defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : std::as_const(ctx.group.shiftRecords).first();
+    // The week's overtime before the first day, under the first day's week: read for a date not
+    // yet set, it was always 0, and a week begun in the month before lost its first days.
     if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
         ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
                                 ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));
