@@ -154,8 +154,7 @@ void BackgroundCalculation::calculateAttendance()
         return;
     }
     if (m_calcRunning) {
-        // Kept (one pending request) and run when the current calculation stops.
-        m_calcPending = true;
+        qWarning("TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
         return;
     }
     setRunning(true);
@@ -244,15 +243,6 @@ void BackgroundCalculation::finishCalculation()
         emit refreshDue();
     setProgressToMax();
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
-    runPendingCalculation();
-}
-
-void BackgroundCalculation::runPendingCalculation()
-{
-    if (!m_calcPending)
-        return;
-    m_calcPending = false;
-    QTimer::singleShot(0, this, &BackgroundCalculation::calculateAttendance);
 }
 
 void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
@@ -264,6 +254,8 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
     // Timers that a started run stopped are started again whatever the outcome.
     if (m_timersStoppedByRun)
         restartBackgroundTimers();
+    // The property's notify signal: without it the screens waited for the end of a run that
+    // had ended.
     if (wasRunning)
         emit kalvetActiveChanged(false);
     if (number == 0 && msg.isEmpty()) {
@@ -288,7 +280,6 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
             m_taskbarProgress->stop();
         }
     }
-    runPendingCalculation();
 }
 
 void BackgroundCalculation::setProgressVisible(bool visible)
