@@ -1430,6 +1430,8 @@ void TarvoWindow::on_actionLngEnglish_triggered()
     changeLanguageTo(QStringLiteral("EN"));
 }
 
+// German in place of Chinese: there is no Chinese translation (the entry showed the Slovak texts),
+// and the German one the resources carry could not be chosen.
 void TarvoWindow::on_actionLngGerman_triggered()
 {
     changeLanguageTo(QStringLiteral("DE"));
