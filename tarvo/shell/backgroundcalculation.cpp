@@ -251,7 +251,8 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
         qDebug("TarvoWindow::noNeedCalculation(errNum: %i, errMsg: %s)", number, qPrintable(msg));
     const bool wasRunning = m_calcRunning;
     setRunning(false);
-    // Timers that a started run stopped are started again whatever the outcome.
+    // Timers that a started run stopped are started again whatever the outcome (left stopped,
+    // no calculation ran again).
     if (m_timersStoppedByRun)
         restartBackgroundTimers();
     // The property's notify signal: without it the screens waited for the end of a run that

@@ -155,7 +155,8 @@ void foldManualAdrs(PersonCalcContext &ctx)
             continue;
         if (!m->manualUsed && ctx.workedOverWholeDay(*m, useDay)) {
             // A whole-day vacation entered for a day that was then worked: the work takes its
-            // place, on the day and in the stored records, until the work is gone again.
+            // place, on the day and in the stored records, until the work is gone again (kept,
+            // the day counted the vacation and the work).
             if (!m->gaveWay)
                 ctx.retiredManualAdrs << *m;
             m->duration = 0;
