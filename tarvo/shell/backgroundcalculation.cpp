@@ -154,7 +154,9 @@ void BackgroundCalculation::calculateAttendance()
         return;
     }
     if (m_calcRunning) {
-        qWarning("TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
+        // Kept (one pending request) and run when the current calculation stops: a day edited
+        // while a run went showed its old figures until the next timed run.
+        m_calcPending = true;
         return;
     }
     setRunning(true);
@@ -243,6 +245,15 @@ void BackgroundCalculation::finishCalculation()
         emit refreshDue();
     setProgressToMax();
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
+    runPendingCalculation();
+}
+
+void BackgroundCalculation::runPendingCalculation()
+{
+    if (!m_calcPending)
+        return;
+    m_calcPending = false;
+    QTimer::singleShot(0, this, &BackgroundCalculation::calculateAttendance);
 }
 
 void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
@@ -281,6 +292,7 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
             m_taskbarProgress->stop();
         }
     }
+    runPendingCalculation();
 }
 
 void BackgroundCalculation::setProgressVisible(bool visible)

@@ -53,6 +53,7 @@ public Q_SLOTS:
     void progressCalculation(int n, int count);
     void finishCalculation();
     void noNeedCalculation(int number = 0, const QString &msg = QString());
+    void runPendingCalculation();
     void setProgressVisible(bool visible = false);
     void setProgressMaximum(int maximum);
     void setProgressValue(int value);
@@ -126,6 +127,7 @@ private:
     KalvetAPI *m_jobClient = nullptr;
     bool m_calcReady = false;
     bool m_calcRunning = false;
+    bool m_calcPending = false;
     uint m_pendingPerson = 0;
     bool m_timersStoppedByRun = false;
     bool m_heldByWatch = false;

@@ -675,7 +675,7 @@ private slots:
             sent << r.path;
         QCOMPARE(sent, (QStringList{QStringLiteral("/attcal/add/17/3/%1").arg(from), QStringLiteral("/attcal/get/60")}));
 
-        // A calculation asked for while one runs is skipped.
+        // A calculation asked for while one runs is kept and runs when the first one ends.
         m_jobs.requests.clear();
         m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
             if (path.startsWith(QLatin1String("/attcal/add/")))
@@ -683,18 +683,16 @@ private slots:
             return {200, "{\"err\":0,\"res\":{\"jobId\":50,\"started\":1,\"finished\":2,\"peopleCount\":1,"
                          "\"peopleDone\":1}}"};
         };
-        QTest::ignoreMessage(QtWarningMsg, "TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
-        QTest::ignoreMessage(QtWarningMsg, "TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
         m_window->calculateAttendance();
         m_window->calculateAttendance();
         m_window->calculateAttendance();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->kalvetActive() && m_jobs.requests.size() >= 2, 10000);
-        QTRY_VERIFY(!m_window->jobClient()->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->kalvetActive() && m_jobs.requests.size() >= 4, 10000);
+        QTRY_VERIFY(!m_window->kalvetActive());
         int adds = 0;
         for (const auto &r : m_jobs.requests)
             adds += r.path.startsWith(QLatin1String("/attcal/add/")) ? 1 : 0;
-        // The run asked for first, whatever the number of asks.
-        QCOMPARE(adds, 1);
+        // One pending request, whatever the number of asks.
+        QCOMPARE(adds, 2);
     }
 
     void thinClientErrors_data()
