@@ -143,7 +143,7 @@ void RptFieldObject::buildChart(const QDomElement &e)
     case 1: chart->legend()->setAlignment(Qt::AlignBottom); break;
     case 2: chart->legend()->setAlignment(Qt::AlignLeft); break;
     case 3: chart->legend()->setAlignment(Qt::AlignRight); break;
-    default: break;
+    default: chart->legend()->setAlignment(Qt::Alignment()); break;
     }
 
     const QString type = e.attribute(QStringLiteral("chartType"));

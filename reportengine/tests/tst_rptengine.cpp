@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QChart>
+#include <QLegend>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QToolBar>
@@ -736,7 +737,7 @@ void TestRptEngine::charts()
                         "<s caption=\"a\" value=\"1\" color=\"rgba(255,0,0,255)\"/><s caption=\"b\" value=\"2\"/>"
                         "</TContainerField>";
     const QString line = "<TContainerField name=\"line\" type=\"diagram\" left=\"400\" top=\"0\" width=\"360\" "
-                         "height=\"300\" chartType=\"xSeriesTypeLinex\" staticChart=\"1\">"
+                         "height=\"300\" chartType=\"xSeriesTypeLinex\" staticChart=\"1\" legendAligment=\"7\">"
                          "<s caption=\"L\"><p x=\"1\" y=\"2\"/><!-- zero --><p x=\"3\" y=\"4\"/></s></TContainerField>";
     RptEngine engine;
     QDomDocument doc = templateDoc(bandXml("ReportTitle", 300, pie + line));
@@ -765,6 +766,10 @@ void TestRptEngine::charts()
     QCOMPARE(pieData.first().valueList.at(1).caption, QStringLiteral("z"));
     QCOMPARE(lineField->getChartData().first().valueList.size(), 3);
     QVERIFY(QFileInfo(m_dir.filePath("chart.pdf")).size() > 1000);
+    // The legend on top without the attribute; a value outside 0 to 3 gives it no alignment.
+    QVERIFY(pieField->chart && lineField->chart);
+    QCOMPARE(pieField->chart->legend()->alignment(), Qt::Alignment(Qt::AlignTop));
+    QCOMPARE(lineField->chart->legend()->alignment(), Qt::Alignment());
 }
 
 void TestRptEngine::borderAndWatermark()
