@@ -1043,10 +1043,15 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     info.insert(QStringLiteral("Workers - free"), QStringLiteral("%1 / %2").arg(free).arg(all));
     info.insert(QStringLiteral("Workers - max"), workersMax);
     info.insert(QStringLiteral("Database connections"), int(QSqlDatabase::connectionNames().size()));
+    if (!timeZoneNote.isEmpty())
+        info.insert(QStringLiteral("Time zone"), timeZoneNote);
     // The databases left half upgraded, on which nothing is calculated.
     const QMap<QString, QString> waiting = SchemaGuard::waiting();
     for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
         info.insert(QStringLiteral("Calculation waits (%1)").arg(it.key()), it.value());
+    if (sslProxy)
+        info.insert(QStringLiteral("Gateway"), gatewayStateText().isEmpty() ? QStringLiteral("not installed")
+                                                                            : gatewayStateText());
 
     // Server-wide process count through the calling thread's own connection.
     const QString name = thread ? thread->databaseConnectionName() : QLatin1String(kHttpConnection);
@@ -1380,24 +1385,76 @@ void HttpServer::startNginxGateway()
             previousKeyWorkers = oldWorkers;
         }
     }
+    const QString at = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     switch (result) {
     case NginxGateway::Result::Started:
-        if (debugLevel)
-            qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", gateway.masterPid());
-        break;
     case NginxGateway::Result::Reloaded:
+        watchedMaster = gateway.masterPid();
+        gatewayStarted = true;
+        if (result == NginxGateway::Result::Started && debugLevel)
+            qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", watchedMaster);
+        setGatewayState(QStringLiteral("running (master %1, %2 at %3)")
+                            .arg(watchedMaster)
+                            .arg(result == NginxGateway::Result::Started ? QStringLiteral("started")
+                                                                          : QStringLiteral("reloaded"),
+                                 at));
+        break;
     case NginxGateway::Result::NotInstalled:
+        setGatewayState(QStringLiteral("not installed"));
         break;
     case NginxGateway::Result::ConfigRejected:
         qWarning("HttpServer::startNginxGateway() - configuration refused:\n%s", qPrintable(error));
+        setGatewayState(QStringLiteral("configuration refused at %1: %2").arg(at, error.simplified()));
         break;
     case NginxGateway::Result::Failed:
         if (running)
             qWarning("HttpServer::startNginxGateway() - reload nginx failed with error: %s", qPrintable(error));
         else
             qWarning("HttpServer: nginx SSL proxy was installed, but not running! %s", qPrintable(error));
+        watchedMaster = gateway.masterPid();
+        setGatewayState(QStringLiteral("%1 at %2: %3")
+                            .arg(watchedMaster ? QStringLiteral("reload failed") : QStringLiteral("not running"), at,
+                                 error.simplified()));
         break;
     }
+}
+
+void HttpServer::setGatewayState(const QString &text)
+{
+    QMutexLocker locker(&gatewayStateLock);
+    gatewayState = text;
+}
+
+QString HttpServer::gatewayStateText() const
+{
+    QMutexLocker locker(&gatewayStateLock);
+    return gatewayState;
+}
+
+void HttpServer::watchGateway()
+{
+    if (!listening || !sslProxy || !isNginxGatewayInstalled())
+        return;
+    const qint64 master = nginxPid();
+    if (master > 0) {
+        if (master != watchedMaster) {
+            // Restarted by someone else (the desktop program's server page).
+            watchedMaster = master;
+            setGatewayState(QStringLiteral("running (master %1, found at %2)")
+                                .arg(master)
+                                .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+        }
+        return;
+    }
+    // A gateway that died (killed, crashed) answers nobody: it is started again, each cycle
+    // until it runs.
+    if (watchedMaster > 0)
+        qWarning("HttpServer: the gateway's master (pid %lld) is gone - the gateway is started again", watchedMaster);
+    else
+        qWarning("HttpServer: the gateway does not run - it is started again");
+    startNginxGateway();
+    if (const qint64 now = nginxPid())
+        qInfo("HttpServer: the gateway runs again (master %lld)", now);
 }
 
 void HttpServer::stopNginxGateway(bool fast)

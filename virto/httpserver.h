@@ -74,6 +74,8 @@ public:
     QVariantMap getInfo() override;
     int tenantPeople(const QString &token);
     void setAccountCredentials(const QString &email, const QString &token);
+    // "Time zone" of /info: the service's zone, or what differs from the database's.
+    void setTimeZoneNote(const QString &note) { timeZoneNote = note; }
 
     // TLS gateway (nginx) in <data directory>/gateway.
     QString gatewayDir() const;
@@ -90,6 +92,8 @@ public:
     // the peer's.
     static QHostAddress peerOf(QTcpSocket *socket);
     static constexpr const char *gatewaySocketProperty = "virtoGatewaySocket";
+    // What /info shows of the gateway.
+    QString gatewayStateText() const;
 
     static QString clientAddressText(const QHostAddress &address);
     // The one answer to "who is this client": the socket's address, or for a request relayed by
@@ -141,6 +145,8 @@ public slots:
     void setUsedCorePlugins(const QStringList &value);
     void setEnabledPlugins(const QStringList &plugins);
     void acWorkersCountChange(uint busy, uint free);
+    // The service's cycle: a gateway whose master is gone is logged and started again.
+    void watchGateway();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -249,6 +255,7 @@ private:
     QStringList usedCorePlugins;
     QString dataDir;
     QString accountEmail;
+    QString timeZoneNote;
     QString accountToken;
 
     // Limits that keep slow, silent or oversized clients from holding the server.
@@ -310,6 +317,12 @@ private:
     mutable QList<qint64> previousKeyWorkers;
     qint64 gatewayMaster = 0;
     int gatewayFd = -1;            // the Unix socket the gateway relays to; -1: none
+    // The gateway's master as the last watch found it, and what /info says of it.
+    qint64 watchedMaster = 0;
+    bool gatewayStarted = false;   // this service started or reloaded it
+    mutable QMutex gatewayStateLock;
+    QString gatewayState;
+    void setGatewayState(const QString &text);
     QString nginxExecutable;
     bool listening = false;
 };

@@ -38,6 +38,7 @@ void HttpServerWrapper::init()
     m_server->setUsedCorePlugins(m_corePlugins);
     m_server->setEnabledPlugins(m_plugins);
     m_server->setAccountCredentials(m_accountEmail, m_accountToken);
+    m_server->setTimeZoneNote(m_timeZoneNote);
     connect(m_server, &HttpServer::recordCreated, this, &HttpServerWrapper::recordCreated);
 }
 
@@ -133,6 +134,12 @@ void HttpServerWrapper::acWorkersCountChange(uint busy, uint free)
 {
     if (m_server)
         m_server->acWorkersCountChange(busy, free);
+}
+
+void HttpServerWrapper::watchGateway()
+{
+    if (m_server)
+        m_server->watchGateway();
 }
 
 void HttpServerWrapper::setAccountCredentials(const QString &email, const QString &token)

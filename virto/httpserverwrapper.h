@@ -19,6 +19,7 @@ public:
     ~HttpServerWrapper() override;
 
     void setAccountCredentials(const QString &email, const QString &token);
+    void setTimeZoneNote(const QString &note) { m_timeZoneNote = note; }
     HttpServer *server() const { return m_server; }
 
     // A failed listen is tried again this many times in all, this far apart.
@@ -40,6 +41,7 @@ public slots:
     void setUsedCorePlugins(const QStringList &value);
     void setEnabledPlugins(const QStringList &plugins);
     void acWorkersCountChange(uint busy, uint free);
+    void watchGateway();
 
 private:
     void init();
@@ -59,4 +61,5 @@ private:
     QStringList m_plugins;
     QString m_accountEmail;
     QString m_accountToken;
+    QString m_timeZoneNote;
 };

@@ -31,6 +31,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace {
@@ -225,6 +226,16 @@ bool Virto::init(QCoreApplication *application)
         accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
     }
 
+    // Days are counted in this process's zone and by the stored functions in the server's.
+    {
+        QSqlDatabase zoneDb = hosted ? dbManager->getInfoDB() : tarvoDb;
+        bool differs = false;
+        m_timeZoneNote = zoneDb.isOpen() ? timeZoneNote(zoneDb, &differs) : QString();
+        if (differs)
+            qWarning("Virto: %s - days are counted in another zone than the database's; run the "
+                     "service in the database server's zone (TZ)", qPrintable(m_timeZoneNote));
+    }
+
     jobsManager = new JobsManager(this);
     jobsManager->debugLevel = m_debugLevel;
 
@@ -302,6 +313,41 @@ void Virto::faceDetectAllDone(uint faces, uint records, QString list)
         qDebug().noquote() << "Virto::faceDetectAllDone():" << "ID list:" << list;
 }
 
+static QString utcOffsetText(int minutes)
+{
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(qAbs(minutes) / 60, 2, 10, QLatin1Char('0'))
+        .arg(qAbs(minutes) % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Virto::timeZoneNote(const QSqlDatabase &db, bool *differs)
+{
+    *differs = false;
+    const QString own = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(QTimeZone::systemTimeZoneId()),
+                                                    utcOffsetText(QDateTime::currentDateTime().offsetFromUtc() / 60));
+    const QDate today = QDate::currentDate();
+    const QList<QDateTime> probes{QDateTime(QDate(today.year(), 1, 15), QTime(12, 0)),
+                                  QDateTime(QDate(today.year(), 7, 15), QTime(12, 0)),
+                                  QDateTime(today, QTime(12, 0))};
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT UNIX_TIMESTAMP(?), UNIX_TIMESTAMP(?), UNIX_TIMESTAMP(?), "
+                             "IF(@@time_zone = 'SYSTEM', @@system_time_zone, @@time_zone), "
+                             "TIMESTAMPDIFF(MINUTE, UTC_TIMESTAMP(), NOW())"));
+    for (const QDateTime &p : probes)
+        q.addBindValue(p.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (!q.exec() || !q.next()) {
+        qWarning("Virto: the database server's time zone can not be read: %s", qPrintable(q.lastError().text()));
+        return own;
+    }
+    for (int i = 0; i < int(probes.size()); ++i)
+        *differs = *differs || q.value(i).toLongLong() != probes.at(i).toSecsSinceEpoch();
+    if (!*differs)
+        return own;
+    return QStringLiteral("%1 differs from the database server's %2 (%3)")
+        .arg(own, q.value(3).toString(), utcOffsetText(q.value(4).toInt()));
+}
+
 bool Virto::dbOpen()
 {
     if (m_debugLevel > 1)
@@ -334,6 +380,7 @@ void Virto::initHttpServer()
     httpServer->setEnabledPlugins(excludedPlugins);
     if (!hosted)
         httpServer->setAccountCredentials(accountEmail, accountToken);
+    httpServer->setTimeZoneNote(m_timeZoneNote);
     httpServer->moveToThread(&httpThread);
     connect(&httpThread, &QThread::finished, httpServer, &QObject::deleteLater);
     connect(&httpThread, &QThread::started, httpServer, &HttpServerWrapper::start);
@@ -348,6 +395,8 @@ void Virto::initHttpServer()
             &HttpServerWrapper::setEnabledPlugins, Qt::QueuedConnection);
     connect(this, &Virto::sigAcWorkersCountChanged, httpServer,
             &HttpServerWrapper::acWorkersCountChange, Qt::QueuedConnection);
+    // Each cycle looks at the gateway: one that died is noticed and started again.
+    connect(this, &Virto::sigTimeout, httpServer, &HttpServerWrapper::watchGateway, Qt::QueuedConnection);
     connect(httpServer, &HttpServerWrapper::recordCreated, this, &Virto::slotRecordCreated,
             Qt::QueuedConnection);
     // A service without its HTTP port serves no one: it ends with an error, so that whoever

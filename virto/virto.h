@@ -51,6 +51,10 @@ public:
 
     // Part-by-part numeric comparison of dotted versions ("2.9.0" < "2.15.0").
     static int compareVersions(const QString &a, const QString &b);
+    // The process's time zone as "/info" shows it; when the database server converts local
+    // times otherwise (at noon of 15 January, 15 July and today), `differs` is set and the
+    // text says so.
+    static QString timeZoneNote(const QSqlDatabase &db, bool *differs);
     // Daily maintenance is due when it never ran, or more than 12 hours after the last run in
     // the minute hhmm (hour * 100 + minute). A minute that fell between two cycles (the cycle
     // before, previousCycle, came before it) is caught up by the first cycle after it; the
@@ -126,5 +130,6 @@ private:
     FileLog *fileLog;
     QString accountEmail;
     QString accountToken;
+    QString m_timeZoneNote;
     IKalvetPlugin *kalvetPlugin = nullptr;
 };

@@ -3,8 +3,8 @@
 # database of the test run's server, on a machine whose zone (UTC) is not the server's. The
 # service finds the calculation plug-in the build made, runs in the server's zone, answers the
 # job API with the credential the main job made, and calculates an inserted passage; its folder,
-# log and credential are owner-only. The folder's path has a space; a port that is not one is
-# refused.
+# log and credential are owner-only. A service started outside the server's zone says so. The
+# folder's path has a space; a port that is not one is refused.
 #   mainjob_check.sh BUILD_DIR   (TARVO_SOURCE_DIR and TARVO_TEST_DB_ENV from ctest)
 set -euo pipefail
 build=${1:?usage: mainjob_check.sh BUILD_DIR}
@@ -64,6 +64,8 @@ for _ in $(seq 1 1200); do
   sleep 0.1
 done
 grep -qE 'Plugins CORE: <b>([^<]* \| )?KalvetPlugin ' <<<"$info" || fail "no calculation plug-in: $info"
+grep -q "Time zone: <b>$TARVO_DB_TZ " <<<"$info" || fail "not in the server's zone: $info"
+! grep -q 'differs' <<<"$info" || fail "zone warning: $info"
 
 # A person of a fixed-day group with a passage in and out on the last working day before today
 # (the server's calendar: Monday to Friday, not a holiday; yesterday may be Easter Monday).
@@ -101,4 +103,18 @@ perm() { stat -c %a "$1"; }
 [ "$(perm "$work/credential.env")" = 600 ] || fail "credential $(perm "$work/credential.env")"
 token=$(sed -n 's/^TARVO_API_TOKEN=//p' "$work/credential.env")
 ! grep -qF "$token" "$work/virto/logs/virto.log" || fail "the API token is in the log"
+# A service started outside the server's zone says so, on /info and in its log.
+mkdir -p "$work/utc"
+cp "$work/virto/tarvo.ini" "$work/utc/"
+port2=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf '[global]\ndebugLevel=0\n[Virto]\ninterval=0\n[HTTP]\nport=%s\nsslProxy=false\n' "$port2" > "$work/utc/virto.ini"
+TZ=UTC VIRTO_DATA_DIR="$work/utc" VIRTO_PLUGIN_DIR="$work/none" "$build/bin/Virto" --no-service >/dev/null 2>&1 &
+pid2=$!
+await "http://127.0.0.1:$port2" "$pid2" || fail "the second service does not answer"
+info=$(curl -s "http://127.0.0.1:$port2/info")
+grep -q "Time zone: <b>UTC (UTC+00:00) differs from the database server's" <<<"$info" || fail "no zone warning: $info"
+kill "$pid2"; wait "$pid2" 2>/dev/null || true; pid2=
+grep -q "W:  Virto: UTC (UTC+00:00) differs from the database server's" "$work/utc/logs/virto.log" \
+  || fail "no zone warning in the log"
+
 echo "main job: plug-in found, zone $TARVO_DB_TZ, job $job answered 201, yesterday calculated"

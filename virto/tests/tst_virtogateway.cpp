@@ -81,6 +81,7 @@ private slots:
     void gatewayNamesTheClient();
     void comesBackAfterACrash();
     void portTakenAtTheCrashGetsNoLogin();
+    void deadGatewayIsStartedAgain();
 
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
@@ -555,6 +556,48 @@ void TestVirtoGateway::portTakenAtTheCrashGetsNoLogin()
 
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
+}
+
+// nginx's master and worker killed while the service runs: the next cycle of the service logs
+// it and starts the gateway again; the information page tells its state.
+void TestVirtoGateway::deadGatewayIsStartedAgain()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=10\n[HTTP]\nport=%1\nsslProxy=true\n")
+                          .arg(httpPort).toUtf8());
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
+             qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 master = gatewayPid(service);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    QVERIFY(VirtoProcess::get(httpPort, "/info").contains("Gateway: <b>running (master " + QByteArray::number(master)));
+
+    const QList<qint64> workers = children(master);
+    QVERIFY(!workers.isEmpty());
+    QCOMPARE(::kill(pid_t(master), SIGKILL), 0);
+    for (const qint64 w : workers)
+        ::kill(pid_t(w), SIGKILL);
+    QElapsedTimer down;
+    down.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 5000);
+    QVERIFY(https(tlsPort, QStringLiteral("/ping.html")).isEmpty());
+
+    QTRY_VERIFY2_WITH_TIMEOUT(service.log().contains(QStringLiteral("the gateway's master (pid %1) is gone").arg(master)),
+                              qPrintable(service.log().right(2000)), TestWait::functionTimeoutMs());
+    QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)) && gatewayPid(service) != master, 10000);
+    const qint64 again = gatewayPid(service);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    qInfo("the gateway answers again %.1f s after it was killed (a cycle of 10 s)", double(down.elapsed()) / 1000.0);
+    QVERIFY2(service.log().contains(QStringLiteral("the gateway runs again (master %1)").arg(again)),
+             qPrintable(service.log().right(2000)));
+    const QByteArray info = VirtoProcess::get(httpPort, "/info");
+    QVERIFY2(info.contains("Gateway: <b>running (master " + QByteArray::number(again) + ", started at "), info.constData());
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(again), 10000);
 }
 
 int main(int argc, char *argv[])
