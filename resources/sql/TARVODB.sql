@@ -946,7 +946,8 @@ CREATE TABLE IF NOT EXISTS `notes` (
 CREATE TABLE IF NOT EXISTS `faces` (
   `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
   `uid` INT(10) UNSIGNED NOT NULL,
-  `data` BLOB NOT NULL,
+  -- NULL until the service has prepared the face: the enrolment stores its rows without it.
+  `data` BLOB NULL DEFAULT NULL,
   `refId` INT(10) UNSIGNED NOT NULL,
   PRIMARY KEY (`id`),
   INDEX `fk_faces_people1_idx` (`uid`),
