@@ -136,6 +136,20 @@ bool restoreTriggers(QSqlDatabase &db, const QString &schema, const QList<Trigge
     return ok;
 }
 
+QStringList presentTriggers(QSqlDatabase &db, const QString &schema, bool *ok)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"));
+    q.addBindValue(schema);
+    *ok = q.exec();
+    if (!*ok)
+        qWarning().noquote() << "TarvoMigrate - reading triggers: SQL ERROR:" << q.lastError().text();
+    while (*ok && q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 // Applied migration names of the schema; `hasTracker` false when the tracker table is missing.
 QStringList appliedMigrations(QSqlDatabase &db, const QString &schema, bool *hasTracker, bool *ok)
 {
@@ -880,6 +894,7 @@ void TarvoMigrate::onEndPostprocess(int successCount)
 bool TarvoMigrate::doMigrateTARVODB()
 {
     TM_DEBUG("doMigrateTARVODB");
+    m_lostTriggers.clear();
     emit migrateProgress(3, tr("Kontrolujem databázovú službu"));
     if (!prepareTARVODBService()) {
         emit migrateProgress(3, tr("Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená"),
@@ -950,6 +965,12 @@ bool TarvoMigrate::doMigrateTARVODB()
     }
     if (m_oldServerExists && !doMigrateData(db, schema, settingsFile))
         return false;
+    // The first version's triggers over the old database's level would stay wrong: later
+    // trigger migrations are recorded and never run again.
+    if (!m_lostTriggers.isEmpty()) {
+        emit migrateProgress(11, tr("Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!"), true);
+        return false;
+    }
     if (triggersMissing(db, schema)) {
         emit migrateProgress(11, tr("Vytváram databázové spúšťače"));
         if (!createDbTriggers()) {
@@ -1205,6 +1226,46 @@ bool TarvoMigrate::askContinueWithCleanDatabase(const QString &text)
 // Applies to the new schema the migrations that the old database has and the new one lacks,
 // so that the old rows fit the tables. False (with the reason) when the old database knows
 // migrations this program does not, or the new schema is already past the old one.
+bool TarvoMigrate::importWithoutTriggers(QSqlDatabase &db, const QString &schema,
+                                         const std::function<bool(QString *)> &import, QString *error,
+                                         QStringList *lostTriggers)
+{
+    lostTriggers->clear();
+    bool triggersRead = false;
+    const QList<TriggerDefinition> triggers = readTriggers(db, schema, &triggersRead);
+    if (!triggersRead)
+        *error = QStringLiteral("the triggers cannot be set aside");
+    const bool imported = triggersRead && dropTriggers(db, schema, triggers) && import(error);
+    if (triggersRead && !imported && error->isEmpty())
+        *error = QStringLiteral("the triggers cannot be set aside");
+    // The schema is at a later level than the first scripts: the triggers go back as they were
+    // read, never as the first version. A long import may outlive the connection: once more on
+    // a new one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            db.close();
+            if (!openDbRepeat(db, 3))
+                break;
+        }
+        bool ok = false;
+        const QStringList present = presentTriggers(db, schema, &ok);
+        if (!ok)
+            continue;
+        QList<TriggerDefinition> missing;
+        for (const TriggerDefinition &t : triggers)
+            if (!present.contains(t.name))
+                missing << t;
+        if (missing.isEmpty() || restoreTriggers(db, schema, missing))
+            return imported;
+    }
+    bool ok = false;
+    const QStringList present = presentTriggers(db, schema, &ok);
+    for (const TriggerDefinition &t : triggers)
+        if (!ok || !present.contains(t.name))
+            *lostTriggers << t.name;
+    return imported;
+}
+
 bool TarvoMigrate::bringToLevelOf(QSqlDatabase &oldDb, QSqlDatabase &db, QString *why)
 {
     bool hasTracker = false, ok = false;
@@ -1327,20 +1388,18 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
                 emit migrateProgress(10, tr("Importujem data.."));
                 QCoreApplication::processEvents();
                 // The old rows must not fire the triggers: they are set aside for the import.
-                bool triggersRead = false;
-                const auto triggers = readTriggers(db, schema, &triggersRead);
                 QString error;
-                bool imported = triggersRead && dropTriggers(db, schema, triggers);
-                if (imported)
-                    imported = mysqlImport(m_dumpMessage, error, true);
-                else
-                    error = QStringLiteral("the triggers cannot be set aside");
-                QString unlockError;
-                if (!mysqlImportData("UNLOCK TABLES;", unlockError))
-                    qCritical("TarvoMigrate::doMigrateData() mysql UNLOCK TABLES failed! Error: %s",
-                              qPrintable(unlockError));
-                if (triggersRead && !restoreTriggers(db, schema, triggers))
-                    qCritical("TarvoMigrate::doMigrateData() triggers could not be restored; they are created again");
+                const bool imported = importWithoutTriggers(db, schema, [this](QString *why) {
+                    const bool ok = mysqlImport(m_dumpMessage, *why, true);
+                    QString unlockError;
+                    if (!mysqlImportData("UNLOCK TABLES;", unlockError))
+                        qCritical("TarvoMigrate::doMigrateData() mysql UNLOCK TABLES failed! Error: %s",
+                                  qPrintable(unlockError));
+                    return ok;
+                }, &error, &m_lostTriggers);
+                if (!m_lostTriggers.isEmpty())
+                    qCritical("TarvoMigrate::doMigrateData() triggers could not be restored: %s",
+                              qPrintable(m_lostTriggers.join(QLatin1String(", "))));
                 if (!imported) {
                     qCritical("TarvoMigrate::doMigrateData() mysql import '%s' failed! Error: %s",
                               qPrintable(m_dumpMessage), qPrintable(error));
