@@ -1223,9 +1223,6 @@ bool TarvoMigrate::askContinueWithCleanDatabase(const QString &text)
            == QMessageBox::Yes;
 }
 
-// Applies to the new schema the migrations that the old database has and the new one lacks,
-// so that the old rows fit the tables. False (with the reason) when the old database knows
-// migrations this program does not, or the new schema is already past the old one.
 bool TarvoMigrate::importWithoutTriggers(QSqlDatabase &db, const QString &schema,
                                          const std::function<bool(QString *)> &import, QString *error,
                                          QStringList *lostTriggers)
@@ -1266,6 +1263,9 @@ bool TarvoMigrate::importWithoutTriggers(QSqlDatabase &db, const QString &schema
     return imported;
 }
 
+// Applies to the new schema the migrations that the old database has and the new one lacks,
+// so that the old rows fit the tables. False (with the reason) when the old database knows
+// migrations this program does not, or the new schema is already past the old one.
 bool TarvoMigrate::bringToLevelOf(QSqlDatabase &oldDb, QSqlDatabase &db, QString *why)
 {
     bool hasTracker = false, ok = false;
