@@ -100,6 +100,9 @@ void KalvetRepositoryIP::loadGroups(QMap<quint32, GroupRecord> &groups, const QS
         m_reader->loadGroups(groups, gids);
     else
         MemoryCalcRepository::loadGroups(groups, gids);
+    // A failed read left the store's groups empty, and every later day of the preview had no group.
+    if (m_reader && m_reader->groupsReadFailed())
+        return;
     if (!m_dailyMaxByFund) {
         for (GroupRecord &g : groups) {
             g.flexi = false;

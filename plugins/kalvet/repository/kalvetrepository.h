@@ -31,6 +31,8 @@ public:
     virtual void setDatabase(const QSqlDatabase &db, bool clone);
 
     void loadGroups(QMap<uint, GroupRecord> &groups, const QString &gids) override;
+    // Whether the last `loadGroups` could not read the groups (its map then stays empty).
+    bool groupsReadFailed() const { return m_groupsReadFailed; }
     void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs) override;
     void loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans) override;
     void loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid) override;
@@ -212,6 +214,7 @@ private:
 
     QString m_logClass = QStringLiteral("KalvetRepository");
     QByteArray m_logClassName = QByteArrayLiteral("KalvetRepository");
+    bool m_groupsReadFailed = false;
     QSqlDatabase m_db;
     bool m_hasConnection = false;
     QMutex m_mutex;

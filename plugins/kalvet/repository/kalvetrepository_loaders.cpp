@@ -170,6 +170,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     if (debugLevel >= 2)
         qDebug().noquote() << logClass() + "::loadGroups(" + gids + ")";
     groups.clear();
+    m_groupsReadFailed = false;
     const QList<quint32> ids = parseIdList(gids);
     const auto qStatement
         = statement(QStringLiteral("SELECT g.*, (SELECT v.value FROM vars v WHERE v.name = 'wta') systemWta FROM groups g "
@@ -180,6 +181,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     if (ids.isEmpty() || !q.exec()) {
         qCritical().noquote() << logClass() + "::loadGroups() ERROR:\n"
                 + (ids.isEmpty() ? QStringLiteral("empty group list") : failure(q));
+        m_groupsReadFailed = true;
         return;
     }
     const Columns qc(q);
