@@ -1114,6 +1114,7 @@ CREATE TABLE IF NOT EXISTS `cat_promailsdelay` (
   CONSTRAINT `fk_cat_proMailsDelay_cat_suppliers1` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION
 ) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
 
+-- IGNORE: the first migration run again after a partial failure stopped for good at this row.
 INSERT IGNORE INTO `regions` (`rid`, `name`) VALUES (1, 'SK');
 
 INSERT IGNORE INTO `vars` (`name`, `value`) VALUES
