@@ -486,7 +486,7 @@ void TarvoWindow::checkConfig()
         return;
     }
 
-    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0 && m_database->databaseHasSchema()) {
+    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0) {
         TarvoMigratePostprocessor processor(database(), this);
         processor.setDebugLevel(Tarvo::debugLevel());
         processor.addTasks();
