@@ -365,16 +365,8 @@ bool TarvoMigrate::doMigrate()
         doMigrateNginx();
         if (m_oldServerExists)
             deactivateOldServices();
-        if (!doMigrateTARVODB()) {
-            for (const QString &name : std::as_const(m_pendingOldServices)) {
-                if (isServiceInstalled(name) && !isServiceRunning(name))
-                    startService(name);
-            }
-            m_pendingOldServices.clear();
+        if (!doMigrateTARVODB())
             return false;
-        }
-        uninstallServices(m_pendingOldServices);
-        m_pendingOldServices.clear();
         if (!doMigrateVirto())
             return false;
     }
@@ -461,13 +453,9 @@ void TarvoMigrate::deactivateOldServices()
         return;
     emit migrateProgress(2, tr("Deaktivácia starých služieb (%1)").arg(old.join(QStringLiteral(", "))));
     stopServices(old);
-    // The old background service is removed only when its successor is installed: a plan that
-    // stops at the database step starts it again and leaves the older installation working.
-    m_pendingOldServices = old;
-    m_pendingOldServices.removeAll(m_dbServiceName);
-    if (old.contains(m_dbServiceName))
-        uninstallService(m_dbServiceName);
+    uninstallServices(old);
     if (old.contains(m_dbServiceName)) {
+        // At most a minute: a service that is never removed hung the upgrade for good.
         for (int i = 0; i < 30 && isServiceInstalled(m_dbServiceName); ++i) {
             qDebug() << "TarvoMigrate::deactivateOldServices() - waiting for service uninstalation..";
             waitSeconds(2);

@@ -171,5 +171,4 @@ private:
     bool m_restoreResult = false;
     QString m_restoreMessage;
     QString m_schema;
-    QStringList m_pendingOldServices;
 };

@@ -634,10 +634,10 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages.at(0).title, QStringLiteral("Tarvo - import dát zo staršej verzie programu"));
     QVERIFY(ui.messages.at(0).text.contains(QStringLiteral("Pokračovať v inicializácii čistej databázy?")));
-    // The old background service was stopped for the transfer and runs again.
+    // The old background service is removed for good; the next run installs the new one.
     QVERIFY(m_services.calls.contains(QStringLiteral("stop Virto")));
-    QVERIFY(m_services.services.value(QStringLiteral("Virto")).running);
-    QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, oldProg + QStringLiteral("/Virto"));
+    QVERIFY(m_services.calls.contains(QStringLiteral("uninstall Virto")));
+    QVERIFY(!m_services.services.contains(QStringLiteral("Virto")));
     QVERIFY(QFile::exists(oldData + QStringLiteral("/tarvo.ini")));
     QSqlDatabase check = TestDb::open(dbName, QStringLiteral("check_fail"));
     QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM people")), 0);
