@@ -539,7 +539,8 @@ quint16 TarvoMigrate::installTARVODBService()
     TM_DEBUG("installTARVODBService");
     emit migrateProgress(3, tr("Inštalujem databázovú službu %1").arg(m_dbServiceName));
     ServerSetup *setup = createServerSetup();
-    // A server this object initialises gets the account of the running installation.
+    // A server this object initialises gets the account of the running installation: without it
+    // the new server had no account the settings name, and the upgrade could not log in.
     QSettings tarvoIni(m_dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
     setup->setDatabaseAccount(tarvoIni.value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString(),
                               tarvoIni.value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
