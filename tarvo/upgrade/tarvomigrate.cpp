@@ -607,6 +607,8 @@ quint16 TarvoMigrate::installVirtoService()
 // ---------------------------------------------------------------------------------------------
 // Central database
 
+// The scripts run on the sequence's own connection: the application's one was set up before the
+// settings were copied and the database service installed, so it named the old port and account.
 QSqlDatabase TarvoMigrate::migrateDb() const
 {
     return QSqlDatabase::database(QLatin1String(kMigrateConnection), false);
