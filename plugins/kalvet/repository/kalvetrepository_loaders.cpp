@@ -47,7 +47,8 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
     for (const QString &n : names)
         q.addBindValue(n);
     if (!q.exec()) {
-        qCritical().noquote() << logClass() + "::loadSettings() ERROR:\n" + failure(q);
+        // Not logged; a lost session or a deadlock is still noted for the person's unit.
+        failure(q);
         return out;
     }
     while (q.next())
@@ -244,7 +245,8 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         g.bonusBegin = u32(qc, "bonusBegin");
         g.bonusEnd = u32(qc, "bonusEnd");
         g.break2 = quint16(u32(qc, "break2"));
-        // A group's working-time account is off while the system's is.
+        // A group's working-time account is off while the system's is: else balances moved into an
+        // account that no screen, card or export shows while the system's is off.
         g.wta = flag(qc, "wta") && qc.value("systemWta").toBool();
         g.wta_limit = i32(qc, "wta_limit");
         g.wta_limitAct = quint8(u32(qc, "wta_limitAct"));
