@@ -638,6 +638,8 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
                 adrs << r;
         return;
     }
+    // With the records that gave way to a day's work (del 2): deleted for good, a whole-day
+    // interruption entered by hand was lost once the work that replaced it was gone.
     const auto qStatement = statement(
         QStringLiteral("SELECT * FROM atten_data WHERE del IN (0, 2) AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
     QSqlQuery &q = *qStatement;
