@@ -43,6 +43,9 @@ quint16 KalvetRepository::getCrc(const AttenRecord &r) const
 
 namespace {
 
+// `premiumWork`: the hours worked on the row's calendar day, which the month records and the
+// payroll exports sum for Saturdays, Sundays and holidays (a night shift's hours otherwise went
+// to the day it was booked to).
 const QStringList &attenColumns()
 {
     static const QStringList columns = {
