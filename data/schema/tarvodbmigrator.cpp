@@ -222,7 +222,8 @@ MigrationMap TarvoDbMigrator::buildMigrations()
          sql(QStringLiteral("ALTER TABLE `emails` MODIFY `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'mail ID'")),
          sql(QStringLiteral("ALTER TABLE `people_pam` COMMENT = 'priradenie zamestnancov k exportom do PaM'"))});
     // The calculation stores each day's holiday, Saturday and Sunday hours by calendar day where
-    // they differ from its work (NULL: the day's work), for the month record and the exports.
+    // they differ from its work (NULL: the day's work), for the month record and the exports: by
+    // the day's work a night shift's premium hours went to the day it was booked to.
     add(QStringLiteral("M202701011300_atten_premiumWork"),
         {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
                                                      Column::Nullable | Column::Unsigned)),
@@ -244,7 +245,8 @@ MigrationMap TarvoDbMigrator::buildMigrations()
         {column(QStringLiteral("holidays"), Column::boolean(QStringLiteral("withdrawn"), false)),
          CommandPtr(new DaysOfRest::AmendCommand)});
     // The plan row an approved request wrote names the request, so that denying or cancelling it
-    // removes the row again; any other change of the row's plan makes it the row of its writer.
+    // removes the row again (it stayed planned and the absence was calculated); any other change
+    // of the row's plan makes it the row of its writer.
     add(QStringLiteral("M202701021200_plan_request"),
         {column(QStringLiteral("plan"), plainColumn(QStringLiteral("request"), QStringLiteral("INT"), Column::Nullable | Column::Unsigned)),
          sql(QStringLiteral("DROP TRIGGER IF EXISTS `t_BU_plan`")),
