@@ -95,6 +95,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             q.addBindValue(lctCap());
         }
     };
+    // A mark younger than the lock's age whose owner lock is free was left by a program that
+    // died: the person is due at once rather than waiting out the quarter of an hour.
     QString sql;
     if (m_thinClient) {
         sql = QStringLiteral(
