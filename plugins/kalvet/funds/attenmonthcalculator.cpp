@@ -727,11 +727,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     if (months.isEmpty())
         return -1;
     m_lastError = QSqlError();
-    bool settingsRead = true;
-    if (!m_settingsHeld) {
-        settingsRead = loadGlobalSettings();
-        m_settingsHeld = settingsRead && m_holdSettings;
-    }
+    const bool settingsRead = loadGlobalSettings();
 
     QList<MonthKey> work;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {

@@ -316,5 +316,4 @@ private:
     bool m_connectionLost = false;
     qint64 m_session = -1;    // the server's id of the connection's session
     int m_ownerWait = 0;
-    bool m_monthSettingsRead = false;  // the month records' settings are read for this run
 };

@@ -282,11 +282,7 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     QMap<uint, QSet<uint>> request;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
-    // Inside a run the month settings are read at its first person only.
     const bool inRun = inOuterTransaction();
-    if (!inRun || !m_monthSettingsRead)
-        m_amc->holdGlobalSettings(inRun);
-    m_monthSettingsRead = inRun;
     m_amc->setInOuterTransaction(inRun);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);

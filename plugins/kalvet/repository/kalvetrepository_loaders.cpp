@@ -79,7 +79,6 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     QMutexLocker lock(lockable());
     uint result = uint(nextMidnight(limit));
     calculateLastDay();
-    m_monthSettingsRead = false;
 
     // The lock and this filter use one clock: the caller's, which also writes the marks.
     const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
