@@ -85,9 +85,10 @@ void AttenMonthCalculator::setDB(const QSqlDatabase &db)
 
 void AttenMonthCalculator::setDBSession(const QSqlDatabase &db, qint64 session)
 {
-    // Prepared statements survive only while the same session of the same connection is given again.
+    Q_UNUSED(session);
+    // The index hints survive only while the same connection is given again.
     if (db.isOpen() && db.connectionName() == m_db.connectionName())
-        m_statements.revalidate(db, session);
+        m_statements.revalidate(db);
     else
         m_statements.clear();
     m_texts.clear();

@@ -97,8 +97,8 @@ private:
     // upsertMonthRecords() in a transaction of its own, committed; false leaves none of `rows`.
     bool writeMonthRecords(const QList<MonthRow> &rows, QSqlError *together);
 
-    // The statement `sql` prepared on the calculator's connection, reused from call to call.
-    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+    // The statement `sql` prepared on the calculator's connection.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return StatementCache::fresh(m_db, sql); }
 
     // Records the first failure of the current call and answers its text.
     QString err(const QSqlQuery &q) const;

@@ -207,8 +207,8 @@ private:
     bool commitOrRollback(const char *where, bool ok);
     // One date (or 0) that `sql` answers for person `uid`; `method` names the caller in the log.
     uint personDate(const char *method, const QString &sql, uint uid);
-    // The statement `sql` prepared on the repository's connection, reused from call to call.
-    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return m_statements.get(m_db, sql); }
+    // The statement `sql` prepared on the repository's connection.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return StatementCache::fresh(m_db, sql); }
 
     const char *logClassName() const { return m_logClassName.constData(); }
 
