@@ -115,6 +115,7 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("Username is required!"));
     if (dbName.isEmpty())
         return finish(false, QStringLiteral("Database name is required!"));
+    // The name is the program's last argument: one like an option would change the run.
     if (!isValidDatabaseName(dbName))
         return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
 
@@ -171,7 +172,8 @@ void DBBackuper::backuperError(QProcess::ProcessError error)
 {
     if (debugLevel)
         qDebug("DBBackuper::backuperError()");
-    // A crash ends the process as well: its end reports it.
+    // A crash ends the process as well: its end reports it, once (reported twice, the backup
+    // plug-in would announce its run's end twice).
     if (error == QProcess::FailedToStart && m_process)
         finish(false, failureText());
 }
@@ -211,7 +213,8 @@ void DBBackuper::readErrorChunk()
     const QString text = readClientErrorBlock(m_process);
     if (text.isEmpty())
         return;
-    // The client may write its message in several pieces: the failure names all of them.
+    // The client may write its message in several pieces: the failure names all of them (the
+    // last piece alone may be the end of a line, not the error).
     m_errorText += text;
     qWarning().noquote() << "DBBackuper - Error:" << text.trimmed();
 }

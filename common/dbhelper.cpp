@@ -97,6 +97,14 @@ void loadDbConnectionSettings(QSqlDatabase &db, QSettings &settings)
                  "and store it as DB/pass");
 }
 
+QString withSocketOption(const QString &options, const QSettings &settings)
+{
+    const QString socket = settings.value(QStringLiteral("DB/socket")).toString();
+    if (socket.isEmpty())
+        return options;
+    return options.isEmpty() ? QStringLiteral("UNIX_SOCKET=") + socket : options + QStringLiteral(";UNIX_SOCKET=") + socket;
+}
+
 void saveDbConnectionSettings(QSettings &settings, const QString &host, quint16 port,
                               const QString &dbName, const QString &user, const QString &password)
 {

@@ -29,6 +29,9 @@ bool isDefaultPassword(const QString &password);
 // Sets host, port, database, user and password of `db` from the settings (defaults for absent
 // keys); warns when the connection will use the default password.
 void loadDbConnectionSettings(QSqlDatabase &db, QSettings &settings);
+// The connect options with the server's socket of DB/socket where one is set: with the host
+// "localhost" the client takes its default socket, which need not be the server's.
+QString withSocketOption(const QString &options, const QSettings &settings);
 // Writes the keys; the default user and password are removed instead of written. A file that
 // holds a password is made owner-only.
 void saveDbConnectionSettings(QSettings &settings, const QString &host, quint16 port,

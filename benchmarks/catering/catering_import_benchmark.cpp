@@ -44,7 +44,7 @@ double importOnce(int rows, int round)
     const QString text = csv(rows);
     QElapsedTimer timer;
     timer.start();
-    const FoodCsv::ImportResult r = FoodCsv::importText(db, text, CateringAccess::admin(db, 1));
+    const FoodCsv::ImportResult r = FoodCsv::importText(db, text, CateringAccess::admin(db, 0));
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (r.foodsWritten != rows || r.itemsWritten != rows) {
         std::fprintf(stderr, "import wrote %d foods and %d items of %d\n", r.foodsWritten, r.itemsWritten, rows);

@@ -130,6 +130,7 @@ bool EnrollPeopleModel::savePhotoDataToFaces()
             refs << row.id;
         }
     }
+    // One transaction: a failed insert after the removals was reported as saved samples.
     return PeopleLinks::inTransaction([&](QSqlDatabase db) {
         QSqlQuery q(db);
         if (!removed.isEmpty()) {
@@ -150,7 +151,7 @@ bool EnrollPeopleModel::savePhotoDataToFaces()
                 return false;
             }
             if (Tarvo::debugLevel())
-                qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - added:" << uids.size();
+                qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - added:" << q.numRowsAffected();
         }
         return true;
     });

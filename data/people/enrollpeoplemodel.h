@@ -43,7 +43,8 @@ private:
     QList<QIcon> m_icons;
     QList<Row> m_rows;
     QList<QByteArray> m_faces;
-    // Passage ids excluded while the dialog lives; a reload keeps them.
+    // Passage ids excluded while the dialog lives; a reload keeps them (emptied, an excluded
+    // photo was written as a sample at the next save).
     QSet<uint> m_excluded;
     QMap<QString, QPair<QString, QColor>> m_legend;
 };

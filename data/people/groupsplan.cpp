@@ -36,23 +36,46 @@ bool GroupsPlanRepo::write(const char *what, const QString &sql, const GroupsPla
         qDebug().noquote() << QStringLiteral("GroupsPlanRepo::%1(%2)").arg(QLatin1String(what), describe(r));
     if (!r.isComplete())
         return false;
-    QSqlQuery q(db());
-    q.prepare(sql);
-    q.addBindValue(r.gid);
-    q.addBindValue(r.uid);
-    q.addBindValue(r.since);
-    if (!q.exec()) {
-        qCritical().noquote() << QStringLiteral("GroupsPlanRepo::%1 - ERROR[%2]: %3")
-                                     .arg(QLatin1String(what), q.lastError().nativeErrorCode(), q.lastError().text());
-        return false;
-    }
-    if (q.numRowsAffected() <= 0)
-        return false;
-    if (m_autoUpdate) {
+    const auto body = [&] {
+        QSqlQuery q(db());
+        q.prepare(sql);
+        q.addBindValue(r.gid);
+        q.addBindValue(r.uid);
+        q.addBindValue(r.since);
+        if (!q.exec()) {
+            qCritical().noquote() << QStringLiteral("GroupsPlanRepo::%1 - ERROR[%2]: %3")
+                                         .arg(QLatin1String(what), q.lastError().nativeErrorCode(), q.lastError().text());
+            return false;
+        }
+        if (q.numRowsAffected() <= 0)
+            return false;
+        if (!m_autoUpdate)
+            return true;
         updateGroupsMonth(r.uid, r.since);
-        markForRecalculation(r.uid, r.since);
+        // The row and its recalculation mark go together: a row written without the mark was
+        // reported as written while no calculation took the new group.
+        return markForRecalculation(r.uid, r.since);
+    };
+    return m_autoUpdate ? atomically(body) : body();
+}
+
+// `body` in one transaction on the repository's connection (or the default connection's open one).
+bool GroupsPlanRepo::atomically(const std::function<bool()> &body)
+{
+    QSqlDatabase conn = db();
+    if (conn.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        return PeopleLinks::inTransaction([&](QSqlDatabase) { return body(); });
+    if (!conn.transaction()) {
+        qCritical().noquote() << QStringLiteral("GroupsPlanRepo - ERROR[%1]: %2")
+                                     .arg(conn.lastError().nativeErrorCode(), conn.lastError().text());
+        return false;
     }
-    return true;
+    if (body() && PeopleLinks::transactionStillOpen(conn)) {
+        if (conn.commit())
+            return true;
+    }
+    conn.rollback();
+    return false;
 }
 
 bool GroupsPlanRepo::markForRecalculation(uint uid, uint month)
@@ -104,21 +127,8 @@ bool GroupsPlanRepo::replace(const GroupsPlanRecord &old, const GroupsPlanRecord
         updateGroupsMonth(r.uid, qMin(old.since, r.since));
         return markForRecalculation(r.uid, qMin(old.since, r.since));
     };
-    bool ok = false;
-    QSqlDatabase conn = db();
-    if (conn.connectionName() == QLatin1String(QSqlDatabase::defaultConnection)) {
-        // The default connection may already be in the caller's transaction.
-        ok = PeopleLinks::inTransaction([&](QSqlDatabase) { return body(); });
-    } else if (!conn.transaction()) {
-        qCritical().noquote() << QStringLiteral("GroupsPlanRepo::replace - ERROR[%1]: %2")
-                                     .arg(conn.lastError().nativeErrorCode(), conn.lastError().text());
-    } else if (body() && PeopleLinks::transactionStillOpen(conn)) {
-        ok = conn.commit();
-        if (!ok)
-            conn.rollback();
-    } else {
-        conn.rollback();
-    }
+    // Delete and add in one transaction: a failed add lost the old row while the edit looked done.
+    const bool ok = atomically(body);
     m_autoUpdate = autoUpdate;
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <functional>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -42,8 +43,9 @@ private:
     QString describe(const GroupsPlanRecord &r) const;
     bool write(const char *what, const QString &sql, const GroupsPlanRecord &record);
     // The person's days from the first of `month` (yyyyMM) on are calculated again: another
-    // group reaches them.
+    // group reaches them, and without the mark they kept the old group's results.
     bool markForRecalculation(uint uid, uint month);
+    bool atomically(const std::function<bool()> &body);
 
     QSqlDatabase m_db;
     bool m_hasDb = false;

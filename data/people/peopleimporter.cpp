@@ -2,7 +2,6 @@
 
 #include "branchesrepository.h"
 #include "globaldefaults.h"
-#include "peoplelinks.h"
 #include "peoplerepository.h"
 #include "peopleworkbook.h"
 #include "termsyncrepository.h"
@@ -10,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
-#include <QMap>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,46 +84,21 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     QSqlQuery local;
     QSqlQuery &names = query ? *query : local;
     auto tr = [](const char *t) { return QCoreApplication::translate("DialogImportPeople", t); };
-    PeopleRepository repo;
-    TermSyncRepository sync;
-    // One transaction for the speed of a large import; a failing row only loses its own statement.
-    // New people's payroll selection and branch links are written together at the end. A deadlock
-    // or lock wait timeout rolls the whole transaction back: nothing is written then.
-    bool lost = false;
-    const auto lostTransaction = [&lost](const QSqlError &e) {
-        const QString code = e.nativeErrorCode();
-        if (code == QLatin1String("1213") || code == QLatin1String("1205"))
-            lost = true;
-        return lost;
-    };
-    const bool committed = PeopleLinks::inTransaction([&](QSqlDatabase) {
-    // The new names belong to the import: a rolled-back import leaves none of them behind.
     // A new group carries a new group's values, so the insert passes in strict mode.
     for (const QString &g : newGroups) {
         if (!insertName(names, QStringLiteral("INSERT INTO `groups` (name, type, shifts, flexi, voucher_val, voucher2_val, holiday, "
-                                       "created, creator, night_begin, night_end, days, checkUnrecog, bonusBegin, bonusEnd, "
-                                       "harmonogram) VALUES (?, 0, 1, 0, 14401, 43201, 1, UNIX_TIMESTAMP(), ?, 79200, 21600, "
-                                       "96, 1800, 50400, 79200, '')"),
-                        {g, m_aid}, "groups")) {
-            if (lostTransaction(names.lastError()))
-                return false;
+                                              "created, creator, night_begin, night_end, days, checkUnrecog, bonusBegin, bonusEnd, "
+                                              "harmonogram) VALUES (?, 0, 1, 0, 14401, 43201, 1, UNIX_TIMESTAMP(), ?, 79200, 21600, "
+                                              "96, 1800, 50400, 79200, '')"),
+                        {g, m_aid}, "groups"))
             out.notCreated << tr("skupina %1").arg(g);
-        }
     }
-    for (const QString &b : newBranches) {
-        if (!insertName(names, QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches")) {
-            if (lostTransaction(names.lastError()))
-                return false;
+    for (const QString &b : newBranches)
+        if (!insertName(names, QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches"))
             out.notCreated << tr("stredisko %1").arg(b);
-        }
-    }
-    for (const QString &d : newDeparts) {
-        if (!insertName(names, QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs")) {
-            if (lostTransaction(names.lastError()))
-                return false;
+    for (const QString &d : newDeparts)
+        if (!insertName(names, QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs"))
             out.notCreated << tr("zaradenie %1").arg(d);
-        }
-    }
 
     const QHash<QString, uint> groups = lookup(names, QStringLiteral("SELECT name, gid FROM `groups`"), "groups");
     const QHash<QString, uint> branches = lookup(names, QStringLiteral("SELECT name, bid FROM branches"), "branches");
@@ -142,17 +115,9 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
                 mine.insert(q.value(0).toUInt());
     }
     const QStringList types = employmentTypeNames();
-    // An import has few distinct dates: each converted once.
-    QHash<QString, uint> starts, ends;
-    const auto converted = [](QHash<QString, uint> &known, const QString &text, uint (*convert)(const QString &)) {
-        auto it = known.constFind(text);
-        if (it == known.constEnd())
-            it = known.insert(text, convert(text));
-        return it.value();
-    };
-    // People whose home branch changes leave the old one (its terminals and administrators follow).
-    QMap<uint, QList<quint32>> leaving;
-    repo.startBatch();
+    PeopleRepository repo;
+    TermSyncRepository sync;
+    BranchesRepository branchLinks(nullptr, true, true);
     for (const QStringList &r : rows) {
         bool ok = false;
         const uint pid = r.value(ColId).toUInt(&ok);
@@ -170,23 +135,19 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         p.bid = branches.value(r.value(ColBranch), 0);
         p.did = departs.value(r.value(ColDepart), 0);
         p.type = quint8(qMax(0, int(types.indexOf(r.value(ColType)))));
-        p.begin = converted(starts, r.value(ColBegin), &PeopleImporter::dayStart);
-        p.end = converted(ends, r.value(ColEnd), &PeopleImporter::dayEnd);
+        p.begin = dayStart(r.value(ColBegin));
+        p.end = dayEnd(r.value(ColEnd));
         p.phone = r.value(ColPhone);
         p.email = r.value(ColEmail);
         p.pass = r.value(ColPassword);
         p.tom = r.value(ColMeal) == QLatin1String("FP") ? 1 : 0;
         p.status = true;
-        p.creator = m_aid;
 
         const uint uid = existing.value(QString::number(pid), 0);
         if (!uid) {
             const uint newUid = repo.insertPerson(p, false, nullptr, true);
-            if (!newUid) {
-                if (lostTransaction(repo.lastError()))
-                    break;
+            if (!newUid)
                 continue;
-            }
             ++out.written;
             if (m_aid >= 2) {
                 QSqlQuery q;
@@ -202,9 +163,9 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
             out.refused << QString::number(pid);
             continue;
         }
-        // Only the workbook's columns change; access, admin flag, note, off-register period and
-        // creator stay. Group, begin, end and status may have changed: the person's attendance is
-        // recalculated from the start.
+        // Only the workbook's columns change: an insert over the row would reset access, admin
+        // flag, note, off-register period and creator to a new person's values. Group, begin, end
+        // and status may have changed: the person's attendance is recalculated from the start.
         QString sql = QStringLiteral(
             "UPDATE people SET pamId=?, title=?, name=?, surname=?, title2=?, gid=?, card=?, bid=?, did=?, type=?, "
             "begin=?, end=?, phone=?, email=?, tom=?, status=1, lastCalc=0, edited=UNIX_TIMESTAMP(), editor=?");
@@ -222,44 +183,22 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         q.addBindValue(uid);
         if (!q.exec()) {
             qCritical().noquote() << "PeopleRepository:" << q.lastError().text();
-            if (lostTransaction(q.lastError()))
-                break;
             continue;
         }
         ++out.written;
         if (q.numRowsAffected() > 0)
             sync.addTermSyncPerson(uid, QLatin1Char('U'), QStringLiteral("people"));
         if (p.bid) {
+            // A new home centre alone left the person in the old one too: he stood in two home
+            // centres, on the old one's terminals and with its administrators. He leaves it
+            // first, so nothing the new centre gives is taken away.
             const uint oldBid = homes.value(QString::number(uid), 0);
-            if (oldBid && oldBid != p.bid)
-                leaving[oldBid] << uid;
+            if (oldBid && oldBid != p.bid && !branchLinks.delPeopleFromBranch(ushort(oldBid), QString::number(uid)))
+                qWarning().noquote() << QStringLiteral("PeopleImporter::write() - Can't remove people %1 from branch %2!")
+                                            .arg(uid)
+                                            .arg(oldBid);
             repo.addPersonIntoBranch(uid, p.bid);
         }
-    }
-    if (lost)
-        return false;
-    // Before the new links are written, so nothing the new branch gives is taken away. A failed
-    // step may have done half of its work: the import is rolled back.
-    if (!leaving.isEmpty()) {
-        BranchesRepository branchLinks(nullptr, true, true);
-        for (auto it = leaving.constBegin(); it != leaving.constEnd(); ++it) {
-            if (!branchLinks.delPeopleFromBranch(ushort(it.key()), PeopleLinks::joinIds(it.value()))) {
-                qWarning().noquote() << QStringLiteral("DialogImportPeople::on_butImport_clicked() - Can't remove people %1 "
-                                                       "from branch %2!")
-                                            .arg(PeopleLinks::joinIds(it.value()))
-                                            .arg(it.key());
-                return false;
-            }
-        }
-    }
-    repo.finishBatch();
-    return true;
-    });
-    // Written is what the commit kept.
-    if (!committed) {
-        qCritical("DialogImportPeople::on_butImport_clicked() - the import was rolled back");
-        out.written = 0;
-        out.failed = true;
     }
     return out;
 }

@@ -17,7 +17,6 @@ public:
         int written = 0;
         QStringList notCreated; // groups, branches and departments that could not be created
         QStringList refused;    // personal numbers of people the administrator may not change
-        bool failed = false;    // the import was rolled back: no person and no new name was written
     };
 
     explicit PeopleImporter(quint32 aid) : m_aid(aid) {}
@@ -26,7 +25,8 @@ public:
     static QStringList repeatedIds(const QList<QStringList> &rows);
     // Local midnight of "dd.MM.yyyy"; 0 when it is no date.
     static uint dayStart(const QString &text);
-    // The last second of that day; 0 for "neurčito" and for no date.
+    // The last second of that day, as the person dialog stores an end; 0 for "neurčito" and for
+    // no date. Its midnight would end the employment a day early in the lists and counts.
     static uint dayEnd(const QString &text);
 
     // The new names and the look-ups run on `query` when given (its last error is the caller's to

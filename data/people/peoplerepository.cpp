@@ -28,10 +28,9 @@ QString cleanIds(const QString &uids)
 // Binds the columns (and the password term's value) and runs a person write; a failure is
 // logged and tells whether it was a duplicate key.
 bool execPersonWrite(QSqlQuery &q, const QString &sql, const QStringList &columns, const PersonRecord &p,
-                     const PersonRecord::AuthTerm &auth, bool *duplicateError, bool prepared = false)
+                     const PersonRecord::AuthTerm &auth, bool *duplicateError)
 {
-    if (!prepared)
-        q.prepare(sql);
+    q.prepare(sql);
     for (const QString &c : columns)
         q.bindValue(QLatin1Char(':') + c, p.value(c));
     if (auth.bound.isValid())
@@ -170,20 +169,9 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
         if (!skipPass)
             sql += QStringLiteral(", authstr=VALUES(authstr)");
     }
-    // A batch keeps its insert prepared while the statement stays the same.
-    QSqlQuery local;
-    QSqlQuery &q = m_batching ? m_batchInsert : local;
-    const bool prepared = m_batching && m_batchInsertSql == sql;
-    if (m_batching && !prepared) {
-        m_batchInsertSql = sql;
-        q = QSqlQuery();
-        if (!q.prepare(sql))
-            m_batchInsertSql.clear();
-    }
-    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError, m_batching)) {
-        m_lastError = q.lastError();
+    QSqlQuery q;
+    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
         return 0;
-    }
     if (duplicateError)
         *duplicateError = false;
     const uint uid = q.lastInsertId().toUInt();
@@ -226,9 +214,11 @@ bool PeopleRepository::updatePerson(const PersonRecord &p, bool *duplicateError,
 
 bool PeopleRepository::deletePerson(uint uid)
 {
-    // All steps or none: a failed step rolls the person back to the state before.
+    // All steps or none: run one by one, a failed step after the first would leave the person
+    // on terminals or in branches while the deletion was reported done.
     return PeopleLinks::inTransaction([&](QSqlDatabase db) {
         QSqlQuery q(db);
+        // pass: a legacy password must not stay stored in clear text.
         q.prepare(QStringLiteral("UPDATE people SET status = 0, bid = NULL, gid = NULL, did = NULL, title= NULL, "
                                  "title2 = NULL, phone = NULL, email = NULL, photo = NULL, card = NULL, pass = NULL, "
                                  "name = :anon, surname = :anon2 WHERE uid=%1").arg(uid));
@@ -343,34 +333,15 @@ QMap<uint, PersonRecord> PeopleRepository::personMap(const QString &uids)
     return out;
 }
 
-// The selection key of the one active payroll export target ("exportPam.<target>.active"), or
-// none when not exactly one is set.
-QString PeopleRepository::pamSelectionKey()
-{
-    QStringList active;
-    const QMap<QString, QVariant> all = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
-    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
-        if (it.key().endsWith(QLatin1String(".active")))
-            active << it.key();
-    }
-    if (active.size() != 1)
-        return QString();
-    QString key = active.first();
-    key.replace(QLatin1String("active"), QLatin1String("selPeople"));
-    return key;
-}
-
 bool PeopleRepository::addPersonIntoPam(uint pid)
 {
     if (!pid)
         return false;
-    if (m_batching) {
-        m_batchPids << QString::number(pid);
-        return true;
-    }
-    const QString key = pamSelectionKey();
-    if (key.isEmpty())
+    const QMap<QString, QVariant> active = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam.%.active"));
+    if (active.size() != 1)
         return false;
+    QString key = active.firstKey();
+    key.replace(QLatin1String("active"), QLatin1String("selPeople"));
     QStringList sel = GlobalSettings::variableGet(key).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     sel << QString::number(pid);
     return GlobalSettings::variableSet(key, sel.join(QLatin1Char(',')));
@@ -492,98 +463,40 @@ void PeopleRepository::addPersonEverywhere(uint uid)
     }
     if (!allEverywhere)
         return;
-    if (m_batching) {
-        m_batchEverywhere << uid;
-        return;
-    }
-    addPeopleEverywhere({uid});
-}
-
-// Every branch and every terminal that takes everyone.
-bool PeopleRepository::addPeopleEverywhere(const QList<quint32> &uids)
-{
-    const QString list = PeopleLinks::joinIds(uids);
-    bool ok = true;
     for (quint32 bid : branchRepository()->loadAllBranchIds()) {
-        if (!branchRepository()->addPeopleToBranch(ushort(bid), list)) {
+        if (!branchRepository()->addPeopleToBranch(ushort(bid), QString::number(uid)))
             qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonEverywhere() - Can't add people %1 into branch %2!")
-                                        .arg(list).arg(bid);
-            ok = false;
-        }
+                                        .arg(uid).arg(bid);
     }
     QSqlQuery q;
     if (!q.exec(QStringLiteral("SELECT tid FROM term WHERE status AND flags & 2"))) {
         qCritical().noquote() << "PeopleRepository::addPersonEverywhere() load terminals failed - ERROR:"
                               << q.lastError().text();
-        return false;
+        return;
     }
-    QStringList values;
+    QVariantList uids, tids;
     while (q.next()) {
-        const uint tid = q.value(0).toUInt();
-        for (quint32 uid : uids)
-            values << QStringLiteral("(%1,%2)").arg(uid).arg(tid);
+        uids << uid;
+        tids << q.value(0).toUInt();
     }
+    if (tids.isEmpty())
+        return;
     QSqlQuery ins;
-    for (qsizetype at = 0; at < values.size(); at += 5000) {
-        if (!ins.exec(QStringLiteral("INSERT IGNORE INTO people_term (uid, tid) VALUES ")
-                      + values.mid(at, 5000).join(QLatin1Char(',')))) {
-            qCritical().noquote() << "PeopleRepository::addPersonEverywhere() add person into terminals failed - ERROR:"
-                                  << ins.lastError().text();
-            return false;
-        }
-    }
-    return ok;
+    ins.prepare(QStringLiteral("INSERT IGNORE INTO people_term (uid, tid) VALUES(?, ?)"));
+    ins.addBindValue(uids);
+    ins.addBindValue(tids);
+    if (!ins.execBatch())
+        qCritical().noquote() << "PeopleRepository::addPersonEverywhere() add person into terminals failed - ERROR:"
+                              << ins.lastError().text();
 }
 
 bool PeopleRepository::addPersonIntoBranch(uint uid, uint bid)
 {
     if (!uid || !bid)
         return false;
-    if (m_batching) {
-        m_batchBranches[bid] << uid;
-        return true;
-    }
     const bool ok = branchRepository()->addPeopleToBranch(ushort(bid), QString::number(uid));
     if (!ok)
         qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
                                     .arg(uid).arg(bid);
-    return ok;
-}
-
-void PeopleRepository::startBatch()
-{
-    m_batching = true;
-    m_batchPids.clear();
-    m_batchEverywhere.clear();
-    m_batchBranches.clear();
-}
-
-bool PeopleRepository::finishBatch()
-{
-    m_batching = false;
-    m_batchInsert = QSqlQuery();
-    m_batchInsertSql.clear();
-    bool ok = true;
-    if (!m_batchPids.isEmpty()) {
-        const QString key = pamSelectionKey();
-        if (!key.isEmpty()) {
-            QStringList sel = GlobalSettings::variableGet(key).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-            sel << m_batchPids;
-            ok = GlobalSettings::variableSet(key, sel.join(QLatin1Char(','))) && ok;
-        }
-    }
-    if (!m_batchEverywhere.isEmpty())
-        ok = addPeopleEverywhere(m_batchEverywhere) && ok;
-    for (auto it = m_batchBranches.constBegin(); it != m_batchBranches.constEnd(); ++it) {
-        const QString list = PeopleLinks::joinIds(it.value());
-        if (!branchRepository()->addPeopleToBranch(ushort(it.key()), list)) {
-            qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
-                                        .arg(list).arg(it.key());
-            ok = false;
-        }
-    }
-    m_batchPids.clear();
-    m_batchEverywhere.clear();
-    m_batchBranches.clear();
     return ok;
 }

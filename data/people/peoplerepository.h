@@ -87,14 +87,6 @@ public:
     bool addPersonIntoBranch(uint uid, uint bid);
     static QStringList personFields();
 
-    // Between startBatch() and finishBatch() new people's payroll selection and branch links are
-    // collected; finishBatch() writes them with one settings read, one write of the selection and
-    // one multi-row step per branch (inside the caller's transaction, if any).
-    void startBatch();
-    bool finishBatch();
-    // The driver's error of the last failed insert.
-    QSqlError lastError() const { return m_lastError; }
-
     quint32 activeCount = 0;
     quint32 offRegisterCountValue = 0;
     bool allEverywhere = false;
@@ -109,14 +101,5 @@ private:
     bool updateActivePersons(uint at);
 
     TermSyncRepository *m_termSync = nullptr;
-    QSqlError m_lastError;
-    bool m_batching = false;
-    QStringList m_batchPids;
-    QList<quint32> m_batchEverywhere;
-    QMap<uint, QList<quint32>> m_batchBranches;
-    QSqlQuery m_batchInsert;
-    QString m_batchInsertSql;
-    static QString pamSelectionKey();
-    bool addPeopleEverywhere(const QList<quint32> &uids);
     QList<PersonRecord> loadPersons(const QString &uids);
 };

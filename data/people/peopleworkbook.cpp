@@ -96,6 +96,29 @@ QStringList load(const QString &sql, const char *warning)
 
 QStringList PeopleWorkbook::headers()
 {
+    // "workbook header": the form's own captions of the same texts translate otherwise.
+    return {
+        QCoreApplication::translate("FormLudia", "ID", "workbook header"),
+        QCoreApplication::translate("FormLudia", "PamID", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Titul", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Meno", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Priezvisko", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Titul za", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Skupina", "workbook header"),
+        QCoreApplication::translate("FormLudia", "ID karty", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Stredisko", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Zaradenie", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Typ PP", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Zam. Od", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Zam. Do", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Telefón", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Email", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Heslo", "workbook header"),
+        QCoreApplication::translate("FormLudia", "Typ SJ", "workbook header")};
+}
+
+QStringList PeopleWorkbook::readHeaders()
+{
     return QCoreApplication::translate("FormLudia", "ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,"
               "Telefón,Email,Heslo,Typ SJ").split(QLatin1Char(','));
 }
@@ -239,7 +262,8 @@ PeopleWorkbook::Lookups PeopleWorkbook::loadLookups(uint maxPid)
     l.groups = load(QStringLiteral("SELECT name, gid FROM `groups`"), "SQL EROOR: ");
     l.branches = load(QStringLiteral("SELECT name, bid FROM branches"), "FormLudia::on_tButimport_clicked() :: SQL EROOR: ");
     l.departs = load(QStringLiteral("SELECT name, did FROM departs"), "FormLudia::on_tButimport_clicked() :: SQL EROOR: ");
-    l.existingPids = load(QStringLiteral("SELECT pid FROM people p"), "FormLudia::on_tButimport_clicked() :: SQL EROOR: ");
+    l.existingPids = load(QStringLiteral("SELECT pid FROM people p WHERE p.status > 0"),
+                          "FormLudia::on_tButimport_clicked() :: SQL EROOR: ");
     return l;
 }
 
@@ -259,7 +283,7 @@ PeopleWorkbook::ReadStatus PeopleWorkbook::read(const QString &file, const Looku
         book->release();
         return ReadCannotLoad;
     }
-    const QStringList head = headers();
+    const QStringList head = readHeaders();
     for (int c = 0; c < head.size(); ++c) {
         const QString t = s->readStr(0, c).trimmed();
         if (s->cellType(0, c) != CELLTYPE_STRING || t != head.at(c)) {

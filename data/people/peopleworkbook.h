@@ -19,7 +19,10 @@ enum Column {
     ColType, ColBegin, ColEnd, ColPhone, ColEmail, ColPassword, ColMeal, ColumnCount
 };
 
+// The header row as the writer writes it, and as the reader expects it (one text split at the
+// commas); a translation keeps the two equal.
 QStringList headers();
+QStringList readHeaders();
 
 struct ExportRow
 {
@@ -40,7 +43,7 @@ struct Lookups
 {
     uint maxPid = 0;
     QStringList groups, branches, departs;
-    QStringList existingPids; // personal numbers of every stored person, deleted ones included
+    QStringList existingPids; // personal numbers of the people not deleted
 };
 
 struct ImportRow

@@ -108,10 +108,6 @@
         <translation>Lokale Datenbank nicht initialisiert - INI-Datei prüfen!</translation>
     </message>
     <message>
-        <source>The hosting server is not set (Ostrel/host in %1)!</source>
-        <translation>Der Hosting-Server ist nicht eingestellt (Ostrel/host in %1)!</translation>
-    </message>
-    <message>
         <source>'%1' is not a valid database name!</source>
         <translation>'%1' ist kein gültiger Datenbankname!</translation>
     </message>

@@ -108,10 +108,6 @@
         <translation>Local database not initialized - check INI file!</translation>
     </message>
     <message>
-        <source>The hosting server is not set (Ostrel/host in %1)!</source>
-        <translation>The hosting server is not set (Ostrel/host in %1)!</translation>
-    </message>
-    <message>
         <source>'%1' is not a valid database name!</source>
         <translation>'%1' is not a valid database name!</translation>
     </message>

@@ -4888,10 +4888,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Die Gesichtserkennung ist ausgeschaltet.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Musterfotos werden weder verwendet noch gespeichert; schalten Sie die Gesichtserkennung in den Diensteinstellungen ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Fotky z prerušení a zapísané fotky v zozname vzorových (%1):</source>
         <translation>Fotos aus Unterbrechungen und gespeicherte Musterfotos (%1):</translation>
     </message>
@@ -6116,6 +6112,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation>Mitarbeiterimport</translation>
@@ -14661,6 +14661,91 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation>PamID</translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation>Titul</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation>Titul za</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation>Skupina</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation>ID karty</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation>Stredisko</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation>Zaradenie</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation>Typ PP</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Od</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation>Zam. Do</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation>Typ SJ</translation>
+    </message>
     <message>
         <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
         <translation>Das Datum &quot;Besch. ab&quot; in Zeile %1 ist leer oder ungültig. Das heutige Datum wurde verwendet.</translation>

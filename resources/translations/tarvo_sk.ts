@@ -3468,10 +3468,6 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Rozpoznávanie tvárí je vypnuté.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Vzorové fotky sa nepoužívajú a neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fotky z prerušení a zapísané fotky v zozname vzorových (%1):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4686,6 +4682,10 @@ Táto operácia je nevratná!</source>
 </context>
 <context>
     <name>DialogImportPeople</name>
+    <message>
+        <source>add</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Import zamestnancov</source>
         <translation type="unfinished"></translation>
@@ -11860,6 +11860,91 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>ID</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PamID</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ SJ</source>
+        <comment>workbook header</comment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Zamestnanci</source>
         <translation type="unfinished"></translation>

@@ -116,6 +116,8 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
+    // `rsText` holds 64 characters: a longer reason failed the whole save.
+    ui->editRegistryStateText->setMaxLength(64);
     // The form's size suits a large screen: the dialog opens no larger than the window it
     // belongs to (never below its smallest size), and the placement centres it there.
     const QSize room = parent && parent->window()->isVisible() ? parent->window()->size()
@@ -168,6 +170,7 @@ DialogClovek::~DialogClovek()
     delete ui;
 }
 
+// Checked again at each write: an enabled control alone let a view-only administrator write.
 bool DialogClovek::canWrite() const
 {
     return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8);
@@ -258,7 +261,8 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setWindowTitle(tr("Pridať zamestnanca"));
         ui->editID->setText(QString::number(m_repo->maxPid() + 1));
         ui->comboOdd->setCurrentIndex(0);
-        // Today: an earlier first day would count the days before it as missed work.
+        // Today: the month's first day counted the days before today as missed work (a new
+        // person added on 31 December started with -168:00).
         ui->datePpOd->setDate(m_today);
         ui->datePpDo->setDate(m_today.addYears(1).addDays(-1));
         m_editable = true;
@@ -309,6 +313,7 @@ void DialogClovek::restrictGUI()
                                                         "'plán priradenia skupín')")
                                                    : QString());
     ui->tabWidget->setTabEnabled(2, m_groupsPlanEnabled && m_uid != 0);
+    // A disabled tab says why.
     ui->tabWidget->setTabToolTip(
         2, !m_groupsPlanEnabled ? tr("Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky "
                                      "podľa:“ – „plán priradenia“.")
@@ -532,7 +537,8 @@ void DialogClovek::dateChanged()
 }
 
 // What a first day before or after today does, said before saving, with the dates as the
-// date fields show them.
+// date fields show them: a past first day otherwise made a deficit without a word, and a later
+// one seemed to vanish from the active list.
 void DialogClovek::showBeginNote()
 {
     const QDate begin = ui->datePpOd->date();
@@ -745,7 +751,8 @@ void DialogClovek::on_butUlozit_clicked()
             m_person.photo = bytes;
     }
 
-    // Row, funds, terminals, branches, attributes and administrators: all or nothing.
+    // Row, funds, terminals, branches, attributes and administrators: all or nothing. Step by
+    // step, a failed later step left a half-saved person while the dialog closed as saved.
     bool duplicate = false;
     bool rowFailed = false;
     QString failed;
@@ -801,8 +808,9 @@ void DialogClovek::on_butUlozit_clicked()
 }
 
 // Without the groups plan a person's group is the group of every day calculated again: a change
-// says from which day that is (the first day not locked) and which days already calculated take
-// it, before anything is written. The next month can be given its own group only by the plan.
+// rewrote the plan of the days not locked and recalculated days already worked without a word.
+// It now says from which day it applies and which calculated days take it, offers the plan for
+// the next month, and writes nothing unless confirmed.
 bool DialogClovek::confirmGroupChange(const QString &title)
 {
     if (!m_uid || m_groupsPlanEnabled || m_selectedGid == m_loadedGid)

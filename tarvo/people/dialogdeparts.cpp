@@ -68,6 +68,7 @@ void DialogDeparts::on_butDel_clicked()
 
 void DialogDeparts::on_tableDeparts_doubleClicked(const QModelIndex &index)
 {
+    // A view-only administrator renames nothing (the table takes double-clicks from anyone).
     if (!m_did || curAdmin.status < 2)
         return;
     const QString old = m_model->record(index.row()).value(QStringLiteral("name")).toString();

@@ -3,7 +3,6 @@
 
 #include "currentadmin.h"
 #include "enrollpeoplemodel.h"
-#include "globalsettings.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
 
@@ -11,13 +10,8 @@
 #include <QStandardItemModel>
 #include <QtDebug>
 
-bool DialogEnroll::recognitionOn()
-{
-    return GlobalSettings::variableGet(QStringLiteral("faceMode"), 1).toUInt() > 1;
-}
-
 DialogEnroll::DialogEnroll(uint uid, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogEnroll), m_model(new EnrollPeopleModel(uid, this)), m_recognition(recognitionOn())
+    : QDialog(parent), ui(new Ui::DialogEnroll), m_model(new EnrollPeopleModel(uid, this))
 {
     ui->setupUi(this);
     ui->imgList->setWrapping(true);
@@ -33,14 +27,6 @@ DialogEnroll::DialogEnroll(uint uid, QWidget *parent)
     for (const auto &entry : m_model->legend())
         colors << entry;
     ui->colorsList->setModel(TarvoHelper::createColorItemModel(colors, this));
-    if (!m_recognition) {
-        // Without recognition the service keeps no samples (its maintenance removes them): nothing
-        // is written here.
-        ui->label->setText(tr("<html><body><p><b>Rozpoznávanie tvárí je vypnuté.</b></p><p>Vzorové fotky sa nepoužívajú a "
-                              "neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.</p></body></html>"));
-        ui->butDel->hide();
-        ui->butApply->setEnabled(false);
-    }
     updateSaveButton();
 }
 
@@ -49,9 +35,10 @@ DialogEnroll::~DialogEnroll()
     delete ui;
 }
 
+// Checked again at each write: an enabled control alone let a view-only administrator write.
 bool DialogEnroll::writable() const
 {
-    return m_recognition && curAdmin.status >= 2;
+    return curAdmin.status >= 2;
 }
 
 void DialogEnroll::updateSaveButton()
@@ -71,7 +58,7 @@ void DialogEnroll::on_imgList_clicked(const QModelIndex &index)
 {
     if (!ui->imgList->selectionModel()->hasSelection())
         return;
-    ui->butDel->setEnabled(m_recognition && !m_model->isMarkedRemoved(index.row()));
+    ui->butDel->setEnabled(!m_model->isMarkedRemoved(index.row()));
     ui->labelSelPhoto->setPixmap(m_model->photoPixmap(index));
 }
 

@@ -16,8 +16,6 @@ public:
     ~DialogEnroll() override;
     Ui::DialogEnroll *form() const { return ui; }
     EnrollPeopleModel *model() const { return m_model; }
-    // "faceMode" above 1: the service recognises faces and uses samples.
-    static bool recognitionOn();
 
 private Q_SLOTS:
     void on_butUlozitEnroll_clicked();
@@ -27,12 +25,11 @@ private Q_SLOTS:
     void on_butApply_clicked();
 
 private:
-    // Recognition on and an administrator with full access: samples may be written.
+    // Samples are written by an administrator with full access only.
     bool writable() const;
     void saveFailed();
     void updateSaveButton();
 
     Ui::DialogEnroll *ui;
     EnrollPeopleModel *m_model;
-    bool m_recognition;
 };

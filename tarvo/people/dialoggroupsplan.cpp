@@ -16,13 +16,6 @@ DialogGroupsPlan::DialogGroupsPlan(uint uid, QWidget *parent) : QDialog(parent),
     m_groups->setShowAll(false);
     ui->comboGroup->setModel(m_groups);
     m_groups->refresh();
-    // The group the combo box shows is the record's group, also before it is picked: a shown
-    // group that did not count left "Potvrdiť" greyed beside it.
-    connect(ui->comboGroup, &QComboBox::currentIndexChanged, this, [this](int row) {
-        m_record.gid = row < 0 ? 0 : m_groups->gidAt(row);
-        if (property("editState").toString() == QLatin1String("add"))
-            ui->butOK->setEnabled(m_record.isComplete());
-    });
     GroupsPlanRecord r;
     r.uid = uid;
     r.since = GroupsPlanRepo::monthFromDate(ui->dateSince->date());
@@ -50,9 +43,6 @@ void DialogGroupsPlan::setGpr(const GroupsPlanRecord &record)
     } else {
         setProperty("editState", QStringLiteral("add"));
         setWindowTitle(tr("Pridať plán"));
-        const int row = ui->comboGroup->currentIndex();
-        m_record.gid = row < 0 ? 0 : m_groups->gidAt(row);
-        ui->butOK->setEnabled(m_record.isComplete());
     }
 }
 

@@ -141,10 +141,12 @@ QList<QPushButton *> DialogImportPeople::applyButtons() const
 
 void DialogImportPeople::refresh()
 {
-    m_model->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("PamID"), tr("Titul"), tr("Meno"),
-                                        tr("Priezvisko"), tr("Titul za"), tr("Skupina"), tr("ID karty"),
-                                        tr("Stredisko"), tr("Zaradenie"), tr("Typ PP"), tr("Zam. Od"), tr("Zam. Do"),
-                                        tr("Telefón"), tr("Email"), tr("Heslo"), tr("Typ Stravnej jedn.")});
+    m_model->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("PamID"), QStringLiteral("Titul"),
+                                        QStringLiteral("Meno"), QStringLiteral("Priezvisko"), QStringLiteral("Titul za"),
+                                        QStringLiteral("Skupina"), QStringLiteral("ID karty"), QStringLiteral("Stredisko"),
+                                        QStringLiteral("Zaradenie"), QStringLiteral("Typ PP"), QStringLiteral("Zam. Od"),
+                                        QStringLiteral("Zam. Do"), QStringLiteral("Telefón"), QStringLiteral("Email"),
+                                        QStringLiteral("Heslo"), QStringLiteral("Typ Stravnej jedn.")});
     ui->tableImport->setModel(m_model);
     ui->tableImport->resizeColumnsToContents();
     connect(ui->tableImport->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -239,6 +241,7 @@ void DialogImportPeople::on_tbOK_clicked()
 
 void DialogImportPeople::on_butImport_clicked()
 {
+    // A view-only administrator writes nothing, whatever the button's state.
     if (curAdmin.status < 2)
         return;
     if (!m_existingRows.isEmpty()) {

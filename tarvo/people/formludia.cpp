@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSqlError>
@@ -135,6 +136,7 @@ void FormLudia::arrangeGeneral()
     ui->layTabMain->activate();
 }
 
+// Checked again at each write: an enabled control alone let a view-only administrator write.
 bool FormLudia::canWrite() const
 {
     return curAdmin.status >= 2;
@@ -146,6 +148,11 @@ void FormLudia::init()
         return;
     m_inited = true;
     WaitCursor wait;
+    // A screen left while the events run is deleted there: nothing is set up on it.
+    const QPointer<FormLudia> alive(this);
+    QCoreApplication::processEvents();
+    if (!alive)
+        return;
     m_qr = new QREncoder(this);
     m_qr->setMargin(1);
     m_qr->setLevel(0);
@@ -259,6 +266,10 @@ void FormLudia::refreshData()
         ui->tableLudia->setCurrentIndex(m_proxy->index(row, 0));
     else if (m_model->rowCount() > 0)
         ui->tableLudia->setCurrentIndex(m_proxy->index(0, 0));
+    // The reload clears the current row without a signal: a list left without one showed the
+    // person selected before.
+    if (!ui->tableLudia->currentIndex().isValid())
+        setCurrentUid(QModelIndex());
     ui->tableLudia->resizeColumnsToContents();
 }
 
@@ -294,6 +305,8 @@ void FormLudia::on_cbDeleted_clicked(bool checked)
     refreshData();
 }
 
+// Named without "on_": the form has no butResetFilter, and the by-name connection warned at
+// every set-up.
 void FormLudia::resetFilter()
 {
     ui->editSearch->setText(QString());
@@ -312,8 +325,15 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
     QFont nameFont = ui->label_meno->font();
     nameFont.setStrikeOut(current.isValid() && !status);
     ui->label_meno->setFont(nameFont);
-    if (!current.isValid())
+    if (!current.isValid()) {
+        // The mapper keeps its labels on no row: they would name the person shown before.
+        for (QLabel *l : {ui->label_ID, ui->label_tel, ui->label_mail, ui->label_skup, ui->label_typ, ui->label_karta,
+                          ui->label_heslo, ui->label_odd, ui->label_poznamka, ui->label_pamID})
+            l->clear();
+        for (QCheckBox *b : {ui->cbAdmin, ui->cbUpozornit, ui->cbZapis, ui->cbAccess})
+            b->setChecked(false);
         ui->label_meno->setText(tr("nie je vybraný žiadny zamestnanec"));
+    }
     m_uid = current.isValid() ? cell(PeopleSqlModel::ColUid).toUInt() : 0;
     ui->butUpravit->setEnabled(m_uid != 0);
     m_selectionTime = uint(QDateTime::currentSecsSinceEpoch());
@@ -348,12 +368,18 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
     uint rsBegin = 0, rsEnd = 0;
     QString rsText;
     bool regState = false;
+    // Without the person's row these show nothing rather than the person shown before.
+    ui->label_branch->clear();
+    ui->label_calendarID->clear();
+    ui->label_tom->clear();
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT photo, rsBegin, rsEnd, rsText, (IF(rsBegin IS NOT NULL,  rsBegin <= UNIX_TIMESTAMP(), 0) "
                              "AND IF(rsEnd IS NOT NULL, rsEnd >= UNIX_TIMESTAMP(), 1)) regState, bid, calendarID, tom "
                              "FROM people WHERE uid = ?"));
     q.addBindValue(m_uid);
-    if (!q.exec()) {
+    if (!m_uid) {
+        // No row (an emptied list): nobody to read.
+    } else if (!q.exec()) {
         qCritical().noquote() << "FormLudia::setCurrentUid() - Cannot execute query:" << q.lastError().text();
     } else if (!q.next()) {
         qCritical().noquote() << "FormLudia::setCurrentUid() - Cannot select row!";
@@ -463,7 +489,12 @@ void FormLudia::on_butPridat_clicked()
 {
     if (!canWrite() || !ProgramState::writable())
         return;
-    init(); // a click before the deferred start
+    // A click before the deferred start; the set-up's events may leave the screen, or this click
+    // may have come in while the set-up ran them.
+    const QPointer<FormLudia> alive(this);
+    init();
+    if (!alive || !m_repo)
+        return;
     auto *dlg = new DialogClovek(m_repo, this);
     dlg->setPerson(0, false);
     connect(dlg, &DialogClovek::changeLastCalc, this, &FormLudia::changeLastCalc);
@@ -472,7 +503,8 @@ void FormLudia::on_butPridat_clicked()
         m_model->setAdminId(curAdmin.aid);
         updatePeopleCount();
         refreshData();
-        // The list keeps its row number; the new person usually sorts elsewhere.
+        // The list kept its row number while the new person sorts elsewhere: the panel showed
+        // another person than the one just added.
         selectPerson(dlg->personUid());
         emit needCalculateAttendance();
     }
@@ -519,6 +551,7 @@ void FormLudia::restrictGUI()
 
 void FormLudia::convertPassowords()
 {
+    // The shortcut reaches view-only administrators too.
     if (!canWrite())
         return;
     int n = 0;

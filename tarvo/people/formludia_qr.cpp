@@ -130,7 +130,8 @@ void FormLudia::doExportQRcodes()
     progress.setValue(count);
     QApplication::restoreOverrideCursor();
     progress.hide();
-    // Written files and failures are told apart.
+    // Written files and failures are told apart: counting failed saves as made reported a failure
+    // as success.
     if (failed == 0)
         UiServices::information(this, tr("Export QR kódov"), tr("Export dokončený, bolo vygenerovaných %1 QR kódov").arg(written));
     else

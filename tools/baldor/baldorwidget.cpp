@@ -135,8 +135,12 @@ bool BaldorWidget::initLocalDb()
     localSocket = settings.value(QStringLiteral("DB/socket")).toString();
     localDb.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1")
                               + (localSocket.isEmpty() ? QString() : QStringLiteral(";UNIX_SOCKET=") + localSocket));
-    ostrelHost = settings.value(QStringLiteral("Ostrel/host")).toString().trimmed();
-    ostrelPort = settings.value(QStringLiteral("Ostrel/port"), 3306).toInt();
+    // The hosting server is the build's (port 3306); TARVO_OSTREL_SERVER ("host" or "host:port")
+    // stands in for it, as TARVO_ACCOUNT_SERVICE_URL does for the account service.
+    const QString hosting = qEnvironmentVariable("TARVO_OSTREL_SERVER", QStringLiteral(TARVO_OSTREL_HOST)).trimmed();
+    const int colon = int(hosting.lastIndexOf(QLatin1Char(':')));
+    ostrelHost = colon > 0 ? hosting.left(colon) : hosting;
+    ostrelPort = colon > 0 ? hosting.mid(colon + 1).toInt() : 3306;
     systemUser = decodePassword(settings.value(QStringLiteral("Ostrel/systemUser")).toString()).trimmed();
     systemPass = decodePassword(settings.value(QStringLiteral("Ostrel/systemPass")).toString()).trimmed();
     if (!localDb.open()) {
@@ -193,10 +197,11 @@ void BaldorWidget::on_butSetScheme_clicked()
     ui->butMigrateOstrel->setEnabled(false);
     ui->butMigrateLocal->setEnabled(false);
     ostrelDb.close();
+    // A build without the hosting server's name would reach this machine's server instead.
     if (ostrelHost.isEmpty()) {
-        qCritical("The hosting server is not set (Ostrel/host)");
+        qCritical("The hosting server is not set (TARVO_OSTREL_HOST of the build)");
         ostrelOpened = false;
-        UiServices::critical(this, windowTitle(), tr("The hosting server is not set (Ostrel/host in %1)!").arg(iniPath));
+        UiServices::critical(this, windowTitle(), tr("Ostrel database not opened!"));
         return;
     }
     const QString schema = ui->editSchemeName->text().trimmed();
@@ -519,6 +524,8 @@ bool BaldorWidget::reCreateDatabase(QSqlDatabase &db)
         qWarning().noquote() << "reCreateDatabase FAILED, not a valid database name:" << db.databaseName();
         return false;
     }
+    // Two statements, each checked: in one text only the first one's result is read, so a
+    // failed CREATE after the DROP was reported as done and the import had no database.
     const QString name = quoteIdentifier(db.databaseName());
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DROP DATABASE ") + name) || !q.exec(QStringLiteral("CREATE DATABASE ") + name)) {

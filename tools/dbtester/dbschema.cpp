@@ -21,14 +21,6 @@ QString ruleOrNoAction(const QString &rule)
     return rule.isEmpty() ? QStringLiteral("NO ACTION") : rule;
 }
 
-// A name between back-quotes, inner back-quotes doubled.
-QString ident(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('`'), QLatin1String("``"));
-    return QLatin1Char('`') + quoted + QLatin1Char('`');
-}
-
 bool isWord(const QString &value)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]*$"));
@@ -45,6 +37,8 @@ bool oneOf(const QString &value, std::initializer_list<const char *> allowed)
 
 // The default as the catalogue writes it: NULL, a quoted literal or an expression
 // (current_timestamp(), curdate()) go in as they are; any other text, numbers too, is quoted.
+// MariaDB's catalogue quotes literals itself: quoted once more, a text default would break the
+// statement and an expression would become a text the column refuses.
 QString defaultValueSql(const QString &value)
 {
     static const QRegularExpression asIs(QStringLiteral(
@@ -54,7 +48,9 @@ QString defaultValueSql(const QString &value)
     return asIs.match(value).hasMatch() ? value : sqlLiteral(value);
 }
 
-// The kind mark of a key: that of the column at its first place.
+// The kind mark of a key: that of the column at its first place. One mark per key: the marks of
+// its columns may differ (a later column unique on its own), and two ADD clauses of one name
+// fail the script.
 QString keyMark(const DbSchema &schema, const QString &table, const QString &constraint,
                 const QMap<QString, QString> &columnKeys, bool qualified)
 {
@@ -102,8 +98,7 @@ DbParameter::DbParameter(const QVariantMap &m)
 
 DbRoutine::DbRoutine(const QVariantMap &m)
     : rout_id(number(m, "rout_id")), version(number(m, "version")), name(text(m, "name")), type(text(m, "type")),
-      identifier(text(m, "identifier")), definition(text(m, "definition")),
-      is_deterministic(text(m, "is_deterministic")), security_type(text(m, "security_type"))
+      identifier(text(m, "identifier")), definition(text(m, "definition"))
 {
 }
 
@@ -121,20 +116,25 @@ QString DbColumn::definitionSql() const
     // A column that may not hold NULL gets no DEFAULT NULL (the server refuses it).
     if (!column_default.isEmpty() && !(column_default == QLatin1String("NULL") && !is_nullable))
         defaultPart = QStringLiteral("DEFAULT %1 ").arg(defaultValueSql(column_default));
+    // An escaped literal: the service's comment never ends it.
     const QString commentPart = column_comment.isEmpty() ? QString() : QStringLiteral(" COMMENT %1").arg(sqlLiteral(column_comment));
+    // With its collation: a changed column would take the table's default one, and the
+    // difference would stay after every update.
     const QString type = collation.isEmpty() ? column_type : QStringLiteral("%1 COLLATE %2").arg(column_type, collation);
-    return QStringLiteral("%1 %2 %3 %4%5%6").arg(ident(column_name), type, nullPart, defaultPart, extra.toUpper(), commentPart);
-}
-
-QString DbKey::identity() const
-{
-    return (isForeign() ? QStringLiteral("FK:") : QString()) + QStringLiteral("%1.%2.%3").arg(constraint_name, table_name, column_name);
+    return QStringLiteral("%1 %2 %3 %4%5%6").arg(sqlName(column_name), type, nullPart, defaultPart, extra.toUpper(), commentPart);
 }
 
 bool DbKey::operator==(const DbKey &o) const
 {
     return constraint_name == o.constraint_name && table_name == o.table_name && column_name == o.column_name
         && ordinal == o.ordinal && position == o.position && ref_table == o.ref_table && ref_column == o.ref_column
+        && ruleOrNoAction(update_rule) == ruleOrNoAction(o.update_rule)
+        && ruleOrNoAction(delete_rule) == ruleOrNoAction(o.delete_rule);
+}
+
+bool DbKey::sameReference(const DbKey &o) const
+{
+    return constraint_name == o.constraint_name && ref_table == o.ref_table && ref_column == o.ref_column
         && ruleOrNoAction(update_rule) == ruleOrNoAction(o.update_rule)
         && ruleOrNoAction(delete_rule) == ruleOrNoAction(o.delete_rule);
 }
@@ -149,10 +149,10 @@ QString DbKey::signature() const
 
 QString DbKey::foreignKeySql() const
 {
-    const QString prefix = constraint_name.isEmpty() ? QString() : QStringLiteral("CONSTRAINT %1 ").arg(ident(constraint_name));
+    const QString prefix = constraint_name.isEmpty() ? QString() : QStringLiteral("CONSTRAINT %1 ").arg(sqlName(constraint_name));
     return prefix
         + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE %5")
-              .arg(ident(column_name), ident(ref_table), ident(ref_column), ruleOrNoAction(delete_rule),
+              .arg(sqlName(column_name), sqlName(ref_table), sqlName(ref_column), ruleOrNoAction(delete_rule),
                    ruleOrNoAction(update_rule));
 }
 
@@ -163,18 +163,14 @@ QString DbRoutine::createSql(bool ifNotExists) const
         if (p.ordinal == 0)
             continue;
         if (p.type == QLatin1String("FUNCTION"))
-            params << QStringLiteral("%1 %2").arg(ident(p.name), p.identifier);
+            params << QStringLiteral("%1 %2").arg(sqlName(p.name), p.identifier);
         else
-            params << QStringLiteral("%1 %2 %3").arg(p.mode, ident(p.name), p.identifier);
+            params << QStringLiteral("%1 %2 %3").arg(p.mode, sqlName(p.name), p.identifier);
     }
-    QString sql = QStringLiteral("CREATE %1 %2 %3 (").arg(type, ifNotExists ? QStringLiteral("IF NOT EXISTS") : QString(), ident(name))
+    QString sql = QStringLiteral("CREATE %1 %2 %3 (").arg(type, ifNotExists ? QStringLiteral("IF NOT EXISTS") : QString(), sqlName(name))
         + params.join(QLatin1String(", ")) + QLatin1Char(')');
     if (type == QLatin1String("FUNCTION"))
         sql += QStringLiteral(" RETURNS %1").arg(identifier);
-    if (is_deterministic == QLatin1String("YES"))
-        sql += QStringLiteral(" DETERMINISTIC");
-    if (!security_type.isEmpty())
-        sql += QStringLiteral(" SQL SECURITY %1").arg(security_type);
     return sql + QLatin1Char('\n') + definition;
 }
 
@@ -240,18 +236,18 @@ QString DbSchema::foreignKeySql(const QString &tableName, const QString &constra
             continue;
         if (!first)
             first = &k;
-        cols << ident(k.column_name);
-        refs << ident(k.ref_column);
+        cols << sqlName(k.column_name);
+        refs << sqlName(k.ref_column);
     }
     if (!first)
         return QString();
     // A key of one column is its record's own clause.
     if (cols.size() == 1)
         return first->foreignKeySql();
-    const QString prefix = constraintName.isEmpty() ? QString() : QStringLiteral("CONSTRAINT %1 ").arg(ident(constraintName));
+    const QString prefix = constraintName.isEmpty() ? QString() : QStringLiteral("CONSTRAINT %1 ").arg(sqlName(constraintName));
     return prefix
         + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE %5")
-              .arg(cols.join(QLatin1String(", ")), ident(first->ref_table), refs.join(QLatin1String(", ")),
+              .arg(cols.join(QLatin1String(", ")), sqlName(first->ref_table), refs.join(QLatin1String(", ")),
                    ruleOrNoAction(first->delete_rule), ruleOrNoAction(first->update_rule));
 }
 
@@ -263,6 +259,8 @@ QStringList DbSchema::keysSql(const QString &tableName, const QMap<QString, QStr
     for (const DbKey &k : keys) {
         if (k.table_name != tableName)
             continue;
+        // A foreign key is one clause over all its columns; its index, a record of its own
+        // under the same name, gives the KEY line (the column added for both would stand twice).
         if (k.isForeign()) {
             if (!foreignNames.contains(k.constraint_name)) {
                 foreignNames << k.constraint_name;
@@ -289,13 +287,13 @@ QStringList DbSchema::keysSql(const QString &tableName, const QMap<QString, QStr
 
 QString DbSchema::createTableSql(const DbTable &table, bool withDrop, bool ifExists) const
 {
-    QString sql = QStringLiteral("\n\n--\n-- Table structure for table %1\n--\n").arg(ident(table.name));
+    QString sql = QStringLiteral("\n\n--\n-- Table structure for table %1\n--\n").arg(sqlName(table.name));
     QString createOption;
     if (withDrop)
-        sql += QStringLiteral("DROP TABLE %1 %2;\n").arg(ifExists ? QStringLiteral("IF EXISTS") : QString(), ident(table.name));
+        sql += QStringLiteral("DROP TABLE %1 %2;\n").arg(ifExists ? QStringLiteral("IF EXISTS") : QString(), sqlName(table.name));
     else if (ifExists)
         createOption = QStringLiteral("IF NOT EXISTS");
-    sql += QStringLiteral("CREATE TABLE %1 %2 (\n").arg(createOption, ident(table.name));
+    sql += QStringLiteral("CREATE TABLE %1 %2 (\n").arg(createOption, sqlName(table.name));
     QStringList body;
     QMap<QString, QString> columnKeys;
     for (const DbColumn &c : columns) {
@@ -307,6 +305,7 @@ QString DbSchema::createTableSql(const DbTable &table, bool withDrop, bool ifExi
     }
     body += keysSql(table.name, columnKeys, false);
     sql += body.join(QLatin1String(",\n"));
+    // An escaped literal: the service's comment never ends it.
     const QString comment = table.table_comment.isEmpty() ? QString() : QStringLiteral("COMMENT=%1").arg(sqlLiteral(table.table_comment));
     const int underscore = table.collation.indexOf(QLatin1Char('_'));
     const QString charset = underscore < 0 ? table.collation : table.collation.left(underscore);
@@ -339,10 +338,6 @@ QString DbSchema::firstUnsafeValue() const
         names << r.name;
         if (!oneOf(r.type, {"FUNCTION", "PROCEDURE"}))
             return r.type;
-        if (!oneOf(r.is_deterministic, {"", "YES", "NO"}))
-            return r.is_deterministic;
-        if (!oneOf(r.security_type, {"", "DEFINER", "INVOKER"}))
-            return r.security_type;
         for (const DbParameter &p : r.parameters) {
             if (p.ordinal != 0)
                 names << p.name;
@@ -374,18 +369,21 @@ QString tableOptionsSql(const DbTable &current, const DbTable &target)
         clauses << QStringLiteral("COLLATE '%1'").arg(target.collation);
     if (current.engine != target.engine)
         clauses << QStringLiteral("ENGINE='%1'").arg(target.engine);
+    // The comment as an escaped literal, the name quoted: texts of the service never end their
+    // literal or name.
     if (current.table_comment != target.table_comment)
         clauses << QStringLiteral("COMMENT=%1").arg(sqlLiteral(target.table_comment));
     if (clauses.isEmpty())
         return QString();
-    return QStringLiteral("\nALTER TABLE %1 %2;\n").arg(ident(target.name), clauses.join(QLatin1Char(' ')));
+    return QStringLiteral("\nALTER TABLE %1 %2;\n").arg(sqlName(target.name), clauses.join(QLatin1Char(' ')));
 }
 
 QString keyNameSql(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String("PRIMARY"))
         return QString();
-    return ident(name);
+    // Back-quotes inside doubled: the service's name cannot end the name and add SQL.
+    return sqlName(name);
 }
 
 QString compactSql(const QString &text)
@@ -395,6 +393,13 @@ QString compactSql(const QString &text)
     s.remove(QLatin1Char('\n'));
     s.remove(QLatin1Char('\t'));
     return s;
+}
+
+QString sqlName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + quoted + QLatin1Char('`');
 }
 
 QString sqlLiteral(const QString &text)

@@ -41,8 +41,7 @@ struct DbColumn
     QString definitionSql() const;
 };
 
-// One column of one key. A foreign key column (non-empty ref_table) and a column of an index
-// are different kinds, even when they share the name.
+// One column of one key (primary, unique, plain index or foreign key).
 struct DbKey
 {
     DbKey() = default;
@@ -59,11 +58,12 @@ struct DbKey
     QString update_rule;
     QString delete_rule;
 
-    bool isForeign() const { return !ref_table.isEmpty() && !ref_column.isEmpty(); }
-    // "name.table.column", foreign key columns with the prefix "FK:".
-    QString identity() const;
+    // A column of a foreign key.
+    bool isForeign() const { return position != 0 && !ref_table.isEmpty() && !ref_column.isEmpty(); }
     bool operator==(const DbKey &other) const;
     bool operator!=(const DbKey &other) const { return !(*this == other); }
+    // Same name, same referenced table and column, same rules.
+    bool sameReference(const DbKey &other) const;
     QString signature() const;
     QString foreignKeySql() const;
 };
@@ -93,8 +93,6 @@ struct DbRoutine
     QString type;
     QString identifier;
     QString definition;
-    QString is_deterministic; // "YES" or "NO"
-    QString security_type;    // DEFINER or INVOKER
     QList<DbParameter> parameters;
 
     QString key() const { return QStringLiteral("%1:%2").arg(type, name); }
@@ -129,8 +127,11 @@ struct DbSchema
     QStringList routineKeys() const;
     QStringList triggerNames() const;
 
+    // The index columns of a key; a foreign key's own records are not among them (they share the
+    // index's name, and the column would stand twice in the key).
     QString keySql(const QString &tableName, const QString &constraintName, const QString &columnKey) const;
-    // One clause for a foreign key over all its columns.
+    // One clause for a foreign key over all its columns: a clause per column would add the same
+    // constraint name twice, which the server refuses.
     QString foreignKeySql(const QString &tableName, const QString &constraintName) const;
     QStringList keysSql(const QString &tableName, const QMap<QString, QString> &columnKeys, bool qualified) const;
     QString createTableSql(const DbTable &table, bool withDrop, bool ifExists) const;
@@ -143,7 +144,11 @@ struct DbSchema
 QString tableOptionsSql(const DbTable &current, const DbTable &target);
 QString keyNameSql(const QString &name);
 QString compactSql(const QString &text);
+// Texts of the service or the catalogue go into statements in these forms only, so that none
+// can end its literal or name and add SQL of its own.
 // A string literal between single quotes with quotes and back-slashes escaped.
 QString sqlLiteral(const QString &text);
+// A name between back-quotes, inner back-quotes doubled.
+QString sqlName(const QString &name);
 // Letters, digits, "_" and "$" only, and not empty.
 bool isSafeName(const QString &name);

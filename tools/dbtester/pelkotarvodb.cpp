@@ -46,6 +46,30 @@ quint32 rowNumber(const QSqlQuery &q, const char *alias)
     return q.value(QLatin1String(alias)).toUInt();
 }
 
+QString keyText(const DbKey &k)
+{
+    return QStringLiteral("%1.%2.%3").arg(k.constraint_name, k.table_name, k.column_name);
+}
+
+// The local record of a target key: the first of its text and kind (a foreign key column or not),
+// else the first of its text. A foreign key and the index MySQL keeps for it share the text:
+// matched by the text alone, the index met the foreign key, and a comparison of two equal
+// structures dropped every such foreign key.
+const DbKey *localKey(const QList<DbKey> &keys, const DbKey &target)
+{
+    const QString text = keyText(target);
+    const DbKey *first = nullptr;
+    for (const DbKey &k : keys) {
+        if (keyText(k) != text)
+            continue;
+        if (k.isForeign() == target.isForeign())
+            return &k;
+        if (!first)
+            first = &k;
+    }
+    return first;
+}
+
 bool addOnce(QStringList &list, const QString &clause)
 {
     if (list.contains(clause))
@@ -224,6 +248,8 @@ QString PelkoTarvoDB::checkedVersion(const QString &version)
 
 // ---- catalogue ----
 
+// The schema name is a bound value of every query (the one placeholder), never text of the
+// statement: a name with a quote would change it.
 QString PelkoTarvoDB::catalogQuery(TarvoDbEntity kind)
 {
     switch (kind) {
@@ -249,8 +275,7 @@ QString PelkoTarvoDB::catalogQuery(TarvoDbEntity kind)
                               "ROUTINE_TYPE `type` FROM information_schema.`PARAMETERS` WHERE specific_schema=?;");
     case TarvoDbRoutines:
         return QStringLiteral("SELECT ROUTINE_NAME name, ROUTINE_TYPE type, DTD_IDENTIFIER identifier, "
-                              "ROUTINE_DEFINITION definition, IS_DETERMINISTIC is_deterministic, SECURITY_TYPE security_type "
-                              "FROM information_schema.`ROUTINES` WHERE routine_schema=?;");
+                              "ROUTINE_DEFINITION definition FROM information_schema.`ROUTINES` WHERE routine_schema=?;");
     case TarvoDbTriggers:
         return QStringLiteral("SELECT TRIGGER_NAME name, EVENT_MANIPULATION manipulation, EVENT_OBJECT_TABLE `table`, "
                               "ACTION_TIMING timing, ACTION_STATEMENT statement FROM information_schema.`TRIGGERS` "
@@ -266,14 +291,15 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
     const quint32 version = versionNumber(getDBVersion(db));
     localSchema.version = version;
     QSqlQuery q(db);
-    auto run = [&](const QString &sql, const char *what) {
-        q.prepare(sql);
-        q.addBindValue(schema);
-        if (q.exec())
-            return true;
+    auto failed = [&](const char *what) {
         qCritical("PelkoTarvoDB::collectDbSchema('%s') - collect data for %s failed! SQL Error: %s", qPrintable(schema), what,
                   qPrintable(q.lastError().text()));
         return false;
+    };
+    auto run = [&](const QString &sql, const char *what) {
+        q.prepare(sql);
+        q.addBindValue(schema);
+        return q.exec() || failed(what);
     };
 
     if (!run(catalogQuery(TarvoDbTables), "tables"))
@@ -320,25 +346,24 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
         k.delete_rule = rowText(q, "delete_rule");
         localSchema.keys << k;
     }
-    // Every index from the catalogue; the columns of primary and unique keys are there already.
-    if (!run(QStringLiteral("SELECT TABLE_NAME table_name, INDEX_NAME constraint_name, COLUMN_NAME column_name, "
-                            "SEQ_IN_INDEX ordinal FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
-                            "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX;"),
-             "keys"))
-        return false;
+    // The indexes of every table; the columns of primary and unique keys are there already.
     const QStringList tables = localSchema.tableNames();
-    QList<DbKey> indexKeys;
-    while (q.next()) {
-        DbKey k;
-        k.version = version;
-        k.constraint_name = rowText(q, "constraint_name");
-        k.table_name = rowText(q, "table_name");
-        k.column_name = rowText(q, "column_name");
-        k.ordinal = rowNumber(q, "ordinal");
-        if (tables.contains(k.table_name) && !localSchema.keys.contains(k))
-            indexKeys << k;
+    for (const QString &table : tables) {
+        // The names quoted: a table name with a blank or a quote would fail the collection, or
+        // add a statement of its own (the connection runs several in one text).
+        if (!q.exec(QStringLiteral("SHOW KEYS IN %1.%2;").arg(sqlName(schema), sqlName(table))))
+            return failed("keys");
+        while (q.next()) {
+            DbKey k;
+            k.version = version;
+            k.constraint_name = rowText(q, "Key_name");
+            k.table_name = rowText(q, "Table");
+            k.column_name = rowText(q, "Column_name");
+            k.ordinal = rowNumber(q, "Seq_in_index");
+            if (!localSchema.keys.contains(k))
+                localSchema.keys << k;
+        }
     }
-    localSchema.keys += indexKeys;
 
     if (!run(catalogQuery(TarvoDbRoutines), "routines"))
         return false;
@@ -351,8 +376,6 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
         r.type = rowText(q, "type");
         r.identifier = rowText(q, "identifier");
         r.definition = rowText(q, "definition");
-        r.is_deterministic = rowText(q, "is_deterministic");
-        r.security_type = rowText(q, "security_type");
         localSchema.routines << r;
         routineKeys << r.key();
     }
@@ -394,7 +417,7 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
     const DbSchema &local = localSchema;
     const DbSchema &target = targetSchema;
     QString script;
-    quint32 result = local.version != target.version ? CSVersionsDifferent : 0;
+    quint32 result = local.version != target.version ? quint32(CSVersionsDifferent) : 0u;
     QStringList createdTables;
     QMap<QString, QString> targetColumnKeys, localColumnKeys;
     QMap<QString, QStringList> alterClauses, addKeyClauses;
@@ -404,7 +427,9 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
             script += QStringLiteral("\nALTER TABLE %1\n%2;\n").arg(keyNameSql(it.key()), it.value().join(QLatin1String(",\n")));
     };
 
-    // Tables
+    // Tables. A local table or column counts as present whatever its version: read from a
+    // database without a version text (version 0), every one would count as missing, and the
+    // script would create every table it has.
     for (const DbTable &t : target.tables) {
         const DbTable *l = findByName(local.tables, t.name);
         if (!l) {
@@ -454,8 +479,9 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
         alterClauses.clear();
     }
 
-    // Keys: foreign keys and indexes are matched each with their own kind.
+    // Keys
     auto markOf = [](const DbSchema &schema, const QMap<QString, QString> &marks, const DbKey &k) {
+        // One mark per key, that of its first column (see keyMark in dbschema.cpp).
         quint32 best = 0;
         QString column = k.column_name;
         for (const DbKey &o : schema.keys)
@@ -467,52 +493,67 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
         return marks.value(QStringLiteral("%1.%2").arg(k.table_name, column));
     };
     auto dropKeyClause = [](const DbKey &k) {
-        return k.isForeign() ? QStringLiteral("DROP FOREIGN KEY %1").arg(keyNameSql(k.constraint_name))
-                             : QStringLiteral("DROP %1 %2").arg(k.constraint_name == QLatin1String("PRIMARY")
-                                                                   ? QStringLiteral("PRIMARY KEY")
-                                                                   : QStringLiteral("KEY"),
-                                                               keyNameSql(k.constraint_name));
+        return QStringLiteral("DROP %1 %2").arg(k.constraint_name == QLatin1String("PRIMARY") ? QStringLiteral("PRIMARY KEY")
+                                                                                                 : QStringLiteral("KEY"),
+                                                keyNameSql(k.constraint_name));
     };
-    auto addKeyClause = [&target, &markOf, &targetColumnKeys](const DbKey &k) {
-        return QStringLiteral("ADD %1").arg(k.isForeign() ? target.foreignKeySql(k.table_name, k.constraint_name)
-                                                          : target.keySql(k.table_name, k.constraint_name,
-                                                                          markOf(target, targetColumnKeys, k)));
+    auto dropForeignKeyClause = [](const DbKey &k) {
+        return QStringLiteral("DROP FOREIGN KEY %1").arg(keyNameSql(k.constraint_name));
+    };
+    // A key whose target has no index records gives no clause (an "ADD " alone fails the script).
+    auto addKey = [&target, &addKeyClauses](const DbKey &t, const QString &mark) {
+        const QString key = target.keySql(t.table_name, t.constraint_name, mark);
+        if (!key.isEmpty())
+            addOnce(addKeyClauses[t.table_name], QStringLiteral("ADD %1").arg(key));
+    };
+    // Once per constraint, also for a differing key: the clause names all its columns.
+    auto addForeignKey = [&target, &addKeyClauses](const DbKey &t) {
+        addOnce(addKeyClauses[t.table_name], QStringLiteral("ADD %1").arg(target.foreignKeySql(t.table_name, t.constraint_name)));
     };
     QList<DbKey> remainingKeys = local.keys;
     for (const DbKey &t : target.keys) {
         if (t.table_name.isEmpty() || t.column_name.isEmpty())
             continue;
-        const QString id = t.identity();
-        const DbKey *l = nullptr;
-        for (const DbKey &k : local.keys)
-            if (k.identity() == id) {
-                l = &k;
-                break;
-            }
-        if (!l) {
+        const DbKey *l = localKey(local.keys, t);
+        const QString mark = markOf(target, targetColumnKeys, t);
+        if (!l || l->table_name.isEmpty() || l->column_name.isEmpty()) {
             if (createdTables.contains(t.table_name))
                 continue;
             if (debugLevel > 1)
-                qDebug("PelkoTarvoDB::compareSchemas() missing key [%s]: %s", qPrintable(markOf(target, targetColumnKeys, t)),
-                       qPrintable(t.signature()));
-            addOnce(addKeyClauses[t.table_name], addKeyClause(t));
+                qDebug("PelkoTarvoDB::compareSchemas() missing key [%s]: %s", qPrintable(mark), qPrintable(t.signature()));
+            addKey(t, mark);
+            if (t.isForeign())
+                addForeignKey(t);
             continue;
         }
         remainingKeys.removeAll(*l);
         if (t == *l)
             continue;
         if (debugLevel > 1)
-            qDebug("PelkoTarvoDB::compareSchemas() different key [%s] %s:\nDB:\t%s\nOstrel:\t%s",
-                   qPrintable(markOf(target, targetColumnKeys, t)), qPrintable(id), qPrintable(l->signature()),
-                   qPrintable(t.signature()));
-        addOnce(alterClauses[t.table_name], dropKeyClause(*l));
-        addOnce(addKeyClauses[t.table_name], addKeyClause(t));
+            qDebug("PelkoTarvoDB::compareSchemas() different key [%s] %s:\nDB:\t%s\nOstrel:\t%s", qPrintable(mark),
+                   qPrintable(keyText(t)),
+                   qPrintable(l->signature()), qPrintable(t.signature()));
+        const bool sameReference = t.sameReference(*l);
+        const bool samePlace = t.constraint_name == l->constraint_name && t.table_name == l->table_name
+            && t.column_name == l->column_name && t.ordinal == l->ordinal;
+        const bool localForeign = l->position != 0;
+        if (!sameReference && localForeign && !l->ref_table.isEmpty() && !l->ref_column.isEmpty())
+            addOnce(alterClauses[t.table_name], dropForeignKeyClause(*l));
+        if (!samePlace) {
+            addOnce(alterClauses[t.table_name], dropKeyClause(*l));
+            addKey(t, mark);
+        }
+        if (!sameReference && t.isForeign())
+            addForeignKey(t);
     }
     for (const DbKey &l : remainingKeys) {
         if (debugLevel > 1)
             qDebug("PelkoTarvoDB::compareSchemas() local key for DROP [%s]: '%s'",
-                   qPrintable(markOf(local, localColumnKeys, l)), qPrintable(l.signature()));
-        addOnce(alterClauses[l.table_name], dropKeyClause(l));
+                   qPrintable(localColumnKeys.value(QStringLiteral("%1.%2").arg(l.table_name, l.column_name))),
+                   qPrintable(l.signature()));
+        // A foreign key's index is a record of its own: dropped by it, when the target lacks the
+        // index too. Dropped with every foreign key, an index the target keeps would be lost.
+        addOnce(alterClauses[l.table_name], l.isForeign() ? dropForeignKeyClause(l) : dropKeyClause(l));
     }
     if (!alterClauses.isEmpty() || !addKeyClauses.isEmpty()) {
         result |= CSKeys;
@@ -536,9 +577,7 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
         }
         remainingRoutines.removeAll(l->key());
         bool equal = l->parameters.size() == t.parameters.size() && l->identifier.trimmed() == t.identifier.trimmed()
-            && compactSql(l->definition) == compactSql(t.definition)
-            && (t.is_deterministic.isEmpty() || t.is_deterministic == l->is_deterministic)
-            && (t.security_type.isEmpty() || t.security_type == l->security_type);
+            && compactSql(l->definition) == compactSql(t.definition);
         for (int i = 0; equal && i < t.parameters.size(); ++i) {
             const DbParameter &a = l->parameters.at(i);
             const DbParameter &b = t.parameters.at(i);
@@ -857,6 +896,7 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
     }
     QString script;
     quint32 result = compareSchemas(&script);
+    // The version as an escaped literal: the typed text never changes the statement.
     if (result != 0 && (result & CSVersionsDifferent))
         script += QStringLiteral("\n\nUPDATE `vars` SET `value` = %1 WHERE `name` = 'ver_db';\n")
                       .arg(sqlLiteral(stored.isEmpty() ? version : stored));

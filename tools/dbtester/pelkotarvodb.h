@@ -52,7 +52,8 @@ public:
     QString apiUrl;
     // Extra certificate authorities (PEM file) trusted for the service besides the system's.
     QString caFile;
-    // How long a structure check waits for the service.
+    // How long a structure check waits for the service: a request that never ends would block
+    // the tool for good.
     int replyTimeoutMs = 30000;
     // An update dumps the database here first (mariadb-dump: TARVO_MARIADB_DUMP or the PATH's).
     QString backupFolder;

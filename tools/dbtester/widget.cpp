@@ -133,7 +133,7 @@ void Widget::initDatabase()
     }
     // The DB/ keys; the installation's default password only with its warning.
     DBHelper::loadDbConnectionSettings(m_db, settings);
-    m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"));
+    m_db.setConnectOptions(DBHelper::withSocketOption(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"), settings));
     ui->editDbName->setText(m_db.databaseName());
     const QString caFile = settings.value(QStringLiteral("Pelko/caFile")).toString();
     if (!caFile.isEmpty())

@@ -102,7 +102,8 @@ void MainWidget::on_butConnect_clicked()
     ui->butConnect->setEnabled(false);
     ui->label_status->clear();
     waitCursor();
-    // The communication password goes to the panel only, never into a log line.
+    // The communication password is the user's (always an empty one would leave every panel
+    // without one); it goes to the panel only, never into a log line.
     api->setPassword(ui->editPassword->text());
     const bool ok = api->connect(ui->editIP->text(), quint16(ui->spinPort->value()));
     QApplication::restoreOverrideCursor();

@@ -92,7 +92,7 @@ bool PendrolWidget::initDatabase()
     }
     // The DB/ keys; the installation's default password only with its warning.
     DBHelper::loadDbConnectionSettings(db, settings);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"));
+    db.setConnectOptions(DBHelper::withSocketOption(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"), settings));
     ui->editDbName->setText(db.databaseName());
     if (debugLevel)
         qDebug().noquote() << "Used TARVODB: host =" << db.hostName() << " databaseName =" << db.databaseName();

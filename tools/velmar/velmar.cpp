@@ -342,7 +342,7 @@ bool Velmar::initTarvoDb()
     db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("TARVODB.CatOrderer"));
     // The DB/ keys with their defaults; the default password is a build setting, with a warning.
     DBHelper::loadDbConnectionSettings(db, *dbSettings);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"));
+    db.setConnectOptions(DBHelper::withSocketOption(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"), *dbSettings));
     if (!db.open()) {
         qCritical("Cannot open TARVODB - ERROR: %s", qPrintable(db.lastError().text()));
         return false;

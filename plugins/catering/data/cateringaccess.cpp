@@ -19,7 +19,7 @@ bool CateringAccess::managesBranch(quint32 bid) const
 {
     if (!m_known)
         return false;
-    if (bid == 0 || m_aid <= 1)
+    if (bid == 0 || m_aid == 0)
         return true;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT 1 FROM bradm WHERE bid = :bid AND aid = :aid"));
@@ -46,7 +46,7 @@ bool CateringAccess::mayOrderFor(quint32 uid) const
 {
     if (readOnly())
         return false;
-    if (m_aid <= 1)
+    if (m_aid == 0)
         return true;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT 1 FROM admins_people WHERE aid = :aid AND uid = :uid"));

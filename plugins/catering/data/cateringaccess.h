@@ -3,8 +3,9 @@
 #include <QSqlDatabase>
 
 // Whose catering data an administrator may change. Fails closed: without an administrator
-// (none()) nothing may be written and no person is listed. Administrators 0 and 1 manage
-// every branch and person; others the branches of `bradm` and the people of `admins_people`.
+// (none()) nothing may be written and no person is listed. The administrator 0 manages every
+// branch and person; others (1 too) the branches of `bradm` and the people of `admins_people`,
+// the ones the pages let them choose.
 // The work without branch (bid 0) belongs to every administrator who may write.
 class CateringAccess
 {
@@ -15,7 +16,7 @@ public:
     bool known() const { return m_known; }
     bool readOnly() const { return !m_known || m_readOnly; }
     quint32 aid() const { return m_aid; }
-    bool unrestricted() const { return m_known && m_aid <= 1; }
+    bool unrestricted() const { return m_known && m_aid == 0; }
 
     // May the administrator change data of the branch (0: no branch)?
     bool mayWriteBranch(quint32 bid) const;

@@ -155,7 +155,7 @@ QStandardItemModel *BranchModel::adminBranches()
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    const bool restricted = m_aid > 1;
+    const bool restricted = m_aid != 0;
     if (restricted) {
         q.prepare(QStringLiteral("SELECT b.bid, b.name, IF(bm.aid>0,1, -1) aid FROM branches b "
                                  "LEFT JOIN bradm bm ON bm.bid = b.bid AND bm.aid = :aid"));

@@ -78,8 +78,8 @@ private:
 };
 
 // Branches of an administrator: a first row "- bez strediska -" (id 0), then every branch;
-// those he does not manage are grey, disabled and carry a tool tip. Administrators 0 and 1
-// manage every branch; while the host names no administrator (`adminKnown` false) none.
+// those he does not manage are grey, disabled and carry a tool tip. The administrator 0
+// manages every branch; while the host names no administrator (`adminKnown` false) none.
 class BranchModel : public QSqlQueryModel
 {
     Q_OBJECT

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSqlError>
@@ -32,21 +31,21 @@ QString quoted(const QString &value)
     return QLatin1Char('"') + v + QLatin1Char('"');
 }
 
-// Name -> first id of a list read in the server's order (as a list model would show it).
-QHash<QString, quint32> firstIds(const QSqlDatabase &db, const QString &sql)
+// The id of the first food named exactly `name` (case and blanks count), in the server's order
+// as the food list shows them; 0 when there is none, -1 when the catalogue cannot be read.
+qint64 foodIdByName(const QSqlDatabase &db, const QString &name)
 {
-    QHash<QString, quint32> map;
     QSqlQuery q(db);
-    if (!q.exec(sql)) {
+    q.prepare(QStringLiteral("SELECT foodID, name FROM cat_foods WHERE name = :name"));
+    q.bindValue(QStringLiteral(":name"), name);
+    if (!q.exec()) {
         qCritical("FoodCsv - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return map;
+        return -1;
     }
-    while (q.next()) {
-        const QString name = q.value(1).toString();
-        if (!map.contains(name))
-            map.insert(name, q.value(0).toUInt());
-    }
-    return map;
+    while (q.next())
+        if (q.value(1).toString() == name)
+            return q.value(0).toLongLong();
+    return 0;
 }
 
 } // namespace
@@ -167,17 +166,15 @@ bool FoodCsv::writeFile(const QString &path, const QList<QStringList> &table, QS
     return true;
 }
 
-FoodCsv::ImportResult FoodCsv::importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel,
-                                          const std::function<void(int, int)> &progress)
+FoodCsv::ImportResult FoodCsv::importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return ImportResult();
-    return importText(db, decode(file.readAll()), access, debugLevel, progress);
+    return importText(db, decode(file.readAll()), access, debugLevel);
 }
 
-FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel,
-                                          const std::function<void(int, int)> &progress)
+FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel)
 {
     FoodRepository foods(db);
     AlergenRepository alergens(db);
@@ -192,7 +189,7 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
     services.suppliers = &suppliers;
     services.types = &types;
     services.segments = &segments;
-    return importText(services, db, text, access, debugLevel, progress);
+    return importText(services, db, text, access, debugLevel);
 }
 
 namespace {
@@ -207,17 +204,13 @@ quint32 firstId(const QAbstractItemModel *model, int nameColumn, const QString &
 } // namespace
 
 FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase &db, const QString &text, const CateringAccess &access,
-                                          int debugLevel, const std::function<void(int, int)> &progress)
+                                          int debugLevel)
 {
     ImportResult r;
-    const int total = int(text.count(QLatin1Char('\n'))) + 1;
     QString buffer = text;
     QTextStream in(&buffer, QIODevice::ReadOnly);
     sv.items->setAccess(access);
     sv.suppliers->loadAllSuppliers();
-    // The catalogue's names in the server's order, kept up to date as rows add foods (instead
-    // of reading the whole catalogue with its pictures again after every row).
-    QHash<QString, quint32> foodIds = firstIds(db, QStringLiteral("SELECT foodID, name FROM cat_foods"));
 
     QStringList row;
     sv.readRow(in, &row);
@@ -232,9 +225,17 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
                 qDebug() << "FoodCsv import row" << row;
             const quint32 supplierID = firstId(sv.suppliers, 1, row.at(1));
             const quint32 typeID = firstId(sv.types, 1, row.at(2));
-            foodID = foodIds.value(row.at(3), 0);
+            // Each row asks the catalogue for its food, so a food added meanwhile (by an earlier
+            // row or another program) is updated, not added twice. The page's list would also
+            // find it after a refresh, but that reads every picture again at every row and holds
+            // only the rows fetched so far.
+            const qint64 found = foodIdByName(db, row.at(3));
+            foodID = found > 0 ? quint32(found) : 0;
+            // An unreadable price refuses the food: it would otherwise be stored as 0.
             price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
-            if (supplierID && typeID && priceOk) {
+            if (found < 0) {
+                ++r.foodsFailed;
+            } else if (supplierID && typeID && priceOk) {
                 FoodRecord f;
                 f.foodID = foodID;
                 f.typeID = typeID;
@@ -252,7 +253,6 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
                     if (foodOk) {
                         ++r.foodsWritten;
                         foodID = f.foodID;
-                        foodIds.insert(f.name, foodID);
                     }
                 }
                 if (foodID) {
@@ -268,6 +268,8 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
                             sv.alergens->addFoodAlergen(foodID, alergenID);
                     }
                 }
+                // A write that failed counts as a failed food: the summary would otherwise leave
+                // out a row that changed nothing.
                 if (!foodOk)
                     ++r.foodsFailed;
             } else {
@@ -303,6 +305,7 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
                 item.date = date;
                 item.position = 1;
                 item.price = price;
+                // The menu of a branch the administrator does not manage is not his to change.
                 if (!access.mayWriteBranch(bid)) {
                     ++r.itemsFailed;
                     r.errors += QStringLiteral("V riadku %1 je stredisko, ktoré nespravujete.\n").arg(rowNo);
@@ -326,8 +329,6 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
             }
         }
         ++rowNo;
-        if (progress)
-            progress(rowNo - 2, total);
     }
     return r;
 }

@@ -17,7 +17,8 @@ class SupplierModel;
 class TypeModel;
 
 // The food catalogue as CSV: Windows-1250, CR LF, comma-separated, fields in double quotes
-// (a quote inside doubled). Columns: id, dodavatel, typ, nazov, popis, cena, alergeny and, on
+// (a quote inside doubled). The code page is fixed, not the machine's: a file written where the
+// system's is UTF-8 and read where it is 1250 (or back) would garble every accented name. Columns: id, dodavatel, typ, nazov, popis, cena, alergeny and, on
 // import only, datum, vydaj, stredisko (a menu item of the row's food).
 namespace FoodCsv {
 
@@ -53,13 +54,11 @@ struct Services
 bool exportTable(const QSqlDatabase &db, QList<QStringList> *table, QString *error);
 // Writes rows joined by "," with CR LF in Windows-1250; false with a reason.
 bool writeFile(const QString &path, const QList<QStringList> &table, QString *error);
-// Reads the file and imports its rows; `progress` (rows done, rows in all) after each row.
-ImportResult importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel = 0,
-                        const std::function<void(int, int)> &progress = {});
-ImportResult importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel = 0,
-                        const std::function<void(int, int)> &progress = {});
+// Reads the file and imports its rows.
+ImportResult importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel = 0);
+ImportResult importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel = 0);
 ImportResult importText(const Services &services, const QSqlDatabase &db, const QString &text, const CateringAccess &access,
-                        int debugLevel = 0, const std::function<void(int, int)> &progress = {});
+                        int debugLevel = 0);
 // Text of a file in Windows-1250.
 QString decode(const QByteArray &bytes);
 

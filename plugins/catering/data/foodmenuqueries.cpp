@@ -54,15 +54,17 @@ QStandardItemModel *FoodRepository::loadDayMenu(QDate date, uint segmentID, uint
 {
     qInfo() << "FoodRepository::loadDayMenu(" << date << segmentID << bid << ")";
     auto *model = new QStandardItemModel;
+    // A food entered twice in the menu is one row: the total of both items, every other value
+    // of its first item (a mix of both items' values would save one item's limit onto the other).
     const QString sql = QStringLiteral(
         "SELECT z.foodID, z.typeID, z.name, z.orderableID, z.segmentID, z.date, z.position, z.locked, z.price, z.total, "
         "z.supplierID, z.bid, z.shortcut, z.`limit` FROM ("
-        "(SELECT crd.foodID, t.position typeID, cf.name, MIN(crd.orderableID) orderableID, crd.segmentID, crd.date, "
-        "MIN(crd.position) position, MAX(crd.locked) locked, MIN(crd.price) price, SUM(co.quantity) total, cf.supplierID, crd.bid, "
-        "s.shortcut, MAX(crd.`limit`) `limit` FROM cat_orderables crd LEFT JOIN cat_foods cf ON crd.foodID=cf.foodID "
-        "LEFT JOIN cat_orders co ON crd.orderableID=co.orderableID LEFT JOIN cat_suppliers s ON cf.supplierID=s.supplierID "
-        "LEFT JOIN cat_types t ON cf.typeID=t.typeID WHERE crd.date=:date AND crd.segmentID=:segmentID AND %1 "
-        "GROUP BY crd.foodID) "
+        "(SELECT crd.foodID, t.position typeID, cf.name, crd.orderableID, crd.segmentID, crd.date, crd.position, crd.locked, "
+        "crd.price, d.total, cf.supplierID, crd.bid, s.shortcut, crd.`limit` FROM (SELECT o.foodID, MIN(o.orderableID) first, "
+        "SUM(co.quantity) total FROM cat_orderables o LEFT JOIN cat_orders co ON o.orderableID=co.orderableID "
+        "WHERE o.date=:date AND o.segmentID=:segmentID AND %1 GROUP BY o.foodID) d "
+        "JOIN cat_orderables crd ON crd.orderableID=d.first LEFT JOIN cat_foods cf ON crd.foodID=cf.foodID "
+        "LEFT JOIN cat_suppliers s ON cf.supplierID=s.supplierID LEFT JOIN cat_types t ON cf.typeID=t.typeID) "
         "UNION ALL (SELECT cx.foodID, ct.position, cx.name, NULL, NULL, NULL, NULL, NULL, cx.price, NULL, cx.supplierID, "
         "MIN(cy.bid), sx.shortcut, NULL FROM cat_foods cx LEFT JOIN cat_suppliers sx ON cx.supplierID=sx.supplierID "
         "LEFT JOIN cat_types ct ON cx.typeID=ct.typeID JOIN cat_supplierbranch cy ON cy.supplierID=cx.supplierID AND %2 "
@@ -70,7 +72,7 @@ QStandardItemModel *FoodRepository::loadDayMenu(QDate date, uint segmentID, uint
         "AND %3) GROUP BY cx.foodID) "
         "UNION ALL (SELECT 0, cat_types.position, cat_types.name, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
         "NULL FROM cat_types)) z ORDER BY z.typeID, z.position")
-                            .arg(bidCondition(QStringLiteral("crd.bid"), bid, QStringLiteral(":bid")),
+                            .arg(bidCondition(QStringLiteral("o.bid"), bid, QStringLiteral(":bid")),
                                  bidCondition(QStringLiteral("cy.bid"), bid, QStringLiteral(":bid2")),
                                  bidCondition(QStringLiteral("o2.bid"), bid, QStringLiteral(":bid3")));
     QSqlQuery q(m_db);
@@ -127,6 +129,8 @@ QStandardItemModel *FoodRepository::loadMenuWidgetMenu(QDate date, uint bid, int
     qDebug() << "FoodRepository::loadMenuWidgetMenu() ::: Creating MenuWidget menu, date: " << date
              << ", branch ID: " << bid << "user ID: " << uid;
     auto *model = new QStandardItemModel;
+    // A food without supplier shortcut keeps its name: the tile would show an orderable item,
+    // perhaps with orders, as a blank row.
     const QString sql = QStringLiteral(
         "(SELECT crd.foodID, t.position typeID, CONCAT(IFNULL(s.shortcut, ''), ' ', cf.name) name, crd.orderableID, "
         "crd.segmentID, crd.date, crd.position, crd.locked, crd.price, SUM(co.quantity) total, cf.supplierID, crd.bid, "
@@ -184,16 +188,20 @@ QStandardItemModel *FoodRepository::loadMenuWidgetMenu(QDate date, uint bid, int
 QStandardItemModel *FoodRepository::loadPersonDayMenu(QDate date, uint segmentID, int uid, uint bid)
 {
     auto *model = new QStandardItemModel;
+    // A food entered twice on the day is the row of its first item, with that item's quantity:
+    // the dialog stores what it shows onto that one item (a sum of both, or the id of one with
+    // the lock of the other, would order the wrong item or add the other item's portions).
     const QString sql = QStringLiteral(
         "(SELECT cf.foodID, t.position typeID, CONCAT(IFNULL(s.shortcut, ''), ' ', cf.name) name, "
-        "MIN(crd.orderableID) orderableID, crd.segmentID, crd.date, MIN(crd.position) position, MAX(crd.locked) locked, "
-        "MIN(crd.price) price, SUM(co.quantity) total, s.shortcut, t.informative FROM cat_foods cf "
-        "LEFT JOIN cat_types t ON cf.typeID=t.typeID LEFT JOIN cat_orderables crd ON cf.foodID=crd.foodID "
-        "AND crd.date=:date AND crd.segmentID=:segmentID AND %1 LEFT JOIN cat_orders co "
+        "crd.orderableID, crd.segmentID, crd.date, crd.position, crd.locked, crd.price, SUM(co.quantity) total, "
+        "s.shortcut, t.informative FROM cat_foods cf LEFT JOIN cat_types t ON cf.typeID=t.typeID "
+        "LEFT JOIN (SELECT o.foodID, MIN(o.orderableID) first FROM cat_orderables o WHERE o.date=:date "
+        "AND o.segmentID=:segmentID AND %1 GROUP BY o.foodID) d ON d.foodID=cf.foodID "
+        "LEFT JOIN cat_orderables crd ON crd.orderableID=d.first LEFT JOIN cat_orders co "
         "ON crd.orderableID=co.orderableID AND co.uid=:uid LEFT JOIN cat_suppliers s ON cf.supplierID=s.supplierID "
         "GROUP BY cf.foodID) UNION ALL (SELECT 0, cat_types.position, CONCAT(' ', cat_types.name), NULL, NULL, NULL, 0, "
         "NULL, NULL, NULL, NULL, NULL FROM cat_types) ORDER BY typeID, position")
-                            .arg(bidCondition(QStringLiteral("crd.bid"), bid, QStringLiteral(":bid")));
+                            .arg(bidCondition(QStringLiteral("o.bid"), bid, QStringLiteral(":bid")));
     QSqlQuery q(m_db);
     q.prepare(sql);
     q.bindValue(QStringLiteral(":date"), date);
@@ -271,12 +279,14 @@ QStandardItemModel *FoodRepository::loadWeekMenu(QDate date, uint bid)
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
     const QString sql = QStringLiteral(
-        "(SELECT NULL name, t.name typename, CONCAT(IFNULL(s.shortcut, ''), ' ', f.name) foodname, o.price, o.position, "
+        "(SELECT NULL name, t.name typename, CONCAT(s.shortcut, ' ', f.name) foodname, o.price, o.position, "
         "o.segmentID, t.position typepos, NULL segpos FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID=f.foodID "
         "LEFT JOIN cat_types t ON f.typeID=t.typeID LEFT JOIN cat_suppliers s ON f.supplierID=s.supplierID "
         "WHERE o.locked>0 AND o.date=:date AND %1) UNION ALL (SELECT s.name, NULL, NULL, NULL, NULL, s.segmentID, NULL, 0 "
         "FROM cat_segments s) ORDER BY segmentID, segpos DESC, typepos, position")
                             .arg(bidCondition(QStringLiteral("o.bid"), bid, QStringLiteral(":bid")));
+    // Every failed day is reported (with the last failure), not only a failure of the last day:
+    // a failed day would otherwise print as a day without menu.
     QSqlError failure;
     for (int d = 0; d < 7; ++d) {
         const QDate day = date.addDays(d);
@@ -286,8 +296,7 @@ QStandardItemModel *FoodRepository::loadWeekMenu(QDate date, uint bid)
         if (bid)
             q.bindValue(QStringLiteral(":bid"), bid);
         if (!q.exec()) {
-            if (!failure.isValid())
-                failure = q.lastError();
+            failure = q.lastError();
             continue;
         }
         const QString dayText = QLocale().toString(day, QStringLiteral(" d.M.yyyy - dddd"));
@@ -303,7 +312,7 @@ QStandardItemModel *FoodRepository::loadWeekMenu(QDate date, uint bid)
     }
     if (failure.isValid())
         CateringFailure::report("FoodRepository", "loadWeekMenu", failure, QT_TRANSLATE_NOOP("FoodRepository", "Nepodarilo sa načítať menu!"));
-    // Headings without items go.
+    // Headings without items go; so does an item whose food has no supplier shortcut (no name).
     for (int r = model->rowCount() - 1; r >= 0; --r) {
         if (!model->item(r, 2)->text().isEmpty())
             continue;

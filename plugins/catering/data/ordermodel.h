@@ -13,7 +13,8 @@ class QStandardItemModel;
 // orders over a date range, the orders of one day, segment and branch, and the portions and
 // money per person over a date range. Reads only; failures are logged and give what was read.
 //
-// Money cells hold the amount as text with two decimals and as a double under MoneyRole.
+// Money cells hold the amount as text with two decimals and as a double under MoneyRole: six
+// significant digits would show 12345.67 as 12345.7 and a million in exponent form.
 class OrderModel : public QSqlQueryModel
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     static double toCents(double amount);
 
     // Limits orderPeopleList, personDateOrders and branchDateOrders to the people the administrator looks
-    // after (administrators 0 and 1: everybody; an unknown administrator: nobody). Without a
+    // after (the administrator 0: everybody; an unknown administrator: nobody). Without a
     // call nothing is limited.
     void setAccess(const CateringAccess &access);
 

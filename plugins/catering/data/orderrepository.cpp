@@ -134,6 +134,8 @@ OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bo
     const int others = q.value(0).toInt();
     const int own = q.value(1).toInt();
     const int wanted = int(order.quantity);
+    // Only a raise is checked: where the others already hold more than a lowered limit, a
+    // cancellation refused would hold the person to an order he cannot lower.
     if (limit != 0 && wanted > own && limit - others - wanted < 0) {
         m_db.rollback();
         out.available = limit - others;

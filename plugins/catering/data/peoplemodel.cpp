@@ -1,7 +1,6 @@
 #include "peoplemodel.h"
 
 #include "cateringglob.h"
-#include "cateringsql.h"
 #include "cateringtext.h"
 
 #include <QCoreApplication>
@@ -29,15 +28,11 @@ void PeopleModel::tableQuery(uint adminID, uint branchID)
     const QDate monday = m_date.addDays(1 - m_date.dayOfWeek());
     const qint64 weekStart = QDateTime(monday, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 weekEnd = QDateTime(monday.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
-    // Administrators 0 and 1 look after everybody, as everywhere else in the program.
-    const bool byAdmin = adminID > 1;
+    const bool byAdmin = adminID != 0;
     const bool byBranch = branchID != 0;
-    const bool both = adminID != 0 && branchID != 0;
     QString sql = QStringLiteral("SELECT p.uid, CONCAT('[', p.pid, '] ', p.surname, ' ', p.name) AS name, ");
-    if (both)
-        sql += byAdmin ? QStringLiteral("ap.aid, ") : QStringLiteral("%1 AS aid, ").arg(adminID);
-    if (both)
-        sql += QStringLiteral("bp.bid, ");
+    if (byAdmin && byBranch)
+        sql += QStringLiteral("ap.aid, bp.bid, ");
     sql += QStringLiteral("p.`begin`, p.`end` FROM people p ");
     if (byAdmin)
         sql += QStringLiteral("JOIN admins_people ap ON ap.uid = p.uid AND ap.aid = :aid ");
@@ -45,9 +40,7 @@ void PeopleModel::tableQuery(uint adminID, uint branchID)
         sql += QStringLiteral("JOIN brape bp ON bp.uid = p.uid AND bp.bid = :bid ");
     // A person without a beginning of employment is never listed (NULL fails the test).
     sql += QStringLiteral("WHERE p.status <> 0 AND p.`begin` < :weekEnd AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :weekStart) "
-                          "GROUP BY p.uid ORDER BY ") +
-           CateringSql::slovakOrder(QStringLiteral("p.surname")) + QStringLiteral(", ") +
-           CateringSql::slovakOrder(QStringLiteral("p.name"));
+                          "GROUP BY p.uid ORDER BY p.surname");
     QSqlQuery q(m_db);
     q.prepare(sql);
     if (byAdmin)

@@ -139,26 +139,16 @@ bool SettingsRepository::variableSetMultiple(const QVariantMap &data)
         qCritical() << "SettingsRepository::variableSet ERROR:" << q.lastError().text();
         return false;
     }
-    // The values are stored together or not at all.
-    if (!m_db.transaction()) {
-        qCritical() << "SettingsRepository::variableSet ERROR:" << m_db.lastError().text();
-        return false;
-    }
+    bool all = true;
     for (auto it = data.begin(); it != data.end(); ++it) {
         q.bindValue(QStringLiteral(":name"), it.key());
         q.bindValue(QStringLiteral(":value"), it.value());
         if (!q.exec()) {
             qCritical() << "SettingsRepository::variableSet ERROR:" << q.lastError().text();
-            m_db.rollback();
-            return false;
+            all = false;
         }
     }
-    if (!m_db.commit()) {
-        qCritical() << "SettingsRepository::variableSet ERROR:" << m_db.lastError().text();
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return all;
 }
 
 bool SettingsRepository::variableDel(const QString &key, bool asPattern)

@@ -9,7 +9,9 @@
 
 // Suppliers, their order addresses and send times, the branches' control addresses and the
 // supplier-to-branch links. Writes of branch data need an administrator who manages the
-// branch (setAccess; none by default). Texts longer than their columns are cut to fit.
+// branch (setAccess; none by default). Plain INSERTs: IGNORE would turn a refused row (an
+// unknown supplier or branch) into a silent success. Texts longer than their columns are cut
+// to fit, as IGNORE did.
 class SupplierRepository : public QObject
 {
     Q_OBJECT

@@ -6,7 +6,8 @@
 #include <QSqlDatabase>
 
 // Meal types (cat_types). Positions run 1..n without gaps: saveType and removeType renumber
-// every type in one transaction.
+// every type in one transaction (shifts one by one, without it, leave two types at one
+// position when a step fails or another program moves a type meanwhile).
 class TypeRepository : public QObject
 {
     Q_OBJECT

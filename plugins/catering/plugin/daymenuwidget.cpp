@@ -254,6 +254,7 @@ void DayMenuWidget::setButtonState()
     ui->toolButCopy->setVisible(!person);
     ui->toolButCopy->setEnabled(m_items && writable);
     ui->toolButtonPersonReport->setVisible(person);
+    // A person must be chosen (uid 0 is nobody's: an order or report for it has no person).
     ui->toolButtonPersonReport->setEnabled(m_uid > 0);
     ui->toolButtonMenuReport->setVisible(!person);
     ui->toolButtonMenuReport->setEnabled(true);
@@ -280,7 +281,6 @@ void DayMenuWidget::setLock(int mylock)
     if (m_lock != 2)
         m_lock = mylock;
     ui->toolButtonLock->setIcon(QIcon(m_lock <= 0 ? QStringLiteral(":/images/unlocked.png") : QStringLiteral(":/images/locked2.png")));
-    ui->toolButtonLock->setText(m_lock <= 0 ? tr("zamknúť") : tr("odomknúť"));
 }
 
 void DayMenuWidget::setReport(bool myreport)

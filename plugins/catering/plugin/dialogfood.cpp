@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
-#include <QLocale>
 #include <QPixmap>
 #include <QStandardItemModel>
 
@@ -62,10 +61,11 @@ DialogFood::~DialogFood()
 
 QString DialogFood::priceText(double price)
 {
-    // In the user's own form, as the page shows it: "4,50" in Slovak and German, "4.50" in English.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(price, 'f', 2);
+    // A plain number: "3.5", "12".
+    QString text = QString::number(price, 'f', 2);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
 }
 
 uint DialogFood::currentId(const QComboBox *combo)

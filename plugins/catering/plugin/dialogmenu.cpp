@@ -162,6 +162,7 @@ void DialogMenu::on_pushButtonAddFood_clicked()
     if (dialog.exec() < 1 || !dialog.storedFoodID())
         return;
     qDebug("saving new and refreshing");
+    // The id the dialog stored, not the highest id: that may be another program's new food.
     const FoodRecord food = m_repo->loadFood(dialog.storedFoodID());
     TypeRepository types(m_db);
     const TypeRecord type = types.loadType(food.typeID);

@@ -217,9 +217,5 @@ void DialogSupplier::on_pushButtonDelete_clicked()
 {
     if (!m_repository || m_supplier.supplierID == 0 || CateringOptions::readOnly())
         return;
-    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie dodávateľa!"),
-                                       tr("Naozaj chcete zmazať dodávateľa %1?").arg(m_supplier.name),
-                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
     done(m_repository->deleteSupplier(m_supplier) ? 2 : 0);
 }

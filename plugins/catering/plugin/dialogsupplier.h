@@ -33,7 +33,7 @@ public slots:
     void loadSupplierTimes();
     void on_pushButtonSave_clicked();
     void on_pushButtonCancel_clicked();
-    // Deletes the stored supplier after a question: result 2, or 0 when refused.
+    // Deletes the stored supplier at once: result 2, or 0 when refused.
     void on_pushButtonDelete_clicked();
     void on_listViewSupplierMails_doubleClicked(const QModelIndex &index);
     void on_pushButtonPridatOdosielanie_clicked();

@@ -23,7 +23,6 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QtDebug>
 
 FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent), ui(new Ui::FoodWidget), m_db(db)
@@ -135,7 +134,7 @@ void FoodWidget::tableViewTypeSelection()
 void FoodWidget::tableViewFoodSelection()
 {
     const QModelIndex current = ui->tableViewFood->currentIndex();
-    if (current.isValid() && ui->tableViewFood->selectionModel()->isSelected(current)) {
+    if (current.isValid()) {
         m_foodIndex = current;
         ui->pushButtonEdit->setEnabled(!CateringOptions::readOnly());
     } else {
@@ -186,6 +185,7 @@ void FoodWidget::on_pushButtonFood_clicked()
     if (dialog.exec() > 0 && dialog.storedFoodID()) {
         m_foods->refresh();
         m_proxy->invalidate();
+        // The id the dialog stored, not the highest id: that may be another program's new food.
         m_foodID = dialog.storedFoodID();
         setFoodPreview(m_foodRepo->loadFood(m_foodID));
     }
@@ -302,9 +302,6 @@ void FoodWidget::on_pushButton_2_clicked()
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
         text = FoodCsv::decode(file.readAll());
-    QProgressDialog progress(tr("Importujem jedlá..."), QString(), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     FoodCsv::Services services;
     services.foods = m_foodRepo;
     services.alergens = m_alergenRepo;
@@ -315,12 +312,7 @@ void FoodWidget::on_pushButton_2_clicked()
     services.readRow = [this](QTextStream &in, QStringList *row) { return readCSVRow(in, row); };
     const FoodCsv::ImportResult r = text.isEmpty()
         ? FoodCsv::ImportResult()
-        : FoodCsv::importText(services, m_db, text, CateringOptions::access(m_db), CateringOptions::debugLevel(),
-                              [&progress](int done, int total) {
-                                  progress.setMaximum(total);
-                                  progress.setValue(done);
-                              });
-    progress.reset();
+        : FoodCsv::importText(services, m_db, text, CateringOptions::access(m_db), CateringOptions::debugLevel());
     m_foods->refresh();
     m_proxy->invalidate();
     CateringOptions::ui()->message(this, QMessageBox::Information, tr("Strava - Import jedál"), r.summary());

@@ -20,7 +20,6 @@
 #include "uiservices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QGridLayout>
@@ -309,6 +308,8 @@ void MenuWidget::on_radioButton_toggled(bool checked)
 void MenuWidget::refreshPeople()
 {
     // The administrator's people employed in the shown week; without an administrator nobody.
+    // Always the shown week, also after a mode or branch change: the week the model last had
+    // may be another, and its people's tiles would all be disabled as outside employment.
     if (!m_people)
         return;
     const QString saved = ui->comboBoxPeople->currentText();
@@ -724,7 +725,7 @@ void MenuWidget::on_toolButtonExport_clicked()
     QApplication::restoreOverrideCursor();
     if (saved)
         CateringOptions::ui()->message(this, QMessageBox::Information, tr("Tarvo - Kontrolný export stravy"),
-                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(file)));
+                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QString()));
     else
         CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Tarvo - Kontrolný export stravy"),
                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")

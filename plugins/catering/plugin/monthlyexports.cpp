@@ -110,7 +110,8 @@ Styles makeStyles(Book *book)
     return s;
 }
 
-// A workbook of the kind the chosen name asks for: XLSX for ".xlsx", else XLS.
+// A workbook of the kind the chosen name asks for: XLSX for ".xlsx", else XLS (XLS bytes under
+// an .xlsx name are refused by the spreadsheet programs that open it).
 Book *newBook(const QString &file)
 {
     Book *book = QFileInfo(file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0 ? xlCreateXMLBookA()

@@ -10,7 +10,9 @@ class SettingsRepository;
 class SegmentModel;
 
 // Catering settings: shown days and weeks, serving segments, the ordering restriction and the
-// order limits switch; every change is stored at once (nothing while the page loads).
+// order limits switch; every change is stored at once. Nothing is stored while the page loads:
+// filling the boxes would write the values back, also for a read-only administrator, and a day
+// range one box at a time (a half-set range in between).
 class SettingsWidget : public QWidget
 {
     Q_OBJECT

@@ -46,9 +46,11 @@ bool TotalDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const 
         if (p.x() > r.left() && p.x() <= r.right() && p.y() > r.top() && p.y() <= r.bottom()) {
             const QModelIndex portions = index.sibling(index.row(), 2);
             const int q = portions.data().toInt();
-            if (index.column() == 1 && q > 0)
+            // Only a quantity the user may edit changes (not in read-only mode).
+            const bool editable = portions.flags() & Qt::ItemIsEditable;
+            if (editable && index.column() == 1 && q > 0)
                 model->setData(portions, q - 1, Qt::EditRole);
-            else if (index.column() == 3 && q < MaxQuantity)
+            else if (editable && index.column() == 3 && q < MaxQuantity)
                 model->setData(portions, q + 1, Qt::EditRole);
         }
     }

@@ -62,17 +62,14 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
         QStringLiteral("paid"), QStringLiteral("cancelled"), QStringLiteral("bonus"),
         QStringLiteral("fond"), QStringLiteral("readinessBegin"), QStringLiteral("readinessEnd"),
         QStringLiteral("readinessWorked")};
-    // Each row as the object of its recordToMap with "shift" and "extra" added.
-    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("shift"), QStringLiteral("extra")});
-    const QString shiftNoKey = QStringLiteral("shiftNo"), planKey = QStringLiteral("isPlan"),
-                  fondKey = QStringLiteral("fond"), freeKey = QStringLiteral("isFreeDay"), diffKey = QStringLiteral("diff");
-    answerRows(context, q, mapper, 1024, [&] {
-        const QVariant shiftNo = mapper.value(q, shiftNoKey);
+    answerRows(context, q, hourKeys, [](QVariantMap &row) {
+        const QVariant shiftNo = row.value(QStringLiteral("shiftNo"));
         const quint8 shift = shiftNo.isNull() ? 0 : quint8(shiftNo.toUInt());
-        const QString mark = shiftMark(shift, mapper.value(q, planKey).toBool(), mapper.value(q, fondKey).toDouble() != 0,
-                                       mapper.value(q, freeKey).toBool());
-        const double diff = mapper.value(q, diffKey).toDouble();
-        return QVariantList{mark, diff > 0 ? diff : 0.0};
+        row.insert(QStringLiteral("shift"),
+                   shiftMark(shift, row.value(QStringLiteral("isPlan")).toBool(),
+                             row.value(QStringLiteral("fond")).toDouble() != 0, row.value(QStringLiteral("isFreeDay")).toBool()));
+        const double diff = row.value(QStringLiteral("diff")).toDouble();
+        row.insert(QStringLiteral("extra"), diff > 0 ? diff : 0.0);
     });
 }
 
@@ -121,10 +118,8 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
         QStringLiteral("holidaysWorked"), QStringLiteral("workTimeAccount"),
         QStringLiteral("workTimeAccountPlus"), QStringLiteral("workTimeAccountMinus"),
         QStringLiteral("workTimeAccountTotal"), QStringLiteral("readiness"), QStringLiteral("readinessWorked")};
-    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("extra")});
-    const QString diffKey = QStringLiteral("diff");
-    answerRows(context, q, mapper, 1024, [&] {
-        const double diff = mapper.value(q, diffKey).toDouble();
-        return QVariantList{diff > 0 ? diff : 0.0};
+    answerRows(context, q, hourKeys, [](QVariantMap &row) {
+        const double diff = row.value(QStringLiteral("diff")).toDouble();
+        row.insert(QStringLiteral("extra"), diff > 0 ? diff : 0.0);
     });
 }

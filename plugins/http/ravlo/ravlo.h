@@ -22,7 +22,8 @@ public:
     QString getVersion() const override;
     HttpPluginWorker *getNewWorker(QObject *parent) override;
     HttpPluginWorker *getWorker() override;
-    // The API takes JSON records, no uploads.
+    // A larger body is refused before it is read: the API takes no uploads, and an unbounded
+    // body would be held in memory.
     qint64 maxBodySize(const QString &) const override { return 2 * 1024 * 1024; }
     QMap<QString, QString> getVerInfo() const override;
 

@@ -48,84 +48,24 @@ QVariant hoursValue(qint64 seconds)
     return QVariant(double(seconds) / 3600.0);
 }
 
-RowMapper::RowMapper(const QSqlRecord &record, const QSet<QString> &hourKeys, const QStringList &addedKeys)
-{
-    const int count = record.count();
-    QMap<QString, int> last;
-    for (int i = 0; i < count; ++i)
-        last.insert(record.fieldName(i), i);
-    QMap<QString, int> keys;
-    for (auto it = last.cbegin(); it != last.cend(); ++it) {
-        const Kind kind = hourKeys.contains(it.key())            ? Hours
-                          : it.key().startsWith(QLatin1String("is")) ? Boolean
-                                                                     : Plain;
-        keys.insert(it.key(), int(columns.size()));
-        columns.append({it.value(), it.key(), kind});
-    }
-    for (int i = 0; i < addedKeys.size(); ++i)
-        keys.insert(addedKeys.at(i), -1 - i);
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        QByteArray key;
-        Response::appendJson(key, it.key());
-        key.append(':');
-        members.append({key, it.value()});
-    }
-}
-
-QVariant RowMapper::convert(const QSqlQuery &query, const Column &c) const
-{
-    const QVariant value = query.value(c.index);
-    switch (c.kind) {
-    case Hours:
-        return hoursValue(value.isNull() ? 0 : value.toLongLong());
-    case Boolean:
-        return !value.isNull() && value.toBool();
-    case Plain:
-        break;
-    }
-    return value;
-}
-
-QVariantMap RowMapper::map(const QSqlQuery &query) const
-{
-    QVariantMap map;
-    // Labels come in order: each goes to the end of the map.
-    for (const Column &c : columns)
-        map.insert(map.cend(), c.label, convert(query, c));
-    return map;
-}
-
-QVariant RowMapper::value(const QSqlQuery &query, const QString &label) const
-{
-    for (const Column &c : columns) {
-        if (c.label == label)
-            return convert(query, c);
-    }
-    return QVariant();
-}
-
-void RowMapper::appendJson(QByteArray &out, const QSqlQuery &query, const QVariantList &addedValues) const
-{
-    out.append('{');
-    bool first = true;
-    for (const auto &member : members) {
-        if (!first)
-            out.append(',');
-        first = false;
-        out.append(member.first);
-        if (member.second >= 0)
-            Response::appendJson(out, convert(query, columns.at(member.second)));
-        else
-            Response::appendJson(out, addedValues.value(-1 - member.second));
-    }
-    out.append('}');
-}
-
 QVariantMap recordToMap(const QSqlQuery &query, const QSet<QString> &hourKeys)
 {
+    QVariantMap map;
     if (!query.isValid() || !query.isActive() || !query.isSelect())
-        return QVariantMap();
-    return RowMapper(query.record(), hourKeys).map(query);
+        return map;
+    const QSqlRecord record = query.record();
+    const int count = record.count();
+    for (int i = 0; i < count; ++i) {
+        const QString label = record.fieldName(i);
+        const QVariant value = query.value(i);
+        if (hourKeys.contains(label))
+            map.insert(label, hoursValue(value.isNull() ? 0 : value.toLongLong()));
+        else if (label.startsWith(QLatin1String("is")))
+            map.insert(label, !value.isNull() && value.toBool());
+        else
+            map.insert(label, value);
+    }
+    return map;
 }
 
 QString localDateTimeText(qint64 ts)
@@ -169,17 +109,15 @@ bool runQuery(RequestContext &context, QSqlQuery &query, const char *where)
     return false;
 }
 
-void answerRows(RequestContext &context, QSqlQuery &query, const RowMapper &mapper, int rowBytes,
-                const std::function<QVariantList()> &added)
+void answerRows(RequestContext &context, QSqlQuery &query, const QSet<QString> &hourKeys,
+                const std::function<void(QVariantMap &)> &add)
 {
-    QByteArray json("[");
+    QVariantList rows;
     while (query.next()) {
-        if (json.size() > 1)
-            json.append(',');
-        else
-            json.reserve(qMax(4096, query.size() * rowBytes));
-        mapper.appendJson(json, query, added ? added() : QVariantList());
+        QVariantMap row = recordToMap(query, hourKeys);
+        if (add)
+            add(row);
+        rows.append(row);
     }
-    json.append(']');
-    context.response->setData(QVariant::fromValue(RawJson{json}));
+    context.response->setData(rows);
 }

@@ -12,7 +12,6 @@
 
 class QSqlQuery;
 class QSqlRecord;
-class RowMapper;
 struct RequestContext;
 
 // The people the requesting administrator may see (":aid" bound), for "uid IN (...)".
@@ -36,34 +35,6 @@ QVariant hoursValue(qint64 seconds);
 // labels starting with "is" as booleans, the rest as read. Empty for an inactive query.
 QVariantMap recordToMap(const QSqlQuery &query, const QSet<QString> &hourKeys);
 
-// recordToMap for every row of one query: the columns are looked at once. A row can also be
-// written straight as the JSON object that Response would write for its map, with `addedKeys`
-// (values given per row) merged in as if inserted after the columns.
-class RowMapper
-{
-public:
-    RowMapper(const QSqlRecord &record, const QSet<QString> &hourKeys, const QStringList &addedKeys = {});
-    QVariantMap map(const QSqlQuery &query) const;
-    // The converted value of a column of the current row (invalid for an unknown label).
-    QVariant value(const QSqlQuery &query, const QString &label) const;
-    void appendJson(QByteArray &out, const QSqlQuery &query, const QVariantList &addedValues) const;
-
-private:
-    enum Kind { Plain, Hours, Boolean };
-    struct Column
-    {
-        int index;
-        QString label;
-        Kind kind;
-    };
-    QVariant convert(const QSqlQuery &query, const Column &c) const;
-
-    QList<Column> columns; // in label order, one per label (the last column of a label)
-    // JSON members in key order: the quoted key with its colon, and the column (index into
-    // `columns`) or the added value (-1 - its position).
-    QList<QPair<QByteArray, int>> members;
-};
-
 // "yyyy.MM.dd hh:mm:ss" of a Unix time in local time.
 QString localDateTimeText(qint64 ts);
 
@@ -75,7 +46,7 @@ QString shiftMark(quint8 shift, bool planned, bool hasFund, bool freeDay);
 QDate requestedDate(RequestContext &context, const QString &filter, bool month);
 // Runs the prepared query; a failure is logged as "<where> failed! Error: ..." and answered.
 bool runQuery(RequestContext &context, QSqlQuery &query, const char *where);
-// Answers every row of the query as a JSON array of objects; `added` gives the values of the
-// mapper's added keys for the current row (about `rowBytes` each).
-void answerRows(RequestContext &context, QSqlQuery &query, const RowMapper &mapper, int rowBytes,
-                const std::function<QVariantList()> &added = {});
+// Answers every row of the query as a list of its recordToMap objects; `add` puts the
+// endpoint's own keys into each.
+void answerRows(RequestContext &context, QSqlQuery &query, const QSet<QString> &hourKeys,
+                const std::function<void(QVariantMap &)> &add = {});

@@ -192,8 +192,6 @@ QByteArray RavloWorker::render(const Response &response) const
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReasonPhrase(quint16(status)).toLatin1()
                      + "\r\nContent-Type: application/json; charset=utf-8\r\nX-RAVLO-VER: " + version.toLatin1()
                      + "\r\n\r\n";
-    if (response.data().metaType() == QMetaType::fromType<RawJson>())
-        out.reserve(out.size() + static_cast<const RawJson *>(response.data().constData())->text.size());
     Response::appendJson(out, response.data());
     return out;
 }

@@ -105,6 +105,8 @@ void ReportController::buildEmployeeDetailedData(RequestContext &context, const 
 void ReportController::buildAnswer(RequestContext &context, const QDate &dateFrom, const QDate &dateTo,
                                    bool detailed)
 {
+    // A failed count or record query is answered as an error: 0 active people or no records
+    // would read as a real result.
     const uint aid = context.admin.aid;
     QString error;
     const qint64 active = collectActiveEmployees(context.database, dateFrom, dateTo, aid, &error);
@@ -136,6 +138,8 @@ qint64 ReportController::collectActiveEmployees(QSqlDatabase &db, const QDate &f
         qDebug("EmployeeAttendanceBuilder::collectActiveEmployees() '%s' .. '%s' aid: %u",
                qPrintable(first.toString(QStringLiteral("yyyy-MM-dd"))),
                qPrintable(last.toString(QStringLiteral("yyyy-MM-dd"))), aid);
+    // The days' midnights of this host, as the calculation stores them: the server's
+    // UNIX_TIMESTAMP() of a date takes its own zone and picks other days where the zones differ.
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
@@ -178,7 +182,8 @@ QVariant ReportController::collect(QSqlDatabase &db, const QDate &first, const Q
                qPrintable(first.toString(QStringLiteral("yyyy-MM-dd"))),
                qPrintable(last.toString(QStringLiteral("yyyy-MM-dd"))), aid);
     // Records that start from the first day's midnight up to, not including, the midnight
-    // after the last day; the day differences of the first to the last day.
+    // after the last day; the day differences of the first to the last day. The midnights are
+    // this host's, as for the count.
     static const QString common = QStringLiteral(
         "(SELECT SUM(diff) FROM atten a WHERE a.uid = ad.uid AND a.date >= :date1 and a.date <= :date2) as diff "
         "FROM atten_data ad LEFT JOIN inters i ON ad.iid = i.iid  LEFT JOIN people p ON p.uid = ad.uid "
@@ -240,15 +245,11 @@ QVariant ReportController::collect(QSqlDatabase &db, const QDate &first, const Q
             record.insert(keyPresent, rowPresent);
         else if (rowPresent)
             record.insert(keyPresent, true);
-        // The person's values are the same on each of their rows.
-        if (!record.contains(QStringLiteral("personId"))) {
-            record.insert(QStringLiteral("personId"), q.value(Pid));
-            record.insert(QStringLiteral("pamId"), q.value(PamId));
-            record.insert(QStringLiteral("name"),
-                          QStringLiteral("%1 %2").arg(q.value(Surname).toString(), q.value(Name).toString()));
-            const double diff = q.value(diffCol).toDouble();
-            record.insert(QStringLiteral("extra"), diff > 0 ? hoursValue(qint64(diff)) : QVariant(0));
-        }
+        record.insert(QStringLiteral("personId"), q.value(Pid));
+        record.insert(QStringLiteral("pamId"), q.value(PamId));
+        record.insert(QStringLiteral("name"), QStringLiteral("%1 %2").arg(q.value(Surname).toString(), q.value(Name).toString()));
+        const double diff = q.value(diffCol).toDouble();
+        record.insert(QStringLiteral("extra"), diff > 0 ? hoursValue(qint64(diff)) : QVariant(0));
         if (!q.value(workCol).toBool()) {
             if (detailed) {
                 QVariantMap entry;

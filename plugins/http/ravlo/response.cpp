@@ -182,10 +182,6 @@ void Response::appendJson(QByteArray &out, const QVariant &value)
         out.append("null");
         return;
     }
-    if (value.metaType() == QMetaType::fromType<RawJson>()) {
-        out.append(static_cast<const RawJson *>(value.constData())->text);
-        return;
-    }
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
         const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());

@@ -5,13 +5,6 @@
 #include <QMetaType>
 #include <QVariant>
 
-// JSON text that Response writes as it is (rows written straight from a query).
-struct RawJson
-{
-    QByteArray text;
-};
-Q_DECLARE_METATYPE(RawJson)
-
 // The answer of one web API request: the data (any variant, written as JSON) or an error
 // object {"code", "message"} with the HTTP status of its code.
 class Response

@@ -31,7 +31,7 @@ namespace {
 void answerWorkRows(RequestContext &context, QSqlQuery &q)
 {
     static const QSet<QString> hourKeys{QStringLiteral("worked")};
-    answerRows(context, q, RowMapper(q.record(), hourKeys), 128);
+    answerRows(context, q, hourKeys);
 }
 
 } // namespace

@@ -78,23 +78,6 @@ void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
     person = dbGetPerson(personUid);
 }
 
-uint WebWorker::firstBranchWithMenu(const QList<QPair<uint, QString>> &branches, const QDate &day)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM cat_orderables WHERE bid = ? AND `date` = ? AND locked > 0 LIMIT 1"));
-    for (const auto &b : branches) {
-        if (!b.first)
-            continue;
-        q.addBindValue(b.first);
-        q.addBindValue(day);
-        if (q.exec() && q.next())
-            return b.first;
-        if (q.lastError().isValid())
-            qCritical().noquote() << "WebWorker::firstBranchWithMenu() SQL ERROR:" << q.lastError().text();
-    }
-    return 0;
-}
-
 bool WebWorker::mayReadCatering() const
 {
     return !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin() || (admin.perms & CateringPermission);
@@ -112,16 +95,15 @@ void WebWorker::routeCatering()
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
+    // The branch chosen last, kept per browser (a worker serves many users), and only while it is
+    // one of the session's; else the items without a branch.
     const QList<QPair<uint, QString>> branches = cateringBranches();
     branchId = 0;
     bool ok = false;
     const uint fromCookie = cookies.value(QStringLiteral("branchId")).toUInt(&ok);
-    bool chosen = false;
     for (const auto &b : branches)
-        if (ok && b.first == fromCookie) {
+        if (ok && b.first == fromCookie)
             branchId = fromCookie;
-            chosen = true;
-        }
     // A day named in the path is kept for the session's later visits of the page without one
     // (tomorrow at first).
     int offset = session.cateringDayOffset;
@@ -136,11 +118,6 @@ void WebWorker::routeCatering()
         session.cateringDayOffset = offset;
         SessionStore::instance().setCateringDayOffset(sessionToken, offset);
     }
-    // An employee's page opened on "- no branch -" although the day's menu was his branch's:
-    // an empty day, his own order hidden. Without a choice it opens on his first branch with a
-    // menu that day.
-    if (!chosen && !session.isAdmin)
-        branchId = firstBranchWithMenu(branches, QDate::currentDate().addDays(offset));
     const QString form = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))
         processPersonFilter(branches);

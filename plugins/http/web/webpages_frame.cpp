@@ -129,7 +129,7 @@ void WebWorker::routePage()
         }
     }
 
-    buildMenuLinks();
+    buildMenuLinks(parts);
     tplValues.insert(QStringLiteral("header"),
                      QStringLiteral("<div class=\"col-md-6\">%1: <span class=\"bold\">%2</span></div><div class=\"col-md-6\">%3</div>")
                          .arg(t("Prihlásený"), Web::esc(session.isAdmin ? adminDisplayName() : personFullName(person)),
@@ -206,34 +206,32 @@ QString WebWorker::htmlPresentPage()
     return out + QStringLiteral("</div>\n</div>\n");
 }
 
-void WebWorker::buildMenuLinks()
+void WebWorker::buildMenuLinks(const QStringList &segments)
 {
     if (debugLevel)
-        qDebug().noquote() << "WebWorker::buildMenuLinks(" + parts.join(QLatin1Char('/')) + QLatin1Char(')');
+        qDebug().noquote() << "WebWorker::buildMenuLinks(" + segments.join(QLatin1Char('/')) + QLatin1Char(')');
     menuLinks.clear();
     if (!session.isValid())
         return;
-    const QString s2 = parts.value(1);
-    const QString s3 = parts.value(2);
-    const bool attendance = parts.size() >= 2 && s2 == QLatin1String("attendance");
+    const QString s2 = segments.value(1);
+    const QString s3 = segments.value(2);
+    const bool attendance = segments.size() >= 2 && s2 == QLatin1String("attendance");
     const QString read = pathPrefix + QStringLiteral("/tarvo/attendance/read");
-    // The menus offer what the role may open: the pages they led to only refused.
-    const bool attendanceRight = admin.isSystemAdmin() || (admin.perms & 2);
-    if (!session.isAdmin)
-        menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
-    else if (attendanceRight)
+    // The list depends on the kind of session only; the pages check access themselves.
+    if (session.isAdmin)
         menuLinks.append({read, t("Dochádzka"), t("Dochádzka zamestnancov"), attendance && s3 != QLatin1String("write")});
+    else
+        menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
     if (!session.isAdmin)
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/attendance/write"), t("Zápis"), t("Zápis dochádzky"),
-                          attendance && parts.size() >= 3 && s3 == QLatin1String("write")});
+                          attendance && segments.size() >= 3 && s3 == QLatin1String("write")});
     menuLinks.append({pathPrefix + QStringLiteral("/tarvo/requests"), t("Žiadanky"), t("Žiadanky"),
-                      parts.size() >= 2 && s2 == QLatin1String("requests")});
-    if (mayViewPlan())
+                      segments.size() >= 2 && s2 == QLatin1String("requests")});
+    if (session.isAdmin)
         menuLinks.append({pathPrefix + QStringLiteral("/tarvo/plan"), t("Plán"), t("Plán dochádzky"),
-                          parts.size() >= 2 && s2 == QLatin1String("plan")});
-    if (mayReadCatering())
-        menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
-                          parts.size() >= 2 && s2 == QLatin1String("catering")});
+                          segments.size() >= 2 && s2 == QLatin1String("plan")});
+    menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
+                      segments.size() >= 2 && s2 == QLatin1String("catering")});
 }
 
 QString WebWorker::htmlMainMenu() const

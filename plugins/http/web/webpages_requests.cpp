@@ -867,10 +867,9 @@ QString WebWorker::htmlRequestsPage()
                      .arg(pathPrefix).arg(rid);
     }
     table += QStringLiteral("</tbody></table>\n");
-    // Create only for who may file one: a read-only administrator was offered it, to be refused.
-    const QString button = mayOpenRequestForm(true, false, 0) ? QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
-                                         .arg(pathPrefix, t("Vytvoriť"))
-                                   : QString();
+    // Offered to every session; the form and its post check who may file one.
+    const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
+                               .arg(pathPrefix, t("Vytvoriť"));
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"

@@ -953,7 +953,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     const bool isLoginPost = WebRoutes::page(parts, WebPageRoute::Login, post.keys()) != nullptr;
     if (formTokenMissing(isLoginPost, decodedPath)) {
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
-        buildMenuLinks();
+        buildMenuLinks(parts);
         return renderErrorPage(403);
     }
     // A value with a NUL byte was stored cut short ("ab%00cd" as "ab"): the form is refused with
@@ -961,7 +961,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     if (!cutFields.isEmpty() && (session.isValid() || isLoginPost)) {
         addAlert(t("Pole '%1' obsahuje neplatný znak (NUL), nič nebolo uložené!").arg(Web::esc(cutFields.join(QStringLiteral(", ")))),
                  QStringLiteral("error"));
-        buildMenuLinks();
+        buildMenuLinks(parts);
         return renderErrorPage(400);
     }
 

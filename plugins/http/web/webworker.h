@@ -258,7 +258,7 @@ protected:
     // --- page frame (webpages_frame.cpp) ---------------------------------------------------
     struct MenuLink { QString url, label, title; bool active = false; };
     QList<MenuLink> menuLinks;
-    void buildMenuLinks();
+    void buildMenuLinks(const QStringList &segments);
     QString htmlMainMenu() const;
     QString htmlHomePage() const;
     // The home page: the presence lists for administrators who may see them, else the buttons.
@@ -448,7 +448,6 @@ protected:
     // Administrators beyond 0 and 1 need the catering bit to see the page, as on the desktop.
     bool mayReadCatering() const;
     // The first of the session's branches with a published item on `day`; 0 for none.
-    uint firstBranchWithMenu(const QList<QPair<uint, QString>> &branches, const QDate &day);
     void routeCatering();
     // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
     QList<QPair<uint, QString>> cateringBranches();

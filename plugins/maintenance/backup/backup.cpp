@@ -239,6 +239,8 @@ void Backup::doBackup()
     m_runner->dbName = m_db.databaseName();
     m_runner->user = m_db.userName();
     m_runner->password = m_db.password();
+    // The connection's own server: on Linux the dump program's default (its compiled-in
+    // socket) is not the server of TARVODB, which runs with a socket or port of its own.
     m_runner->host = m_db.hostName();
     m_runner->port = m_db.port() > 0 ? m_db.port() : 0;
     static const QRegularExpression socketOption(QStringLiteral("(?:^|;)\\s*UNIX_SOCKET=([^;]*)"));

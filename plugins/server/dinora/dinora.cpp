@@ -4,6 +4,7 @@
 #include "dinoraworker.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -190,18 +191,27 @@ void Dinora::resume()
     toWorkers("resume");
 }
 
-// Threads are asked to end and awaited; their workers go with their finished(). A thread
-// still running after 10 s is awaited to its end all the same: its code is the plug-in's,
-// which is unloaded after this.
+// Threads are asked to end and get 5 s together to finish their cycle. A thread still busy
+// then (a database call that does not return) would hold the service's stop without end: it is
+// terminated, at most 2 s more. Its order was never committed, so the server rolls it back and
+// the order stays unsent for the next run. A thread that survives even that is left, not deleted
+// (deleting a running thread ends the process).
 void Dinora::endThreads()
 {
-    for (QThread *t : qAsConst(workerThreads)) {
+    for (QThread *t : qAsConst(workerThreads))
         t->quit();
-        if (!t->wait(10000)) {
-            qWarning("Dinora: thread %s did not end within 10 s, still waiting", qPrintable(t->objectName()));
-            t->wait();
+    QDeadlineTimer cycle(5000);
+    for (QThread *t : qAsConst(workerThreads))
+        if (!t->wait(cycle)) {
+            qWarning("Dinora: thread %s did not end within 5 s, terminated", qPrintable(t->objectName()));
+            t->terminate();
         }
-        delete t;
+    QDeadlineTimer terminated(2000);
+    for (QThread *t : qAsConst(workerThreads)) {
+        if (t->wait(terminated))
+            delete t;
+        else
+            qCritical("Dinora: thread %s could not be ended", qPrintable(t->objectName()));
     }
     workerThreads.clear();
     workers.clear();

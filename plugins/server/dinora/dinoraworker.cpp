@@ -84,6 +84,8 @@ void DinoraWorker::resume()
 void DinoraWorker::doWork()
 {
     qDebug("DinoraWorker - Getting data from DB.");
+    // Opened again at every cycle while closed: a dropped connection would stop every order
+    // mail until the service restarts.
     if (!database.isOpen())
         database.open();
     getSender();

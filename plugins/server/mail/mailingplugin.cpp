@@ -3,7 +3,9 @@
 #include "dbmanager.h"
 #include "mailingpluginworker.h"
 #include "mailsettings.h"
+#include "servicestop.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSslSocket>
 #include <QtDebug>
@@ -22,17 +24,24 @@ MailingPlugin::MailingPlugin(QObject *parent) : QObject(parent)
 MailingPlugin::~MailingPlugin()
 {
     checkTimer.stop();
-    for (QThread *t : qAsConst(threads)) {
+    // Asked to stop, a session in progress gives up (its mail stays pending) and the threads end
+    // together within 10 s, or within what is left of the service's stop. A running QThread is
+    // never destroyed (Qt ends the process for it): one still running then ends with the process.
+    QList<QThread *> all = threads;
+    all << &singleThread;
+    for (QThread *t : qAsConst(all)) {
+        t->requestInterruption();
         t->quit();
-        if (!t->wait(10000)) {
-            // A worker stuck in a session: its thread is left to end with the process.
-            qWarning("%s: worker thread %s did not end", MAIL_PLUGIN_NAME, qPrintable(t->objectName()));
-            continue;
-        }
-        delete t;
     }
-    singleThread.quit();
-    singleThread.wait(10000);
+    const QDeadlineTimer deadline(qMin<qint64>(10000, ServiceStop::remainingMs()));
+    for (QThread *t : qAsConst(all)) {
+        if (t->wait(deadline))
+            continue;
+        qCritical("%s: worker thread %s did not end", MAIL_PLUGIN_NAME, qPrintable(t->objectName()));
+        if (!ServiceStop::endNow())
+            t->wait();
+    }
+    qDeleteAll(threads);
 }
 
 QString MailingPlugin::getVersion() const

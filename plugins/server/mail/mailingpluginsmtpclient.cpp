@@ -58,6 +58,7 @@ bool MailingPluginSmtpClient::sendMail(uint mid, QString from, QString to, QStri
         emit sentDone(mid, QStringLiteral("error"), QString());
         return false;
     }
+    // An unknown method would send without logging in while the login counted as done.
     if (credentials && settings.method != SmtpClient::AuthPlain && settings.method != SmtpClient::AuthLogin) {
         qWarning("%s::sendMail(mid: %u) - unknown authentication method %i!", MAIL_SMTP_NAME, mid, settings.method);
         emit sentDone(mid, QStringLiteral("invalid"), QString());
@@ -116,6 +117,8 @@ bool MailingPluginSmtpClient::sendMail(uint mid, QString from, QString to, QStri
     }
 #endif
 
+    // Cleared per session: a failure without an error of its own would take another session's
+    // code, and another mail's final status.
     lastError = -1;
     SmtpClient client(settings.host, settings.port, settings.type);
     connect(&client, &SmtpClient::smtpError, this, &MailingPluginSmtpClient::smtpClientError);

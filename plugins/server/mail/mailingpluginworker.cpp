@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <limits>
+
 #define W MAIL_WORKER_NAME ":%u:"
 
 namespace {
@@ -203,7 +205,8 @@ void MailingPluginWorker::loadSettings()
         if (debugLevel)
             qWarning(W "loadSettings() - data is empty!", id);
         // A failed read keeps the transport in use; only a readable table without the keys
-        // means the default transport.
+        // means the default transport. Else a passing database error would switch an SMTP
+        // site's mails to the HTTP API, a provider the site did not choose.
         if (!settingsReadable())
             return;
     } else {
@@ -212,7 +215,9 @@ void MailingPluginWorker::loadSettings()
         setGlobalEmail(map.contains(QStringLiteral("globalEmail")) ? text(map.value(QStringLiteral("globalEmail")))
                                                                    : BuiltinAddresses::mailSender());
         const qint64 reload = number(map.value(QStringLiteral("mailingReloadSettingsInterval"), QByteArray("60")));
-        reloadTimer->setInterval(reload < 10 ? 10000 : int(reload * 1000));
+        // At most the timer's longest interval: a larger value would wrap to a negative one,
+        // which stops the timer, and the settings were never read again.
+        reloadTimer->setInterval(reload < 10 ? 10000 : int(qMin<qint64>(reload, std::numeric_limits<int>::max() / 1000) * 1000));
         const QString useReplyTo = text(map.value(QStringLiteral("mailingUseReplyTo"))).trimmed();
         s.useReplyTo = !(useReplyTo.isEmpty() || useReplyTo == QLatin1String("0") || useReplyTo == QLatin1String("false"));
         s.globalEmail = globalEmail;

@@ -4,8 +4,18 @@
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
+#include <QThread>
 
 namespace {
+
+// Reads and writes wait in slices of at most this long, so that a session gives up at once when
+// its thread is asked to stop (the mail then stays pending, as after a network error).
+constexpr qint64 kSliceMs = 200;
+
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
 
 QByteArray addressHeader(const EmailAddress &a)
 {
@@ -171,16 +181,11 @@ bool SmtpClient::readResponse()
     m_responseCode = 0;
     for (;;) {
         while (!m_socket.canReadLine()) {
-            if (m_socket.state() != QAbstractSocket::ConnectedState && !m_socket.bytesAvailable()) {
+            if (m_socket.state() != QAbstractSocket::ConnectedState || deadline.hasExpired() || stopRequested()) {
                 fail(ResponseTimeoutError);
                 return false;
             }
-            if (deadline.hasExpired() || !m_socket.waitForReadyRead(int(deadline.remainingTime()))) {
-                if (m_socket.canReadLine())
-                    break;
-                fail(ResponseTimeoutError);
-                return false;
-            }
+            m_socket.waitForReadyRead(int(qMin(deadline.remainingTime(), kSliceMs)));
         }
         const QByteArray line = m_socket.readLine().trimmed();
         m_responseText += QString::fromUtf8(line) + QLatin1Char('\n');
@@ -199,10 +204,11 @@ bool SmtpClient::write(const QByteArray &data)
     m_socket.write(data);
     QDeadlineTimer deadline(sendTimeout);
     while (m_socket.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !m_socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+        if (m_socket.state() != QAbstractSocket::ConnectedState || deadline.hasExpired() || stopRequested()) {
             fail(SendDataTimeoutError);
             return false;
         }
+        m_socket.waitForBytesWritten(int(qMin(deadline.remainingTime(), kSliceMs)));
     }
     return true;
 }

@@ -97,6 +97,8 @@ bool NimbraWorker::init()
     if (recoveryInterval < 2)
         recoveryInterval = 2;
     interruptionID = number(ini, QStringLiteral("global/interruptionID"), 13);
+    // Beside nimbra.ini in the data directory: the program's folder is not writable by the
+    // service's account on Linux, and a log there would never be written.
     log = std::make_unique<NimbraLog::FileLog>(dataDir + QStringLiteral("/nimbra.log"));
     initTARVODB();
     // A cache that cannot be opened fails the plug-in, never the service.
@@ -286,6 +288,8 @@ bool NimbraWorker::initLocDB()
     if (debugLevel > 0)
         qDebug("NimbraWorker::initLocDB()");
     locDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLocalName);
+    // In the data directory, as the log: the program's folder is not writable by the service's
+    // account on Linux, and a cache that cannot be made fails the plug-in.
     locDb.setDatabaseName(dataDir + QStringLiteral("/nimbra.db"));
     if (!connectLocDB()) {
         logLine(QStringLiteral("NimbraWorker::initLocDB() - connectlocDB() FAILED!"));
@@ -852,7 +856,8 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
             logLine(QStringLiteral("Set lastSync FAILED!"));
     }
 
-    // Clock
+    // Clock; one set ahead of now (the computer's clock put back) is due as well, or it would
+    // wait until now caught up.
     if (qint32(d.lastSynTime) <= qint32(now) - qint32(synInterval * timeSynInterval) || qint32(d.lastSynTime) > qint32(now)) {
         logLine(QStringLiteral("Synchronizing time"));
         if (!api->setTime())

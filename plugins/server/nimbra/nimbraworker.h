@@ -31,7 +31,8 @@ public:
     bool running() const { return m_running.load(); }
 
     // The key a card is compared and registered by: upper case, padded with leading zeros to
-    // eight hexadecimal digits, the last eight of a longer text.
+    // eight hexadecimal digits, the last eight of a longer text. Compared as stored, a card
+    // written in lower case never matched the reader's, and its passages were lost.
     static QString padCard(const QString &card);
     static bool isCardNumber(const QString &key);
 

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QtDebug>
 
 namespace {
@@ -170,6 +171,12 @@ void Importer::writeDB(QList<QVariantHash> data, uint numQuenloInters)
     QStringList skipped;
     bool stopped = false;
     for (const QVariantHash &r : qAsConst(data)) {
+        // The plug-in stops: the rest of the batch comes at the next start, from the position.
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            qWarning("Importer::writeDB() - stopped: the passages after [history].id %d are written at the next start",
+                     lastID);
+            break;
+        }
         const quint32 idDoch = r.value(QStringLiteral("id_doch")).toUInt();
         const quint32 pr = r.value(QStringLiteral("pr")).toUInt();
         quint32 uid = people.value(idDoch);
@@ -195,9 +202,7 @@ void Importer::writeDB(QList<QVariantHash> data, uint numQuenloInters)
                 if (debugLevel > 1)
                     qDebug() << "Importer::writeDB() Add missing human :" << idDoch << r.value("meno").toString()
                              << r.value("priezvisko").toString();
-                // The new person is known from now on; no re-read of every person per new one.
-                if (uid)
-                    people.insert(idDoch, uid);
+                people = peopleMap(&ok);
             } else {
                 qWarning() << "Importer::writeDB() MySQL ERROR in \"INSERT INTO people ...\" " << addPerson.lastError().text();
             }

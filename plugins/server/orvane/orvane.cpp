@@ -2,7 +2,9 @@
 
 #include "datadirhelper.h"
 #include "orvaneworker.h"
+#include "servicestop.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSettings>
 #include <QtDebug>
@@ -16,8 +18,15 @@ Orvane::Orvane(QObject *parent) : QObject(parent)
 
 Orvane::~Orvane()
 {
+    // A running QThread is never destroyed (Qt ends the process for it): the thread gets what is
+    // left of the service's stop, and one still running then ends with the process.
+    thread.requestInterruption();
     thread.quit();
-    thread.wait(5000);
+    if (!thread.wait(QDeadlineTimer(ServiceStop::remainingMs()))) {
+        qCritical("Orvane: the worker thread did not end");
+        if (!ServiceStop::endNow())
+            thread.wait();
+    }
 }
 
 quint32 Orvane::intervalFromSetting(const QVariant &seconds)
@@ -64,6 +73,9 @@ void Orvane::stop()
     if (debugLevel)
         qDebug("Orvane::stop()");
     if (thread.isRunning()) {
+        // A batch being written ends at its next passage, its position stored (a batch takes
+        // longer than the wait).
+        thread.requestInterruption();
         thread.quit();
         thread.wait(5000);
     }

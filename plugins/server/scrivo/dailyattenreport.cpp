@@ -63,7 +63,8 @@ QString DailyAttenReport::interruptionText(const QList<QPair<QString, qint64>> &
 
 void DailyAttenReport::makeReport(const QStringList &to)
 {
-    // Each run writes into a folder of its own, owner-only, removed once the mails are queued.
+    // Each run writes into a folder of its own, owner-only, removed once the mails are queued:
+    // else every employee's attendance stays readable in the temporary folder.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/scrivo-XXXXXX"));
     if (!folder.isValid()) {
         qCritical("%s - XLS not saved!", kName);

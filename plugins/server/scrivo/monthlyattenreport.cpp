@@ -34,6 +34,8 @@ void MonthlyAttenReport::doWork()
 
 void MonthlyAttenReport::makeReport(const QStringList &to)
 {
+    // A folder of its own per run, owner-only and removed once the mails are queued (the
+    // workbook holds every employee's attendance).
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/scrivo-XXXXXX"));
     const QString file = folder.isValid() ? writeWorkbook(folder.path()) : QString();
     if (file.isEmpty()) {

@@ -53,7 +53,7 @@ bool Scrivo::start()
         return true;
     }
     qInfo("Scrivo - is info db: %s", "NO");
-    single = new ScrivoWorker(dbManager->getTarvoDB(), this);
+    single = new ScrivoWorker(dbManager->getTarvoDB(), this, ScrivoWorker::UseAsGiven);
     single->start();
     return true;
 }

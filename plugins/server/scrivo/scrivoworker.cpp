@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
-ScrivoWorker::ScrivoWorker(const QSqlDatabase &database, QObject *parent)
-    : QObject(parent), timer(new QTimer(this)), source(database)
+ScrivoWorker::ScrivoWorker(const QSqlDatabase &database, QObject *parent, ConnectionUse use)
+    : QObject(parent), timer(new QTimer(this)), source(database), connectionUse(use)
 {
     name = QStringLiteral("%1.Scrivo.%2.w%3").arg(database.databaseName(), database.connectionName()).arg(quintptr(this), 0, 16);
 }
@@ -16,7 +16,7 @@ ScrivoWorker::~ScrivoWorker()
 {
     qDeleteAll(reports);
     reports.clear();
-    if (db.isValid() && QCoreApplication::instance()) {
+    if (connectionUse == CloneInItsThread && db.isValid() && QCoreApplication::instance()) {
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
@@ -26,8 +26,12 @@ ScrivoWorker::~ScrivoWorker()
 bool ScrivoWorker::start()
 {
     qInfo("ScrivoWorker - start()");
-    // Connections belong to the thread that makes them: this one is made where the worker runs.
-    db = QSqlDatabase::cloneDatabase(source, name);
+    if (connectionUse == UseAsGiven) {
+        db = source;
+    } else {
+        // Connections belong to the thread that makes them: this one is made where the worker runs.
+        db = QSqlDatabase::cloneDatabase(source, name);
+    }
     db.open();
     timer->setInterval(60000);
     connect(timer, &QTimer::timeout, this, &ScrivoWorker::activateReports, Qt::UniqueConnection);

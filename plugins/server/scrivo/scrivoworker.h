@@ -12,7 +12,10 @@ class ScrivoWorker : public QObject
 {
     Q_OBJECT
 public:
-    ScrivoWorker(const QSqlDatabase &db, QObject *parent = nullptr);
+    // A worker of its own thread clones the connection there (a connection belongs to the thread
+    // that makes it); one in the host's thread runs on the host's connection as given.
+    enum ConnectionUse { CloneInItsThread, UseAsGiven };
+    ScrivoWorker(const QSqlDatabase &db, QObject *parent = nullptr, ConnectionUse use = CloneInItsThread);
     ~ScrivoWorker() override;
 
     QString connectionName() const { return name; }
@@ -27,7 +30,8 @@ public slots:
 private:
     QList<ReportBase *> reports;
     QTimer *timer;
-    QSqlDatabase source;  // handed in; the worker's own connection is made in its thread
+    QSqlDatabase source;  // handed in
     QSqlDatabase db;
     QString name;
+    ConnectionUse connectionUse;
 };

@@ -136,6 +136,9 @@ private Q_SLOTS:
     void typedDates();
     void groupChangeSaysFromWhen();
     void newPersonsFirstDay();
+    void panelFollowsTheList();
+    void registryReasonFitsItsColumn();
+    void planRowKeepsItsMark();
 
 private:
     QSqlDatabase m_db;
@@ -196,7 +199,9 @@ void TestEmployees::listFiltersAndPanel()
     QCOMPARE(m->rowCount(), 3);
     f.form()->editSearch->setText(QStringLiteral("budúci")); // accents as written
     QCOMPARE(m->rowCount(), 1);
-    f.form()->editSearch->clear();
+    QVERIFY(QMetaObject::invokeMethod(&f, "resetFilter"));
+    QVERIFY(f.form()->editSearch->text().isEmpty());
+    QCOMPARE(m->rowCount(), 3);
     f.form()->cbActive->click();
 
     select(f, 1);
@@ -667,16 +672,16 @@ void TestEmployees::groupsPlan()
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
 
-    // The plan dialog as a person uses it: the group it shows is the plan's group and can be
-    // confirmed at once, from today's month; another month keeps the group, another group is
-    // taken by the keys. A person 0 never gets "Potvrdiť"; an edit gets it once changed.
+    // The plan dialog as a person uses it: in add mode the group first shown does not count until
+    // it is picked, from today's month; a month changed alone confirms nothing. A person 0 never
+    // gets "Potvrdiť"; an edit gets it once changed.
     {
         DialogGroupsPlan add(1);
         add.show();
         QCOMPARE(add.windowTitle(), QStringLiteral("Pridať plán"));
         QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Nočná")); // rows by name: Nočná, Ranná
-        QVERIFY(add.form()->butOK->isEnabled());
-        QCOMPARE(add.gpr().gid, 2u);
+        QVERIFY(!add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().gid, 0u);
         QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate()));
         // (A month inside the year: the month section does not step over a year's end.)
         add.form()->dateSince->setDate(QDate(2030, 6, 15));
@@ -684,12 +689,12 @@ void TestEmployees::groupsPlan()
         add.form()->dateSince->setCurrentSection(QDateTimeEdit::MonthSection);
         QTest::keyClick(add.form()->dateSince, Qt::Key_Up);
         QCOMPARE(add.gpr().since, 203007u);
-        QCOMPARE(add.gpr().gid, 2u);
-        QVERIFY(add.form()->butOK->isEnabled());
+        QVERIFY(!add.form()->butOK->isEnabled());
         QTest::keyClick(add.form()->comboGroup, Qt::Key_Down);
         QCOMPARE(add.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
         QCOMPARE(add.gpr().gid, 1u);
         QVERIFY(add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().since, 203007u);
         DialogGroupsPlan nobody(0);
         QVERIFY(!nobody.form()->butOK->isEnabled());
         QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
@@ -877,15 +882,7 @@ void TestEmployees::enrolment()
         ++id;
     }
     RecordingUiServices ui;
-    // Recognition off (faceMode missing): the service keeps no samples, nothing is written.
-    {
-        DialogEnroll d(1);
-        QCOMPARE(d.model()->rowCount(), 2);
-        QVERIFY(!d.form()->butUlozitEnroll->isEnabled());
-        QVERIFY(d.form()->label->text().contains(QStringLiteral("vypnuté")));
-    }
-    QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
-    // A view-only administrator writes no samples either.
+    // A view-only administrator writes no samples.
     setAdmin(2, 1, 65535);
     {
         DialogEnroll d(1);
@@ -893,6 +890,7 @@ void TestEmployees::enrolment()
         QVERIFY(!d.form()->butApply->isEnabled());
     }
     setAdmin(1, 2, 65535);
+    // Samples are written whatever the service's face mode (here none is set).
     DialogEnroll d(1);
     QCOMPARE(d.form()->labelList->text(), QStringLiteral("Fotky z prerušení a zapísané fotky v zozname vzorových (2):"));
     QVERIFY(d.form()->butUlozitEnroll->isEnabled());
@@ -995,6 +993,80 @@ void TestEmployees::newPersonsFirstDay()
     e.setToday(today);
     e.setPerson(1, true);
     QVERIFY(e.form()->labBeginNote->isHidden());
+}
+
+// The detail panel shows the current row's person or nobody: not what a person shown before left
+// in it, when the list is emptied or a listed person's row is gone.
+void TestEmployees::panelFollowsTheList()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, bid, calendarID, tom, phone, admin, card) "
+                                "VALUES (1, 1, 'Ján', 'Aaa', 1, 0, 1, 77, 1, '0905', 1, 'C1'), (2, 2, 'Eva', 'Bbb', 1, 0, NULL, NULL, 0, "
+                                "NULL, 0, NULL)")));
+    FormLudia f;
+    f.init();
+    select(f, 1);
+    QCOMPARE(f.form()->label_branch->text(), QStringLiteral("Sever"));
+    QCOMPARE(f.form()->label_calendarID->text(), QStringLiteral("77"));
+    QVERIFY(f.form()->cbAdmin->isChecked());
+    // Eva's row went away after the list was read.
+    QVERIFY(exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM people WHERE uid = 2")));
+    QVERIFY(exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1")));
+    select(f, 2);
+    QCOMPARE(f.currentUid(), 2u);
+    for (QLabel *l : {f.form()->label_branch, f.form()->label_calendarID, f.form()->label_tom})
+        QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QLatin1String(": ") + l->text()));
+    // Nobody listed: the panel names nobody and edits nobody.
+    select(f, 1);
+    f.form()->cbActive->click();
+    QCOMPARE(f.form()->tableLudia->model()->rowCount(), 0);
+    QCOMPARE(f.currentUid(), 0u);
+    QVERIFY(!f.form()->butUpravit->isEnabled());
+    QCOMPARE(f.form()->label_meno->text(), QStringLiteral("nie je vybraný žiadny zamestnanec"));
+    for (QLabel *l : {f.form()->label_ID, f.form()->label_tel, f.form()->label_karta, f.form()->label_branch,
+                      f.form()->label_calendarID, f.form()->label_tom})
+        QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + QLatin1String(": ") + l->text()));
+    QVERIFY(!f.form()->cbAdmin->isChecked());
+}
+
+// The off-register reason takes what its column holds: a longer one typed in failed the save.
+void TestEmployees::registryReasonFitsItsColumn()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 1, 'R', 'R', 1, 0)")));
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    DialogClovek d(&repo);
+    d.setPerson(1, true);
+    d.form()->cbRegistryState->setChecked(true);
+    const QString typed = QStringLiteral("rodicovska dovolenka po materskej, do nastupu spat na povodne miesto v sklade");
+    QVERIFY(typed.size() > 64);
+    d.form()->editRegistryStateText->setFocus();
+    QTest::keyClicks(d.form()->editRegistryStateText, typed);
+    QCOMPARE(d.form()->editRegistryStateText->text(), typed.left(64));
+    d.form()->butUlozit->click();
+    QVERIFY2(d.saved, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.last().text));
+    QCOMPARE(text(QStringLiteral("SELECT rsText FROM people WHERE uid = 1")), typed.left(64));
+}
+
+// A plan row is written with its recalculation mark or not at all: a failed mark is a failed add
+// or delete, and the row stays as it was.
+void TestEmployees::planRowKeepsItsMark()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid, lastCalc) VALUES "
+                                "(1, 1, 'G', 'G', 1, 0, 1, UNIX_TIMESTAMP())")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok) VALUES (1, UNIX_TIMESTAMP('2024-02-10'), 1)")));
+    GroupsPlanRepo repo;
+    QVERIFY(repo.add({2, 1, 202402}));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_mark BEFORE UPDATE ON atten FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));
+    const bool added = repo.add({1, 1, 202402});
+    const bool deleted = repo.del({2, 1, 202402});
+    exec(QStringLiteral("DROP TRIGGER t_block_mark"));
+    QVERIFY(!added);
+    QVERIFY(!deleted);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202402"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(month, ':', gid) FROM groups_month")), QStringLiteral("202402:2"));
 }
 
 QTEST_MAIN(TestEmployees)

@@ -6,6 +6,7 @@
 #include "peopleimporter.h"
 #include "peoplerepository.h"
 #include "peopleworkbook.h"
+#include "programlanguage.h"
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemasetup.h"
@@ -27,15 +28,10 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QDeadlineTimer>
 #include <QSqlError>
-#include <QThread>
 #include <QGroupBox>
 #include <QMetaMethod>
 #include <QtTest>
-
-#include <atomic>
-#include <thread>
 
 using namespace PeopleWorkbook;
 
@@ -155,8 +151,9 @@ private Q_SLOTS:
     void repeatedNumberRefused();
     void restrictedImport();
     void importMarksForRecalculation();
-    void importLostToDeadlockWritesNothing();
+    void failedRowsKeepTheNewNames();
     void importMovesHomeBranch();
+    void headersAgreeInEachLanguage();
     void importLinksAndPayroll_data();
     void importLinksAndPayroll();
     void exportReadBack_data();
@@ -334,9 +331,9 @@ void TestPeopleWorkbook::importThroughTheForm()
     });
     form.form()->tButimport->click();
     QVERIFY(confirmed);
-    // Existing and deleted numbers were both announced.
-    QCOMPARE(ui.messages.first().title, QStringLiteral("Import existujúcich zamestnancov!"));
-    QVERIFY(ui.messages.first().text.startsWith(QStringLiteral("Zamestnanci s ID: 130, 131 v dochádzke už existujú")));
+    // The existing number is announced; the deleted person's is not, and his row comes back.
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Import existujúceho zamestnanca!"));
+    QVERIFY(ui.messages.first().text.startsWith(QStringLiteral("Zamestnanec s ID: 130 v dochádzke už existuje")));
     QCOMPARE(ui.messages.last().text,
              QStringLiteral("Import prebehol úspešne. \nPočet importovaných zamestnancov: 5 \n\nReport:\nAutomatické ID (2): 136, 137\n"));
     QCOMPARE(calc.count(), 1);
@@ -472,65 +469,26 @@ void TestPeopleWorkbook::importMarksForRecalculation()
     const PeopleImporter::Outcome out
         = PeopleImporter(1).write({importLine("10", "Starý", "Nočná"), importLine("11", "Nový", "Ranná")}, {}, {}, {});
     QCOMPARE(out.written, 2);
-    QVERIFY(!out.failed);
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(pid, ':', gid, ':', lastCalc) ORDER BY pid) FROM people")),
              QStringLiteral("10:2:0,11:1:0"));
 }
 
-// A deadlock beside another writer rolls the import's transaction back: nobody is reported as
-// written, nobody was, and the new group, branch and department are gone with it.
-void TestPeopleWorkbook::importLostToDeadlockWritesNothing()
+// Each row is written on its own: rows the database refuses are not counted, the rows before them
+// stay written, and the new group, branch and department stay created.
+void TestPeopleWorkbook::failedRowsKeepTheNewNames()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
-                                "(1, 10, 'Prvý', 'P', 1, 0), (2, 11, 'Druhý', 'D', 1, 0)")));
-    // The other writer has changed more rows: the import is the deadlock's victim.
-    for (int i = 0; i < 20; ++i)
-        QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (?, ?, 'Iný', 'I', 1, 0)"),
-                     {100 + i, 1000 + i}));
-    const qint64 importer = text(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
-    std::atomic<int> stage{0};
-    QString otherError;
-    const QString name = QSqlDatabase::database().connectionName();
-    std::thread other([&] {
-        {
-            QSqlDatabase b = QSqlDatabase::cloneDatabase(name, QStringLiteral("other-writer"));
-            QSqlQuery q(b);
-            if (!b.open() || !b.transaction() || !q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid >= 100"))
-                || !q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid = 2"))) {
-                otherError = QStringLiteral("setup: ") + q.lastError().text();
-                stage = 2;
-                return;
-            }
-            stage = 1;
-            // Until the import waits for the row of the second person.
-            QDeadlineTimer deadline(30000);
-            while (!deadline.hasExpired()) {
-                q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                                      "AND trx_mysql_thread_id = %1").arg(importer));
-                if (q.next() && q.value(0).toInt() > 0)
-                    break;
-                QThread::msleep(5);
-            }
-            if (!q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid = 1")))
-                otherError = q.lastError().text();
-            b.rollback();
-            stage = 2;
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(stage.load() >= 1, 20000);
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_people BEFORE INSERT ON people FOR EACH ROW "
+                                "BEGIN IF NEW.pid > 10 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'; END IF; END")));
     const PeopleImporter::Outcome out
-        = PeopleImporter(1).write({importLine("10", "Zmenený", "Nová"), importLine("11", "Zmenený")}, {QStringLiteral("Nová")},
+        = PeopleImporter(1).write({importLine("10", "Prvý", "Nová"), importLine("11", "Druhý", "Nová")}, {QStringLiteral("Nová")},
                                   {QStringLiteral("Nové stredisko")}, {QStringLiteral("Nové zaradenie")});
-    other.join();
-    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
-    QVERIFY(out.failed);
-    QCOMPARE(out.written, 0);
-    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY pid) FROM people WHERE pid IN (10, 11)")),
-             QStringLiteral("Prvý,Druhý"));
-    QCOMPARE(text(QStringLiteral("SELECT (SELECT COUNT(*) FROM `groups` WHERE name = 'Nová') + (SELECT COUNT(*) FROM branches) "
-                                 "+ (SELECT COUNT(*) FROM departs)")),
-             QStringLiteral("0"));
+    exec(QStringLiteral("DROP TRIGGER t_block_people"));
+    QCOMPARE(out.written, 1);
+    QVERIFY(out.notCreated.isEmpty());
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(p.pid, ':', g.name)) FROM people p JOIN `groups` g USING(gid)")),
+             QStringLiteral("10:Nová"));
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM branches), (SELECT COUNT(*) FROM departs))")),
+             QStringLiteral("11"));
 }
 
 // A person moved to another home branch leaves the old one and its terminal; an administrator of
@@ -550,13 +508,25 @@ void TestPeopleWorkbook::importMovesHomeBranch()
     QStringList moved = importLine("10", "Presunutý");
     moved[ColBranch] = QStringLiteral("Juh");
     const PeopleImporter::Outcome out = PeopleImporter(1).write({moved, importLine("11", "Zostáva")}, {}, {}, {});
-    QVERIFY(!out.failed);
     QCOMPARE(out.written, 2);
     const QString links = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(p.pid, ':', x.%1) ORDER BY p.pid, x.%1) FROM %2 x "
                                          "JOIN people p USING(uid)");
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(pid, ':', IFNULL(bid, '-')) ORDER BY pid) FROM people")),
+             QStringLiteral("10:2,11:-"));
     QCOMPARE(text(links.arg("bid", "brape")), QStringLiteral("10:2,11:1"));
     QCOMPARE(text(links.arg("tid", "people_term")), QStringLiteral("10:2,11:1"));
     QCOMPARE(text(links.arg("aid", "admins_people")), QStringLiteral("10:3,11:3"));
+}
+
+// The header row the export writes is the one the import expects, in each language.
+void TestPeopleWorkbook::headersAgreeInEachLanguage()
+{
+    for (const char *language : {"sk", "en", "de"}) {
+        const ProgramLanguage shown(QString::fromLatin1(language));
+        QVERIFY(shown.loaded());
+        QCOMPARE(headers().size(), int(ColumnCount));
+        QCOMPARE(headers(), readHeaders());
+    }
 }
 
 void TestPeopleWorkbook::importLinksAndPayroll_data()

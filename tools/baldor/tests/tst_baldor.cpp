@@ -159,9 +159,9 @@ void TestBaldor::initTestCase()
         s.setValue(QStringLiteral("DB/dbName"), local.databaseName());
         s.setValue(QStringLiteral("DB/user"), server.user);
         s.setValue(QStringLiteral("DB/pass"), server.password);
-        s.setValue(QStringLiteral("Ostrel/host"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("Ostrel/port"), hostedPort);
     }
+    // The hosting server of the build, here the test's.
+    qputenv("TARVO_OSTREL_SERVER", QStringLiteral("127.0.0.1:%1").arg(hostedPort).toUtf8());
     widget = std::make_unique<BaldorWidget>(ini);
     widget->show();
     QTRY_VERIFY_WITH_TIMEOUT(widget->findChild<QPushButton *>("butDumpLocal")->isEnabled(), 10000);

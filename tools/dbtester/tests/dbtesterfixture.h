@@ -50,8 +50,7 @@ inline QJsonObject toJson(const DbSchema &s)
                                 {"update_rule", k.update_rule}, {"delete_rule", k.delete_rule}});
     for (const DbRoutine &r : s.routines) {
         routines.append(QJsonObject{{"name", r.name}, {"type", r.type}, {"identifier", r.identifier},
-                                    {"definition", r.definition}, {"is_deterministic", r.is_deterministic},
-                                    {"security_type", r.security_type}});
+                                    {"definition", r.definition}});
         for (const DbParameter &p : r.parameters)
             parameters.append(QJsonObject{{"name", p.name}, {"specific", p.specific}, {"ordinal", double(p.ordinal)},
                                           {"mode", p.mode}, {"identifier", p.identifier}, {"type", p.type},

@@ -15,6 +15,8 @@ using TestDb::exec;
 using TestDb::scalar;
 using namespace DbTesterFixture;
 
+Q_DECLARE_METATYPE(DbKey)
+
 namespace {
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
@@ -24,6 +26,29 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &t
     g_messages << text;
     if (g_previous)
         g_previous(type, context, text);
+}
+
+DbKey key(const char *name, const char *column, quint32 ordinal, quint32 position = 0, const char *refColumn = "",
+          const char *deleteRule = "")
+{
+    DbKey k;
+    k.constraint_name = QString::fromLatin1(name);
+    k.table_name = QStringLiteral("child");
+    k.column_name = QString::fromLatin1(column);
+    k.ordinal = ordinal;
+    k.position = position;
+    if (position) {
+        k.ref_table = QStringLiteral("parent");
+        k.ref_column = QString::fromLatin1(refColumn);
+    }
+    k.delete_rule = QString::fromLatin1(deleteRule);
+    return k;
+}
+
+// One ALTER TABLE statement of the table child.
+QString alterChild(const QStringList &clauses)
+{
+    return clauses.isEmpty() ? QString() : QStringLiteral("\nALTER TABLE `child`\n%1;\n").arg(clauses.join(QLatin1String(",\n")));
 }
 
 } // namespace
@@ -39,6 +64,8 @@ private slots:
     void columnDefinitions_data();
     void columnDefinitions();
     void versionTexts();
+    void keyDecisions_data();
+    void keyDecisions();
     void selfCompareEqual();
     void scriptRebuildsStructure();
     void scriptConverges();
@@ -196,6 +223,85 @@ void TestDbTester::versionTexts()
         QVERIFY2(PelkoTarvoDB::checkedVersion(QString::fromLatin1(bad)).isEmpty(), bad);
 }
 
+void TestDbTester::keyDecisions_data()
+{
+    // child: a primary key, a foreign key beside its index of the same name, a two-column index.
+    const DbKey fk = key("fk_child_parent", "pid", 1, 1, "id", "CASCADE");
+    const DbKey fkIndex = key("fk_child_parent", "pid", 1);
+    const QList<DbKey> base{key("PRIMARY", "id", 1), fk, fkIndex, key("ix_ab", "a", 1), key("ix_ab", "b", 2)};
+    const QString addFk = QStringLiteral(
+        "ADD CONSTRAINT `fk_child_parent` FOREIGN KEY (`pid`) REFERENCES `parent` (`%1`) ON DELETE %2 ON UPDATE NO ACTION");
+    auto with = [&base](std::initializer_list<QPair<int, DbKey>> changes) {
+        QList<DbKey> keys = base;
+        for (const auto &c : changes)
+            keys[c.first] = c.second;
+        return keys;
+    };
+    auto without = [&base](int index) {
+        QList<DbKey> keys = base;
+        keys.removeAt(index);
+        return keys;
+    };
+    DbKey noAction = fk;
+    noAction.update_rule = QStringLiteral("NO ACTION");
+    DbKey otherPosition = fk;
+    otherPosition.position = 2;
+    DbKey otherPlace = key("fk_child_parent", "pid", 2, 1, "code", "CASCADE");
+
+    QTest::addColumn<QList<DbKey>>("local");
+    QTest::addColumn<QList<DbKey>>("target");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("equal") << base << base << QString();
+    QTest::newRow("empty rule is no action") << base << with({{1, noAction}}) << QString();
+    QTest::newRow("rule changed: drop and add the foreign key")
+        << base << with({{1, key("fk_child_parent", "pid", 1, 1, "id", "RESTRICT")}})
+        << alterChild({"DROP FOREIGN KEY `fk_child_parent`"}) + alterChild({addFk.arg("id", "RESTRICT")});
+    QTest::newRow("same reference, same place: nothing") << base << with({{1, otherPosition}}) << QString();
+    QTest::newRow("other reference and place: drop, re-key, add")
+        << base << with({{1, otherPlace}})
+        << alterChild({"DROP FOREIGN KEY `fk_child_parent`", "DROP KEY `fk_child_parent`"})
+               + alterChild({"ADD KEY `fk_child_parent` (`pid`)", addFk.arg("code", "CASCADE")});
+    QTest::newRow("index reordered: one re-key")
+        << base << with({{3, key("ix_ab", "b", 1)}, {4, key("ix_ab", "a", 2)}})
+        << alterChild({"DROP KEY `ix_ab`"}) + alterChild({"ADD KEY `ix_ab` (`b`, `a`)"});
+    QTest::newRow("foreign key over its index") << without(1) << base << alterChild({addFk.arg("id", "CASCADE")});
+    QTest::newRow("foreign key the target lacks keeps its index")
+        << base << without(1) << alterChild({"DROP FOREIGN KEY `fk_child_parent`"});
+    QTest::newRow("foreign key and index missing")
+        << QList<DbKey>{base.at(0), base.at(3), base.at(4)} << base
+        << alterChild({"ADD KEY `fk_child_parent` (`pid`)", addFk.arg("id", "CASCADE")});
+    QTest::newRow("local key the target lacks") << base + QList<DbKey>{key("ix_extra", "a", 1)} << base
+                                                << alterChild({"DROP KEY `ix_extra`"});
+}
+
+void TestDbTester::keyDecisions()
+{
+    QFETCH(QList<DbKey>, local);
+    QFETCH(QList<DbKey>, target);
+    QFETCH(QString, expected);
+    PelkoTarvoDB tester;
+    for (DbSchema *s : {&tester.localSchema, &tester.targetSchema}) {
+        for (const char *name : {"parent", "child"}) {
+            DbTable t;
+            t.name = QString::fromLatin1(name);
+            s->tables << t;
+        }
+        for (const auto &c : {qMakePair("id", "PRI"), qMakePair("pid", "MUL"), qMakePair("a", "MUL"), qMakePair("b", "")}) {
+            DbColumn column;
+            column.table_name = QStringLiteral("child");
+            column.column_name = QString::fromLatin1(c.first);
+            column.column_type = QStringLiteral("int(11)");
+            column.column_key = QString::fromLatin1(c.second);
+            s->columns << column;
+        }
+    }
+    tester.localSchema.keys = local;
+    tester.targetSchema.keys = target;
+    QString script;
+    QCOMPARE(tester.compareSchemas(&script), expected.isEmpty() ? 0u : quint32(PelkoTarvoDB::CSKeys));
+    QCOMPARE(script, expected);
+}
+
 void TestDbTester::selfCompareEqual()
 {
     // The full schema of the suite and the small fixture with a foreign key beside its index.
@@ -210,9 +316,12 @@ void TestDbTester::selfCompareEqual()
                                  .replace(QLatin1String("TABLE child"), QLatin1String("TABLE t_child"))
                                  .replace(QLatin1String("REFERENCES parent"), QLatin1String("REFERENCES t_parent"))));
         }
+    // A table name that needs quoting: its indexes are read all the same.
+    QVERIFY(exec(db, "CREATE TABLE `t-odd name` (id INT NOT NULL, v INT NULL, PRIMARY KEY (id), KEY `ix v` (v))"));
     QVERIFY(client->collectDbSchema(db));
     const DbSchema &s = client->localSchema;
     QVERIFY(!s.routines.isEmpty());
+    QVERIFY(std::any_of(s.keys.cbegin(), s.keys.cend(), [](const DbKey &k) { return k.constraint_name == QLatin1String("ix v"); }));
     // The foreign key and its index are two records of their own kinds.
     int fk = 0, index = 0;
     for (const DbKey &k : s.keys)

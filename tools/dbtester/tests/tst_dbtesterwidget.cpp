@@ -70,8 +70,10 @@ void TestDbTesterWidget::initTestCase()
     QVERIFY(db.isOpen());
     QFile ini(dir.filePath(QStringLiteral("tarvo.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n[Pelko]\ncaFile=%5\n")
-                  .arg(server.port).arg(db.databaseName(), server.user, server.password, certs.caCert).toUtf8());
+    // The server through its socket, the port a wrong one: DB/socket is taken.
+    QVERIFY(!server.socket.isEmpty());
+    ini.write(QStringLiteral("[DB]\nhost=localhost\nport=1\nsocket=%1\ndbName=%2\nuser=%3\npass=%4\n[Pelko]\ncaFile=%5\n")
+                  .arg(server.socket, db.databaseName(), server.user, server.password, certs.caCert).toUtf8());
 }
 
 void TestDbTesterWidget::init()

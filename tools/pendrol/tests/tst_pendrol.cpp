@@ -79,8 +79,10 @@ void TestPendrol::initTestCase()
     addPerson(db, 2, 1, uint(at(2023, 1, 1, 0)));
     QFile ini(dir.filePath(QStringLiteral("tarvo.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[global]\ndebugLevel=1\n[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                  .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    // The server through its socket, the port a wrong one: DB/socket is taken.
+    QVERIFY(!server.socket.isEmpty());
+    ini.write(QStringLiteral("[global]\ndebugLevel=1\n[DB]\nhost=localhost\nport=1\nsocket=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                  .arg(server.socket, db.databaseName(), server.user, server.password).toUtf8());
 }
 
 void TestPendrol::init()

@@ -38,7 +38,7 @@ private slots:
 private:
     // A copy of the runner named `program` in a fresh folder, with Panelo in `pluginFolder`.
     QString install(QTemporaryDir &dir, const QString &program, const QString &pluginFolder);
-    void writeData(const QString &dbPort);
+    void writeData(bool goodDatabase);
     QString readLog(const QString &file) const;
 
     QSqlDatabase db;
@@ -79,7 +79,7 @@ QString TestVelmar::install(QTemporaryDir &dir, const QString &program, const QS
     return exe;
 }
 
-void TestVelmar::writeData(const QString &dbPort)
+void TestVelmar::writeData(bool goodDatabase)
 {
     const auto write = [this](const char *name, const QString &text) {
         QFile f(data.filePath(QLatin1String(name)));
@@ -87,8 +87,12 @@ void TestVelmar::writeData(const QString &dbPort)
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         f.write(text.toUtf8());
     };
-    write("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                           .arg(dbPort, db.databaseName(), server.user, server.password));
+    // The server through its socket, the port a wrong one (DB/socket is taken); a bad database
+    // is the wrong port alone.
+    write("tarvo.ini", QStringLiteral("[DB]\nhost=%1\nport=1\n%2dbName=%3\nuser=%4\npass=%5\n")
+                           .arg(goodDatabase ? QStringLiteral("localhost") : QStringLiteral("127.0.0.1"),
+                                goodDatabase ? QStringLiteral("socket=%1\n").arg(server.socket) : QString(),
+                                db.databaseName(), server.user, server.password));
     write("virto.ini", QStringLiteral("[global]\ndebugLevel=257\n"));
     write("panelo.ini", QStringLiteral("[global]\ndebugLevel=1\ndevices=1\nrtInterval=50\nsyncInterval=1\n"
                                        "[device1]\nip=127.0.0.1\nport=%1\nmac=%2\npassword=pw\n")
@@ -126,7 +130,7 @@ void TestVelmar::refusals()
     QFETCH(bool, goodDatabase);
     QFETCH(int, exitCode);
     QFETCH(QString, logged);
-    writeData(goodDatabase ? QString::number(server.port) : QStringLiteral("1"));
+    writeData(goodDatabase);
     QTemporaryDir dir;
     const QString exe = install(dir, program, pluginFolder);
     QVERIFY(!exe.isEmpty());
@@ -178,7 +182,7 @@ void TestVelmar::pluginSearch()
     QFETCH(QStringList, files);
     QFETCH(QStringList, accepted);
     QFETCH(bool, noPluginsFolder);
-    writeData(QString::number(server.port));
+    writeData(true);
     QTemporaryDir dir;
     const QString bin = QFileInfo(qEnvironmentVariable("TARVO_PLUGIN_DIR")).absolutePath();
     const QString exe = dir.filePath(program);
@@ -239,7 +243,7 @@ void TestVelmar::pluginSearch()
 
 void TestVelmar::swipeBecomesPassageAndSigtermStops()
 {
-    writeData(QString::number(server.port));
+    writeData(true);
     QTemporaryDir dir;
     const QString exe = install(dir, QStringLiteral("PaneloVelmar"), QStringLiteral("plugins"));
     QProcess p;

@@ -72,6 +72,7 @@ private slots:
     void csvRowReader();
     void csvExportReadBackAndReimport();
     void csvImportSummary();
+    void csvImportFindsFoodsAddedMeanwhile();
     void globMatchesWords_data();
     void globMatchesWords();
 
@@ -93,7 +94,7 @@ void TestCateringData::initTestCase()
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
     CateringFailure::setSink([this](const QString &title, const QString &text) { messages << title + QLatin1String(": ") + text; });
-    all = CateringAccess::admin(db, 1);
+    all = CateringAccess::admin(db, 0);
 
     QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
     QVERIFY(exec(db, "INSERT INTO admins (aid, login, name, status) VALUES (5, 'jozo', 'Jozo', 2)"));
@@ -123,30 +124,33 @@ void TestCateringData::init()
 
 void TestCateringData::dayMenuRowsInOrder()
 {
-    // Branch 7, lunch: Guláš at 9, Rizoto at 10 (numbers, not texts), Vývar at 1; Halušky only
-    // available; the other day and branch 8 never show.
+    // Branch 7, lunch: Guláš at 9, Rizoto at 10 (numbers, not texts) and again at 2 (another
+    // lock, price and limit), Vývar at 1; Halušky only available; the other day and branch 8
+    // never show.
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) VALUES "
                      "(100, 10, 1, 7, ?, 9, 4.50, 1, 0), (101, 11, 1, 7, ?, 10, 3.90, 1, 5), (102, 12, 1, 7, ?, 1, 1.10, 1, 0), "
-                     "(103, 10, 1, 8, ?, 1, 4.50, 0, 0), (104, 13, 1, NULL, ?, 1, 2.50, 1, 0)",
-                 {Day, Day, Day, Day, Day}));
-    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 1, 2), (100, 2, 1), (101, 3, 4)"));
+                     "(103, 10, 1, 8, ?, 1, 4.50, 0, 0), (104, 13, 1, NULL, ?, 1, 2.50, 1, 0), (105, 11, 1, 7, ?, 2, 3.50, 0, 7)",
+                 {Day, Day, Day, Day, Day, Day}));
+    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 1, 2), (100, 2, 1), (101, 3, 4), (105, 1, 1)"));
 
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadDayMenu(Day, 1, 7));
     QVERIFY(messages.isEmpty());
     const QList<int> cols{FoodRepository::ColFoodID, FoodRepository::ColTypePos, FoodRepository::ColName,
-                          FoodRepository::ColOrderableID, FoodRepository::ColPosition, FoodRepository::ColTotal,
-                          FoodRepository::ColShortcut, FoodRepository::ColLimit};
+                          FoodRepository::ColOrderableID, FoodRepository::ColPosition, FoodRepository::ColLocked,
+                          FoodRepository::ColPrice, FoodRepository::ColTotal, FoodRepository::ColShortcut,
+                          FoodRepository::ColLimit};
     QList<QStringList> rows;
     for (int r = 0; r < m->rowCount(); ++r)
         rows << rowTexts(m.data(), r, cols);
+    // The food entered twice: the orders of both items, every other value of the first item.
     const QList<QStringList> expected{
-        {"0", "1", "Polievka", "", "0", "0", "", ""},
-        {"12", "1", "Vývar", "102", "1", "", "JD", ""},
-        {"14", "2", "Halušky", "", "", "", "JD", ""},
-        {"0", "2", "Hlavné jedlo", "", "0", "7", "", ""},
-        {"10", "2", "Guláš", "100", "9", "3", "JD", ""},
-        {"11", "2", "Rizoto", "101", "10", "4", "JD", "5"},
+        {"0", "1", "Polievka", "", "0", "", "", "0", "", ""},
+        {"12", "1", "Vývar", "102", "1", "1", "1.1", "", "JD", ""},
+        {"14", "2", "Halušky", "", "", "", "3.5", "", "JD", ""},
+        {"0", "2", "Hlavné jedlo", "", "0", "", "", "8", "", ""},
+        {"10", "2", "Guláš", "100", "9", "1", "4.5", "3", "JD", ""},
+        {"11", "2", "Rizoto", "101", "10", "1", "3.9", "5", "JD", "5"},
     };
     QCOMPARE(rows, expected);
     QCOMPARE(m->horizontalHeaderItem(FoodRepository::ColLimit)->toolTip(), QStringLiteral("Limit počtu objednávok (0 = bez limitu)"));
@@ -208,9 +212,10 @@ void TestCateringData::personDayMenuTotals()
 {
     QVERIFY(exec(db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked) VALUES "
-                     "(300, 10, 1, 7, ?, 2, 4.50, 1), (301, 12, 1, 7, ?, 1, 1.10, 1), (302, 11, 1, 7, ?, 3, 3.90, 1)",
-                 {Day, Day, Day}));
-    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (300, 1, 2), (302, 1, 1), (302, 2, 5)"));
+                     "(300, 10, 1, 7, ?, 2, 4.50, 1), (301, 12, 1, 7, ?, 1, 1.10, 1), (302, 11, 1, 7, ?, 3, 3.90, 1), "
+                     "(303, 11, 1, 7, ?, 1, 3.00, 0)",
+                 {Day, Day, Day, Day}));
+    QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (300, 1, 2), (302, 1, 1), (302, 2, 5), (303, 1, 2)"));
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadPersonDayMenu(Day, 1, 1, 7));
     const QString sym = QStringLiteral("€");
@@ -225,6 +230,8 @@ void TestCateringData::personDayMenuTotals()
             QCOMPARE(m->item(r, 6)->text(), QStringLiteral("0"));
         if (food == QLatin1String("13"))  // not on the menu
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("0.00 ") + sym);
+        if (food == QLatin1String("11"))  // twice on the menu: its first item, as the dialog stores it
+            QCOMPARE(rowTexts(m.data(), r, {3, 6, 7, 8, 9, 10}), (QStringList{"302", "3", "1", "3.9", "1", "3.90 " + sym}));
         if (food == QLatin1String("0") && m->item(r, 1)->text() == QLatin1String("2"))
             QCOMPARE(m->item(r, 10)->text(), QStringLiteral("12.90 ") + sym);
     }
@@ -239,7 +246,7 @@ void TestCateringData::weekMenuTakesLockedItemsOfEveryDay()
     // Monday: lunch locked, dinner open; Sunday (the last day): dinner locked.
     const QDate monday = Day.addDays(-3);
     QVERIFY(exec(db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked) VALUES "
-                     "(400, 10, 1, 7, ?, 1, 4.50, 1), (401, 11, 2, 7, ?, 1, 3.90, 0), (402, 13, 2, 7, ?, 1, 2.50, 1)",
+                     "(400, 10, 1, 7, ?, 1, 4.50, 1), (401, 11, 2, 7, ?, 1, 3.90, 0), (402, 11, 2, 7, ?, 1, 3.90, 1)",
                  {monday, monday, monday.addDays(6)}));
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadWeekMenu(monday, 7));
@@ -248,7 +255,21 @@ void TestCateringData::weekMenuTakesLockedItemsOfEveryDay()
     QCOMPARE(m->item(1, 2)->text(), QStringLiteral("JD Guláš"));
     QCOMPARE(m->item(1, 4)->text(), QStringLiteral("4.50 €"));
     QVERIFY(m->item(2, 0)->text().startsWith(QStringLiteral("večera 17.3.2030 - ")));
-    QCOMPARE(m->item(3, 2)->text(), QStringLiteral(" Buchty"));
+    QCOMPARE(m->item(3, 2)->text(), QStringLiteral("JD Rizoto"));
+    // A food without supplier shortcut has neither name nor price and counts as a heading: the
+    // last item of the week, it goes with its day's heading.
+    QVERIFY(exec(db, "UPDATE cat_orderables SET foodID = 13 WHERE orderableID = 402"));
+    m.reset(repo.loadWeekMenu(monday, 7));
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->item(1, 2)->text(), QStringLiteral("JD Guláš"));
+    QVERIFY(messages.isEmpty());
+
+    // A failed statement is reported once for the week.
+    QVERIFY(exec(db, "ALTER TABLE cat_segments RENAME TO cat_segments_away"));
+    m.reset(repo.loadWeekMenu(monday, 7));
+    QVERIFY(exec(db, "ALTER TABLE cat_segments_away RENAME TO cat_segments"));
+    QCOMPARE(m->rowCount(), 0);
+    QCOMPARE(messages, QStringList{QStringLiteral("Chyba databázy: Nepodarilo sa načítať menu!")});
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
     QVERIFY(exec(db, "DELETE FROM cat_segments WHERE segmentID = 2"));
 }
@@ -354,7 +375,7 @@ void TestCateringData::twoConnectionsNeverPassTheLimit()
             {
                 QSqlDatabase c = TestDb::open(name, conn + QString::number(round));
                 OrderRepository repo(c);
-                repo.setAccess(CateringAccess::admin(c, 1));
+                repo.setAccess(CateringAccess::admin(c, 0));
                 OrderRecord o;
                 o.orderableID = 600;
                 o.uid = uid;
@@ -432,10 +453,10 @@ void TestCateringData::peopleOfTheWeek()
         const char *uids;
         int columns;
     };
-    // Administrator 1, the main one, looks after everybody as 0 does.
+    // Only the administrator 0 looks after everybody: 1 is restricted like any other.
     for (const Case &c : {Case{Day, 0, 0, "20,21,24", 4}, Case{QDate(2030, 3, 17), 0, 0, "20,21,24", 4},
                           Case{QDate(2030, 3, 11), 0, 7, "20,21", 4}, Case{Day, 5, 0, "20,24", 4}, Case{Day, 5, 7, "20", 6},
-                          Case{Day, 1, 0, "20,21,24", 4}, Case{QDate(2030, 3, 18), 0, 0, "20,23,24", 4}}) {
+                          Case{Day, 1, 0, "", 4}, Case{QDate(2030, 3, 18), 0, 0, "20,23,24", 4}}) {
         m.setWeekDate(c.week);
         m.tableQuery(c.aid, c.bid);
         QCOMPARE(listed(m), QString::fromLatin1(c.uids));
@@ -552,6 +573,16 @@ void TestCateringData::rightsFailClosed()
     QVERIFY(exec(db, "DELETE FROM cat_branchmails"));
     QVERIFY(exec(db, "DELETE FROM cat_orders"));
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
+
+    // The branch list: every branch for 0; the branches of `bradm` for the others, 1 too.
+    for (const auto &[aid, enabled] : QList<QPair<uint, QString>>{{0, "1,1,1"}, {1, "1,0,0"}, {5, "1,1,0"}}) {
+        BranchModel branches(db, aid, true);
+        QScopedPointer<QStandardItemModel> m(branches.adminBranches());
+        QStringList states;
+        for (int r = 0; r < m->rowCount(); ++r)
+            states << QString::number(m->item(r, 1)->isEnabled());
+        QCOMPARE(states.join(QLatin1Char(',')), enabled);
+    }
 }
 
 void TestCateringData::suppliersSaveAndRefuseDelete()
@@ -719,11 +750,11 @@ void TestCateringData::settingsDefaultsAndPatterns()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'catAx1'"), 1);
     QVERIFY(!s.variableDel(QStringLiteral("missing")));
     QVERIFY(s.variableGetMultiple(QStringList()).isEmpty());
-    // Values stored together: one that fails leaves the others unwritten.
+    // A value that fails is reported; the next ones are still written.
     QVERIFY(exec(db, "CREATE TRIGGER vars_refuse BEFORE INSERT ON vars FOR EACH ROW "
-                     "BEGIN IF NEW.name = 'cat_zbad' THEN SIGNAL SQLSTATE '45000'; END IF; END"));
-    QVERIFY(!s.variableSetMultiple({{QStringLiteral("cat_good"), 1}, {QStringLiteral("cat_zbad"), 2}}));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('cat_good', 'cat_zbad')"), 0);
+                     "BEGIN IF NEW.name = 'cat_abad' THEN SIGNAL SQLSTATE '45000'; END IF; END"));
+    QVERIFY(!s.variableSetMultiple({{QStringLiteral("cat_abad"), 2}, {QStringLiteral("cat_good"), 1}}));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('cat_good', 'cat_abad')"), 1);
     QVERIFY(exec(db, "DROP TRIGGER vars_refuse"));
     QVERIFY(s.variableSetMultiple({{QStringLiteral("cat_good"), 1}}));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'cat_good'"), 1);
@@ -877,6 +908,35 @@ void TestCateringData::csvImportSummary()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = '2030-04-02'"), 0);
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
     QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
+    QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID > 14"));
+}
+
+void TestCateringData::csvImportFindsFoodsAddedMeanwhile()
+{
+    // Another program adds "Lečo" after the import has started: the row updates that food. A
+    // name that differs in case only is another food.
+    FoodRepository foods(db);
+    AlergenRepository alergens(db);
+    OrderableRepository items(db);
+    SupplierModel suppliers(db);
+    TypeModel types(db);
+    SegmentModel segments(db);
+    int reads = 0;
+    const FoodCsv::Services sv{&foods, &alergens, &items, &suppliers, &types, &segments, [&](QTextStream &in, QStringList *row) {
+                                   if (++reads == 2)
+                                       exec(db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (30, 2, 2, 'Lečo', 2.00)");
+                                   return FoodCsv::readRow(in, row);
+                               }};
+    const FoodCsv::ImportResult r = FoodCsv::importText(
+        sv, db,
+        QStringLiteral("h\n\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Lečo\",\"\",\"2.80\",\"\"\n"
+                       "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"LEČO\",\"\",\"3\",\"\"\n"),
+        all);
+    QCOMPARE(r.foodDuplicates, 1);
+    QCOMPARE(r.foodsWritten, 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods WHERE BINARY name = 'Lečo'"), 1);
+    QCOMPARE(scalar(db, "SELECT price = 2.80 FROM cat_foods WHERE foodID = 30"), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods WHERE BINARY name = 'LEČO'"), 1);
     QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID > 14"));
 }
 

@@ -229,7 +229,8 @@ void TestOrderModel::accessLimitsPeople()
         QStringList pids;
     };
     const QList<Case> cases{
-        {CateringAccess::admin(db, 1), 0, {"0", "11", "12", "14", "15"}},
+        {CateringAccess::admin(db, 0), 0, {"0", "11", "12", "14", "15"}},
+        {CateringAccess::admin(db, 1), 0, {}},  // looks after nobody
         {CateringAccess::admin(db, 5), 0, {"11"}},
         {CateringAccess::admin(db, 5), 7, {"11"}},
         {CateringAccess::none(), 0, {}},

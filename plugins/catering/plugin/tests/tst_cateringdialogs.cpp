@@ -237,6 +237,9 @@ private slots:
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (200, 2, 8), (201, 1, 2)"));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        // The window's administrator 1 looks after every person and branch.
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) SELECT 1, uid FROM people"));
+        QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) SELECT bid, 1 FROM branches"));
         WindowTest::prepare(m_window, 1);
         QVERIFY(WindowTest::start(m_window));
         m_window->resize(1280, 800);
@@ -287,7 +290,9 @@ private slots:
         QScopedPointer<QStandardItemModel> source(dayMenu({{"0", "1", "Polievka", "0", "3"},
                                                            {"5", "1", "Vývar", "1", "0"},
                                                            {"6", "1", "Kaša", "2", "255"},
-                                                           {"7", "1", "Chlieb", "0", "1"}}));  // informative
+                                                           {"7", "1", "Chlieb", "0", "1"},  // informative
+                                                           {"8", "1", "Ryža", "3", "4"}}));  // read-only
+        source->item(4, 9)->setEditable(false);
         OrderProxyModel proxy;
         proxy.setSourceModel(source.data());
         TotalDelegate delegate;
@@ -312,6 +317,10 @@ private slots:
         clickCell(&view, 3, 3);
         QCOMPARE(portions(0), 3);
         QCOMPARE(portions(3), 1);
+        clickCell(&view, 4, 3);  // a quantity that cannot be edited: the buttons change nothing
+        QCOMPARE(portions(4), 4);
+        clickCell(&view, 4, 1);
+        QCOMPARE(portions(4), 4);
 
         // The number editor: a whole number 0 to 255; anything else keeps the quantity.
         const QModelIndex cell = proxy.index(1, 2);
@@ -528,7 +537,7 @@ private slots:
             QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
             QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("comboBoxSupplier"))->currentIndex(), -1);
             auto *price = d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"));
-            QCOMPARE(price->text(), QStringLiteral("2,00"));  // two decimals, the user's decimal sign
+            QCOMPARE(price->text(), QStringLiteral("2"));  // a plain number
             price->clear();
             QTest::keyClicks(price, QStringLiteral("3,505"));  // the third decimal is refused
             QCOMPARE(price->text(), QStringLiteral("3,50"));
@@ -739,34 +748,27 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = 2"), 2);
     }
 
-    void supplierDeleteAsksAndKeepsAUsedSupplier()
+    void supplierDeleteKeepsAUsedSupplier()
     {
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (3, 'Pekáreň', '09:00', 'PK', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (3, '06:00', 1)"));
         int result = -1;
-        auto deleteWith = [&](QMessageBox::StandardButton answer) {
-            return [&, answer](QDialog *dialog) {
-                m_ui->buttonAnswers = {answer};
-                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
-                result = dialog->isVisible() ? -1 : dialog->result();
-            };
+        auto deleteIt = [&](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+            result = dialog->isVisible() ? -1 : dialog->result();
         };
         m_ui->clear();
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Cancel), QStringLiteral("Pekáreň")));
-        QCOMPARE(result, -1);  // not answered Ok: the dialog stays
-        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať dodávateľa Pekáreň?"));
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3"), 1);
-
-        // Foods of Jedáleň keep it, with its addresses and send times.
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok)));
+        // Foods of Jedáleň keep it, with its addresses and send times; the delete asks nothing.
+        QVERIFY(inSupplierDialog(deleteIt));
         QCOMPARE(result, 0);
+        QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Chyba databázy"));
         QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 2) + "
                               "(SELECT COUNT(*) > 0 FROM cat_suppliermails WHERE supplierID = 2) + "
                               "(SELECT COUNT(*) > 0 FROM cat_promailsdelay WHERE supplierID = 2)"), 3);
 
         // An unused supplier goes with its send times.
-        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok), QStringLiteral("Pekáreň")));
+        QVERIFY(inSupplierDialog(deleteIt, QStringLiteral("Pekáreň")));
         QCOMPARE(result, 2);
         QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3) + "
                               "(SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 3)"), 0);

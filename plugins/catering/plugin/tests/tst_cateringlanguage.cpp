@@ -436,7 +436,7 @@ class TestCateringLanguage : public QObject
     }
 
     // The control export and the weekly menu print in the chosen language: the workbook's
-    // captions and legend, its default name and the file named in the message; the print's
+    // captions and legend, its default name and its message; the print's
     // captions. Both are kept for a look through LibreOffice (TARVO_PRINTS_KEEP).
     void outputsInTheLanguage(QWidget *menuPage)
     {
@@ -448,7 +448,8 @@ class TestCateringLanguage : public QObject
         QVERIFY(!m_ui->saveStartPaths.isEmpty());
         QCOMPARE(QFileInfo(m_ui->saveStartPaths.last()).fileName(), de ? QStringLiteral("Kontrollexport.xlsx") : QStringLiteral("Control export.xlsx"));
         QCOMPARE(m_ui->messages.size(), 1);
-        QVERIFY2(m_ui->messages.first().text.contains(QDir::toNativeSeparators(book)), qPrintable(m_ui->messages.first().text));
+        QCOMPARE(m_ui->messages.first().text, de ? QStringLiteral("Der Essen-Kontrollexport wurde erfolgreich erstellt. \n")
+                                                 : QStringLiteral("The meal control export was completed successfully. \n"));
         TestPrints::keep(book);
         QProcess p;
         p.start(QStringLiteral("/usr/bin/python3"),
@@ -528,6 +529,9 @@ private slots:
         std::sort(m_names.begin(), m_names.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        // The window's administrator 1 looks after every person and branch.
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) SELECT 1, uid FROM people"));
+        QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) SELECT bid, 1 FROM branches"));
         WindowTest::prepare(m_window, 1);
         QVERIFY(WindowTest::start(m_window));
         m_window->resize(1280, 800);

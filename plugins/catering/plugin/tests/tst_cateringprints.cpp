@@ -177,6 +177,9 @@ private slots:
                      {QDateTime(m_first, QTime(11, 30))}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        // The window's administrator 1 looks after every person and branch.
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) SELECT 1, uid FROM people"));
+        QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) SELECT bid, 1 FROM branches"));
         WindowTest::prepare(m_window, 1);
         QVERIFY(WindowTest::start(m_window));
         m_window->resize(1280, 800);

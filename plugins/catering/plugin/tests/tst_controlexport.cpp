@@ -155,6 +155,9 @@ private slots:
                            "(303, 2, 1), (300, 5, 1), (300, 6, 1), (301, 3, 1), (300, 8, 5), (304, 1, 4)"));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        // The window's administrator 1 looks after every person and branch.
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) SELECT 1, uid FROM people"));
+        QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) SELECT bid, 1 FROM branches"));
         WindowTest::prepare(m_window, 1);
         QVERIFY(WindowTest::start(m_window));
     }

@@ -103,6 +103,9 @@ private slots:
         QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 3", {QDateTime(m_today.addYears(-1), QTime(0, 0)).toSecsSinceEpoch()}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        // The window's administrator 1 looks after every person and branch.
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) SELECT 1, uid FROM people"));
+        QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) SELECT bid, 1 FROM branches"));
         WindowTest::prepare(m_window, 1);
         QVERIFY(WindowTest::start(m_window));
         m_window->resize(1280, 800);

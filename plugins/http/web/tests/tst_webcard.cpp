@@ -148,12 +148,9 @@ void TestWebCard::cardOfTheShownMonth_data()
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     // Days 11, 21 and 31 fall on other weekdays: "1. ut" is the first day's line alone.
     const QString dayOne = QStringLiteral("1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
-    // The print date in the card's language, its year in four digits.
+    // The print date in the card's language, as its short date.
     const auto printed = [](const QLocale &locale) {
-        QString format = locale.dateFormat(QLocale::ShortFormat);
-        if (!format.contains(QLatin1String("yyyy")))
-            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        QString date = locale.toString(QDate::currentDate(), format);
+        QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
         date[0] = date.at(0).toUpper();
         return date;
     };

@@ -121,7 +121,7 @@ WebClient TestWebCatering::loggedIn(const QString &id, const QString &pass)
     const WebResponse r = c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
     if (r.statusLine != "HTTP/1.1 302 Found")
         qWarning("login of %s failed: %s", qPrintable(id), r.statusLine.constData());
-    // The items without a branch, unless a test opens the page as a first visit.
+    // The items without a branch, as on a first visit.
     c.cookies.insert("branchId", "0");
     return c;
 }
@@ -375,14 +375,13 @@ void TestWebCatering::unsavedItemsNamed()
 void TestWebCatering::branches()
 {
     // An employee chooses among his branches; another branch's number is ignored.
-    // Without a choice the page opens on his branch with that day's menu, not on "- no branch -"
-    // (an empty day there, his order hidden); on a day without one there, on "- no branch -".
+    // Without a choice the page opens on "- no branch -", also on a day his branch has a menu.
     WebClient c = loggedIn("1001", "emp-pass1");
     c.cookies.remove("branchId");
     QString page = c.get("/tarvo/catering/3").text();
-    QVERIFY(page.contains("<option value=\"7\" selected>Sklad &lt;b&gt;</option>"));
-    QVERIFY(page.contains("name=\"17\""));
-    QVERIFY(c.get("/tarvo/catering/4").text().contains("<option value=\"0\" selected>- bez strediska -</option>"));
+    QVERIFY(page.contains("<option value=\"0\" selected>- bez strediska -</option>"));
+    QVERIFY(page.contains("<option value=\"7\" >Sklad &lt;b&gt;</option>"));
+    QVERIFY(!page.contains("name=\"17\""));
     page = c.post("/tarvo/catering/3", {{"csrf", csrfOf(c.get("/tarvo/catering/3"))}, {"formName", "selectForm"}, {"branchId", "0"}}).text();
     QVERIFY(page.contains("<option value=\"0\" selected>- bez strediska -</option>"));
     QVERIFY(page.contains("<option value=\"7\" >Sklad &lt;b&gt;</option>"));

@@ -309,7 +309,7 @@ void TestWebWrites::initTestCase()
         "UPDATE people SET name = 'Jan101', surname = 'Own' WHERE uid = 101",
         "UPDATE people SET name = 'Oto105', surname = 'Other' WHERE uid = 105",
         "INSERT INTO admins_people (aid, uid, request) VALUES (1, 101, 1), (1, 105, 1)",
-        // Item 28 of 101's branch the day after, with his order: his page opens on his branch.
+        // Item 28 of 101's branch the day after, with his order: shown once his branch is chosen.
         QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, `date`, position, price, locked) VALUES "
                        "(28, 2, 101, 1, '%1', 1, 1.2, 1)").arg(QDate::currentDate().addDays(3).toString(Qt::ISODate)),
         "INSERT INTO cat_orders (orderableID, uid, quantity, ordered) VALUES (28, 101, 1, 'seeded')",
@@ -652,11 +652,10 @@ QList<ReadCase> TestWebWrites::readCases()
     };
     return {
         {"home", "the people present and absent", at("/tarvo"), {NoRight, LimitedOwn, Full}, person},
-        {"home", "the menu offers the attendance", at("/tarvo"), {EmployeeOwn, EmployeeOther, ReadOnly, LimitedOwn, LimitedOther, Full},
-         has("href=\"/tarvo/attendance/read\"")},
-        {"home", "the menu offers the plan", at("/tarvo"), {ReadOnly, LimitedOwn, LimitedOther, Full}, has("href=\"/tarvo/plan\"")},
-        {"home", "the menu offers the meals", at("/tarvo"), {EmployeeOwn, EmployeeOther, ReadOnly, LimitedOwn, LimitedOther, Full},
-         has("href=\"/tarvo/catering\"")},
+        // The menu follows the kind of session, not the rights: the pages refuse.
+        {"home", "the menu offers the attendance", at("/tarvo"), sessions, has("href=\"/tarvo/attendance/read\"")},
+        {"home", "the menu offers the plan", at("/tarvo"), {ReadOnly, NoRight, LimitedOwn, LimitedOther, Full}, has("href=\"/tarvo/plan\"")},
+        {"home", "the menu offers the meals", at("/tarvo"), sessions, has("href=\"/tarvo/catering\"")},
         {"month", "the monthly overview", at("/tarvo/attendance/read"), attendance, person},
         {"card", "the attendance card", at("/tarvo/attendance/read/pdf"), attendance,
          [this](WebClient &web, const WebResponse &r, const Target &t) { return cardText(web, r).contains(t.marker()); }},
@@ -669,7 +668,7 @@ QList<ReadCase> TestWebWrites::readCases()
          {EmployeeOwn}, has("id=\"withdrawEntrance\"")},
         {"clockInOther", "another clock-in path", at("/tarvo/attendance/write/x/y/z"), employees, has("class=\"err-text\">404")},
         {"requests", "the requests", at("/tarvo/requests"), requests, reason},
-        {"requests", "the list offers Create", at("/tarvo/requests"), filing, has("id=\"requestAdd\"")},
+        {"requests", "the list offers Create", at("/tarvo/requests"), sessions, has("id=\"requestAdd\"")},
         {"requestDetail", "a request", request(""), requests, reason},
         {"requestEdit", "a request's form", request("/edit"), requests, reason},
         {"requestDecision", "an approval's form", request("/a"), {LimitedOwn, Full}, has("name=\"statement\"")},
@@ -683,7 +682,11 @@ QList<ReadCase> TestWebWrites::readCases()
         {"catering", "the person's orders", at("/tarvo/catering/2"), attendance, person},
         {"catering", "the orders of a posted person", at("/tarvo/catering/2"), attendance, person, {{"personUid", "$uid"}},
          {EmployeeOwn, EmployeeOther, ReadOnly, NoRight, LimitedOwn, LimitedOther, Full}},
-        {"catering", "his branch's menu on a first visit", at("/tarvo/catering/3"), employees, has("name=\"28\"")},
+        // A first visit opens on the items without a branch, also on a day of his branch's menu.
+        {"catering", "no branch on a first visit", at("/tarvo/catering/3"), {EmployeeOwn, EmployeeOther, ReadOnly, LimitedOwn, LimitedOther, Full},
+         [](WebClient &, const WebResponse &r, const Target &) {
+             return r.text().contains("<option value=\"0\" selected>") && !r.text().contains("name=\"28\"");
+         }},
         {"options", "the settings", at("/tarvo/options"), sessions, has("name=\"lng\"")},
         {"password", "the password form", at("/tarvo/password"), sessions, has("name=\"oldPass\"")},
         // A card is a file of the session that made it (the main administrator's, made afresh:

@@ -310,6 +310,7 @@ void TestBackup::dumpRestoresToTheSameTables()
     qputenv("TARVO_MARIADB_DUMP", writeScript("dumpwrap.sh", "printf '%s\\n' \"$@\" > '" + argvFile.toUtf8() +
                                                                   "'\nexec mariadb-dump \"$@\"\n").toUtf8());
     setVars({{"maintenance.backup.path", ""}, {"maintenance.backuprotate.type", 0}});
+    const QDate checked = QDate::currentDate();
     const bool ran = runDump();
     QDir::setCurrent(previous);
     QVERIFY(ran);
@@ -322,7 +323,10 @@ void TestBackup::dumpRestoresToTheSameTables()
     QVERIFY(QFile::exists(path));
     QCOMPARE(mode(path), 0600u);
     QCOMPARE(mode(folder), 0700u);
-    QCOMPARE(vars("maintenance.backup.done").toULongLong(), stamp(QDateTime(QDate::currentDate(), QTime(0, 0))));
+    // The slot of the day the check ran (a run begun at 23:59:59 checks the next day's).
+    const quint64 done = vars("maintenance.backup.done").toULongLong();
+    QVERIFY2(done == stamp(QDateTime(checked, QTime(0, 0))) || done == stamp(QDateTime(checked.addDays(1), QTime(0, 0))),
+             qPrintable(QString::number(done)));
     QVERIFY(qAbs(vars("maintenance.backup.last").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 120);
 
     // The password reached the program in no argument.

@@ -8,6 +8,7 @@
 #include "virtoprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,7 @@ private slots:
     void initTestCase();
     void refusesWithoutTenantManager();
     void ordersQueuedOnceAndMarked();
+    void onlyTenantsWithSendTimesGetWorkers_data();
     void onlyTenantsWithSendTimesGetWorkers();
     void sendTimesAcrossClockChanges_data();
     void sendTimesAcrossClockChanges();
@@ -187,8 +189,18 @@ void TestDinora::ordersQueuedOnceAndMarked()
     QVERIFY(!service.log().contains(QStringLiteral("does not belong to the calling thread")));
 }
 
+// A stop ends the tenant threads; one stuck in a database call (a table another program keeps
+// locked) is ended within the service's stop all the same.
+void TestDinora::onlyTenantsWithSendTimesGetWorkers_data()
+{
+    QTest::addColumn<bool>("stuck");
+    QTest::newRow("idle") << false;
+    QTest::newRow("stuck in a database call") << true;
+}
+
 void TestDinora::onlyTenantsWithSendTimesGetWorkers()
 {
+    QFETCH(bool, stuck);
     TARVO_TEST_DATABASE(created, "dinora_main");
     QSqlDatabase mainDb = created;
     QSqlDatabase info = TestDb::create(QStringLiteral("dinora_info"), QStringLiteral("info"));
@@ -218,9 +230,24 @@ void TestDinora::onlyTenantsWithSendTimesGetWorkers()
     QTRY_VERIFY2_WITH_TIMEOUT(scalar(tenantA, "SELECT COUNT(*) FROM emails") == 6, qPrintable(service.log()), 30000);
     QCOMPARE(scalar(tenantB, "SELECT COUNT(*) FROM emails"), 0LL);
     QCOMPARE(scalar(mainDb, "SELECT COUNT(*) FROM emails"), 0LL);
-    QVERIFY(service.stop());
+    if (stuck) {
+        // The worker's next cycle waits for the table without end.
+        QVERIFY(exec(tenantA, "LOCK TABLES vars WRITE"));
+        QTRY_VERIFY_WITH_TIMEOUT(scalar(tenantA, "SELECT COUNT(*) FROM information_schema.processlist "
+                                                 "WHERE db = DATABASE() AND state LIKE 'Waiting for table%'") == 1,
+                                 30000);
+    }
+    QElapsedTimer stopping;
+    stopping.start();
+    const bool stopped = service.stop();
+    const qint64 took = stopping.elapsed();
+    if (stuck)
+        QVERIFY(exec(tenantA, "UNLOCK TABLES"));
+    QVERIFY2(stopped, qPrintable(service.log()));
+    QVERIFY2(took < 12000, qPrintable(QString::number(took)));
     QVERIFY(!service.log().contains(QStringLiteral("does not belong to the calling thread")));
-    QVERIFY(!service.log().contains(QStringLiteral("Dinora: thread")));
+    QCOMPARE(service.log().contains(QStringLiteral("Dinora: thread Dinora_1 did not end within 5 s, terminated")), stuck);
+    QVERIFY(!service.log().contains(QStringLiteral("could not be ended")));
 }
 
 // A send time is local time. On 31 October 2027 the clock shows 02:00 to 03:00 twice: a send

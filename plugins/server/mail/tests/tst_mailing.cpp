@@ -180,6 +180,8 @@ void TestMailing::initTestCase()
     QVERIFY(exec(tenant("clearauth").db, "UPDATE vars SET value = '192.0.2.10' WHERE name = 'smtpHost'"));
     QVERIFY(exec(tenant("keeps").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '10')"));
     QVERIFY(exec(tenant("retype").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '10')"));
+    // A reload interval beyond the timer's range keeps the timer running (no "Timers cannot" below).
+    QVERIFY(exec(tenant("s0").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '3000000')"));
 
     // One mail in every SMTP session tenant; the others queue theirs in their tests.
     for (const char *token : {"p0", "p1", "s0", "s1", "t0", "t1", "refused", "nolistener", "clearauth", "badmethod", "keeps", "retype"})

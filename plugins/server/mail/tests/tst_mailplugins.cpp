@@ -1,12 +1,19 @@
 // Both deliverables of the mail source, loaded as the service loads them.
 #include "mailingpluginclient.h"
 #include "serverinterface.h"
+#include "smtpkit.h"
 #include "verinfointerface.h"
 
+#include <QElapsedTimer>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 class TestMailPlugins : public QObject
 {
@@ -16,6 +23,7 @@ private slots:
     void deliverables_data();
     void deliverables();
     void apiWithoutKeySendsNothing();
+    void sessionGivesUpWhenItsThreadStops();
 };
 
 void TestMailPlugins::deliverables_data()
@@ -70,6 +78,34 @@ void TestMailPlugins::apiWithoutKeySendsNothing()
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.at(0).at(0).toUInt(), 7u);
     QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("neterror"));
+}
+
+void TestMailPlugins::sessionGivesUpWhenItsThreadStops()
+{
+    // A server that takes the connection and never answers. Asked to stop, the worker's thread
+    // ends at once, not at the session's response time-out (a plug-in destroyed at the service's
+    // stop would destroy it running), and the error is a network one: the mail stays pending.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    std::atomic<int> error{-1};
+    std::atomic<bool> greeted{true};
+    QScopedPointer<QThread> thread(QThread::create([&] {
+        SmtpClient client(QStringLiteral("127.0.0.1"), port, SmtpClient::TcpConnection);
+        client.responseTimeout = 8000;
+        QObject::connect(&client, &SmtpClient::smtpError, [&](SmtpClient::SmtpError e) { error = int(e); });
+        greeted = client.connectToHost();
+    }));
+    const auto ended = qScopeGuard([&] { thread->wait(); });
+    thread->start();
+    QTRY_VERIFY(server.hasPendingConnections());
+    QElapsedTimer took;
+    took.start();
+    thread->requestInterruption();
+    QVERIFY(thread->wait(5000));
+    QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(!greeted);
+    QCOMPARE(error.load(), int(SmtpClient::ResponseTimeoutError));
 }
 
 QTEST_GUILESS_MAIN(TestMailPlugins)

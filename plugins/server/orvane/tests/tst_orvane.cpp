@@ -1,12 +1,15 @@
 // The service with the import plug-in only: the foreign attendance database on a second
 // private MariaDB server, read through a read-only account, imported into the central one.
+#include "importer.h"
 #include "orvane.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +32,7 @@ private slots:
     void repeatedHourKeepsTheRowsOrder();
     void intervalSetting_data();
     void intervalSetting();
+    void stopEndsBatchAtAPassage();
 
 private:
     int lastID();
@@ -310,6 +314,54 @@ void TestOrvane::failingPassageStopsBatchAndIsRetried()
     QVERIFY(exec(foreign, "UPDATE history SET pr = 1 WHERE id = 7"));
     QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 7);
+}
+
+void TestOrvane::stopEndsBatchAtAPassage()
+{
+    // The writer in this process, in a thread asked to stop while it writes a long batch: the
+    // thread ends at the next passage (a stop waits 5 s; the batch would take far longer), and
+    // the stored position is the last passage written, so the next start goes on from there.
+    QSqlDatabase target = create(QStringLiteral("orvane_stop"), QStringLiteral("orvane_stop"));
+    QVERIFY(target.isOpen());
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(target, &error), qPrintable(error));
+    const int types = int(scalar(target, "SELECT COUNT(iid) FROM inters"));
+    Server main;
+    QVERIFY(TestDb::server(&main));
+    QTemporaryDir data;
+    QFile ini(data.filePath("tarvo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                  .arg(main.port).arg(target.databaseName(), main.user, main.password).toUtf8());
+    ini.close();
+    const QByteArray dataDir = qgetenv("VIRTO_DATA_DIR");
+    qputenv("VIRTO_DATA_DIR", data.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("VIRTO_DATA_DIR", dataDir); });
+
+    const int rows = 40000;
+    QList<QVariantHash> batch;
+    const QDateTime first(QDate(2024, 3, 4), QTime(0, 0));
+    for (int i = 1; i <= rows; ++i)
+        batch << QVariantHash{{"id", i}, {"id_doch", 901}, {"pr", 0}, {"typ", i % 2},
+                              {"datum", first.addSecs(60 * i).toString("yyyyMMddhhmmss")}, {"vlozil", "t"},
+                              {"pridane", uint(first.toSecsSinceEpoch())}, {"meno", "Stop"}, {"priezvisko", "Test"}};
+    QScopedPointer<QThread> thread(QThread::create([&] {
+        Importer writer;
+        writer.initDB();
+        writer.writeDB(batch, uint(types));
+    }));
+    const auto ended = qScopeGuard([&] { thread->wait(); });
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(target, "SELECT COUNT(*) FROM inters_data") > 10, 60000);
+    QElapsedTimer took;
+    took.start();
+    thread->requestInterruption();
+    QVERIFY(thread->wait(10000));
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    const qint64 written = scalar(target, "SELECT COUNT(*) FROM inters_data");
+    QVERIFY(written < rows);
+    QSettings virto(data.filePath("virto.ini"), QSettings::IniFormat);
+    QCOMPARE(virto.value("Quenlo/lastID").toLongLong(), written);
 }
 
 QTEST_GUILESS_MAIN(TestOrvane)

@@ -40,6 +40,7 @@ private:
     qint64 mails() { return scalar(db, "SELECT COUNT(*) FROM emails"); }
 
     QSqlDatabase db;
+    QDate reportDay;  // the day the reports are made for (a run started late waits for the next day)
     QTemporaryDir tmp;
     QTemporaryDir plugins;
     VirtoProcess service;
@@ -57,10 +58,10 @@ void TestScrivo::initTestCase()
     // The reports cover the day of their run, and the runs take up to three minutes from the
     // start: a start in a day's last four minutes waits for the next day.
     QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime() < QTime(23, 56), 250000);
-    const QDate today = QDate::currentDate();
-    const qint64 midnight = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 begin = QDateTime(today.addYears(-2), QTime(0, 0)).toSecsSinceEpoch();
-    const int month = today.year() * 100 + today.month();
+    reportDay = QDate::currentDate();
+    const qint64 midnight = QDateTime(reportDay, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 begin = QDateTime(reportDay.addYears(-2), QTime(0, 0)).toSecsSinceEpoch();
+    const int month = reportDay.year() * 100 + reportDay.month();
     QVERIFY(exec(db, "INSERT INTO groups (gid, name, flexi) VALUES (5, 'Výroba', 0)"));
     QVERIFY(exec(db, "INSERT INTO departs (did, name) VALUES (6, 'Montáž')"));
     QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
@@ -151,9 +152,9 @@ QJsonObject TestScrivo::workbook(const QString &subjectStart, QString *fileName)
 void TestScrivo::dailyWorkbook()
 {
     QString name;
-    const QJsonObject book = workbook(QStringLiteral("Denný report dochádzky za %1").arg(QDate::currentDate().toString("d. M. yyyy")), &name);
+    const QJsonObject book = workbook(QStringLiteral("Denný report dochádzky za %1").arg(reportDay.toString("d. M. yyyy")), &name);
     QCOMPARE(name, QStringLiteral("DailyAttenReport.xls"));
-    QCOMPARE(book["name"].toString(), QStringLiteral("Denný report doch. %1").arg(QDate::currentDate().toString("MM-yyyy")));
+    QCOMPARE(book["name"].toString(), QStringLiteral("Denný report doch. %1").arg(reportDay.toString("MM-yyyy")));
     const QJsonArray rows = book["rows"].toArray();
     QCOMPARE(rows.size(), 2);  // the person who left yesterday is not listed
     QCOMPARE(rows.at(0).toArray().at(13).toString(), QStringLiteral("PRERUSENIA"));
@@ -162,7 +163,7 @@ void TestScrivo::dailyWorkbook()
     QCOMPARE(r.at(1).toString(), QStringLiteral("Nováková Jana Ing."));
     QCOMPARE(r.at(2).toString(), QStringLiteral("Výroba"));
     QCOMPARE(r.at(4).toString(), QStringLiteral("Nitra"));  // the latest assignment
-    QCOMPARE(r.at(5).toDouble(), double(QDate::currentDate().day()));
+    QCOMPARE(r.at(5).toDouble(), double(reportDay.day()));
     QCOMPARE(r.at(6).toString(), QStringLiteral("07:00:00"));
     QCOMPARE(r.at(7).toString(), QStringLiteral("-01:00:00"));
     QCOMPARE(r.at(8).toString(), QString());
@@ -173,8 +174,7 @@ void TestScrivo::dailyWorkbook()
 void TestScrivo::monthlyWorkbook()
 {
     QString name;
-    const QDate today = QDate::currentDate();
-    const QJsonObject book = workbook(QStringLiteral("Mesačný report dochádzky za %1 / %2").arg(today.month()).arg(today.year()), &name);
+    const QJsonObject book = workbook(QStringLiteral("Mesačný report dochádzky za %1 / %2").arg(reportDay.month()).arg(reportDay.year()), &name);
     QCOMPARE(name, QStringLiteral("MesReportDochadzky.xlsx"));
     QCOMPARE(book["name"].toString(), QStringLiteral("Mes. report dochádzky"));
     const QJsonArray rows = book["rows"].toArray();
