@@ -115,9 +115,11 @@ void printComponentVersions()
     fflush(stdout);
 }
 
-void putComponentVersions(const QString &programVersion)
+void putComponentVersions(const QString &programVersion, const QString &buildStamp)
 {
     table().insert(QStringLiteral("Tarvo"), normalizeVersion(programVersion));
+    if (!buildStamp.isEmpty())
+        table().insert(QStringLiteral("BUILD"), buildStamp);
     printComponentVersions();
 }
 

@@ -20,8 +20,9 @@ bool setRequiredVersion(const QString &key, const QString &version);
 bool updateRequiredVersion(const QString &type, const QString &version);
 // Every row as "key=version" on standard output.
 void printComponentVersions();
-// "--put-vers": adds the program's own version (normalised) under "Tarvo", then prints.
-void putComponentVersions(const QString &programVersion);
+// "--put-vers": adds the program's own version (normalised) under "Tarvo" and, when given, its
+// build stamp under "BUILD", then prints.
+void putComponentVersions(const QString &programVersion, const QString &buildStamp = QString());
 // Table key of an online-service component code ("BK" -> "Backup"); other codes unchanged.
 QString componentCodeName(const QString &code);
 

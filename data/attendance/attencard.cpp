@@ -286,6 +286,7 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     // month's saldo counts every day to come as missed: a carried -0:20 printed 00:00 and a
     // saldo of -142:50.)
     qint64 asOfToday = 0;
+    qint64 lastSaldo = 0;
     if (n > 0) {
         const auto raw = [rows, first](const char *name) { return rows->attenValue(first, QLatin1String(name)).toLongLong(); };
         asOfToday = raw("saldo") + raw("saldo_p") + raw("saldo_c") + raw("wta") - raw("diff");
@@ -325,9 +326,10 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             d.insert(QStringLiteral("inters"), text(C::ColInters));
         }
         const int lock = rows->index(r, C::ColLock).data(Qt::EditRole).toInt();
+        lastSaldo = f >= 0 ? fake->getAttenValue(f, QStringLiteral("saldo")).toLongLong()
+                           : rows->attenValue(r, QStringLiteral("saldo")).toLongLong();
         if (rows->attenValue(r, QStringLiteral("day")).toLongLong() < today)
-            asOfToday = f >= 0 ? fake->getAttenValue(f, QStringLiteral("saldo")).toLongLong()
-                               : rows->attenValue(r, QStringLiteral("saldo")).toLongLong();
+            asOfToday = lastSaldo;
         else if (lock < LockedDay) {
             daysToCome = true;
             d.insert(QStringLiteral("diff"), QString());
@@ -366,6 +368,10 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
         // Both the month's saldo and the one carried: the days to come are not missed yet.
         s.insert(QStringLiteral("carriedSaldo"), T(asOfToday));
         s.insert(QStringLiteral("lastSaldo"), T(asOfToday));
+    } else {
+        // The last day's own value: its line leaves a saldo of 0 empty, and searching back for
+        // a line with one printed an earlier day's balance for a month ending at 00:00.
+        s.insert(QStringLiteral("carriedSaldo"), T(lastSaldo));
     }
     sumsList << s;
 }
@@ -515,7 +521,7 @@ void AttenCard::fillFooter(QDomElement &report, AccountRows accountRows) const
         ++k;
     }
     // The fund balances under a heading of their own, a row below the interruptions.
-    if (!fundRows.isEmpty()) {
+    if (printFunds && !fundRows.isEmpty()) {
         k += interRows.isEmpty() ? 0 : 1;
         xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("patternHead1"), tr("Fondy"));
         xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("patternHead2"), tr("Zostatok"));
@@ -558,17 +564,7 @@ void AttenCard::fillFooter(QDomElement &report, AccountRows accountRows) const
 QString AttenCard::carriedSaldo(int page) const
 {
     const QVariantMap s = sumsList.value(page);
-    if (s.contains(QStringLiteral("carriedSaldo")))
-        return s.value(QStringLiteral("carriedSaldo")).toString(); // a month with days to come: the saldo as of today
-    // The saldo of the last day line that has one; a day line leaves a zero saldo empty, so none
-    // at all is a zero.
-    const QList<QVariantMap> days = dayLists.value(page);
-    for (auto d = days.crbegin(); d != days.crend(); ++d) {
-        const QString saldo = d->value(QStringLiteral("saldo")).toString().trimmed();
-        if (!saldo.isEmpty() && saldo != QLatin1String("--:--"))
-            return saldo;
-    }
-    return QStringLiteral("00:00");
+    return s.value(QStringLiteral("carriedSaldo"), QStringLiteral("00:00")).toString();
 }
 
 QString AttenCard::documentTitle() const
@@ -683,6 +679,8 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
                                       "night", "vouchers", "lunch", "diff", "saldo"};
     if (dayNames.contains(name))
         value = d.value(name);
+    // The template's field wraps and grows its line: a day's interruptions beyond the column
+    // were cut off the print.
     else if (name == QLatin1String("inters"))
         value = d.value(printNote ? QStringLiteral("note") : QStringLiteral("inters"));
 }

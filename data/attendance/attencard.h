@@ -95,6 +95,7 @@ public:
     QStringList accountTexts;
     bool hidePseudoInters = false;
     QString intersLegend;
+    bool printFunds = true; // the fund balances below the interruptions
 
 private:
     QString tr(const char *text, const char *disambiguation = nullptr) const;

@@ -203,7 +203,13 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle, bool inTransaction)
     };
     if (!itemIds.isEmpty() && !run("DELETE FROM cycle_items", QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)"), itemIds))
         return false;
-    if (!shiftIds.isEmpty() && !run("DELETE FROM shifts", QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)"), shiftIds))
+    // Shifts another cycle's days still use stay with it (a duplicated cycle shares them): their
+    // refused delete rolled the whole delete back, so neither cycle nor their group could go.
+    if (!shiftIds.isEmpty()
+        && !run("DELETE FROM shifts",
+                QStringLiteral("DELETE FROM shifts WHERE sid IN(%1) AND sid NOT IN "
+                               "(SELECT ci.sid FROM cycle_items ci WHERE ci.sid IS NOT NULL)"),
+                shiftIds))
         return false;
     if (!run("DELETE FROM cycles", QStringLiteral("DELETE FROM cycles WHERE cid IN(%1)"), {cycle.cid}))
         return false;

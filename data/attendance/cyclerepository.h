@@ -40,8 +40,8 @@ public:
     // numbered 1..N in vector order; new user-defined shifts become `shifts` rows without a
     // group. One transaction: on any failure nothing is written and the result is false.
     bool saveCycle(CycleRecord &cycle);
-    // Deletes the days, the user-defined shifts and the cycle by the ids of a loaded record: all
-    // or nothing, in a transaction of its own; false for a record without a cycle.
+    // Deletes the days, the user-defined shifts no other cycle uses and the cycle by the ids of a
+    // loaded record: all or nothing, in a transaction of its own; false for a record without a cycle.
     // `inTransaction`: within the caller's open transaction, which a failure leaves to the caller.
     bool deleteCycle(const CycleRecord &cycle, bool inTransaction = false);
     bool deleteCycleById(uint cid, bool inTransaction = false);

@@ -247,6 +247,8 @@ QVector<uint> PlanModel::buildDayColumns(const QDate &first, int count)
 void PlanModel::loadHolidays(uint from, uint to)
 {
     m_holidayNames.clear();
+    // A withdrawn holiday is an ordinary day in the shared calendar: its row stays only for the
+    // locked months that still carry it, and was shown as a holiday to everybody.
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT h.date, IF(h.localName IS NULL OR h.localName='', h.name, "
                                "CONCAT_WS('', h.name, ' (', h.localName, ')')) holiday FROM holidays h "
@@ -306,19 +308,24 @@ void PlanModel::refresh()
     m_rowSection.clear();
     m_uidRow.clear();
     QVector<uint> uids;
+    QVector<uint> rowUids;
     QMultiHash<uint, int> rowsOfUid;
     for (int r = 0; r < rowCount(); ++r) {
         const uint uid = QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt();
-        if (!uids.contains(uid))
+        if (!rowsOfUid.contains(uid))
             uids << uid;
+        rowUids << uid;
         m_uidRow.insert(uid, r);
         rowsOfUid.insert(uid, r);
     }
     const QString uidList = idPlaceholders(uids.size());
     if (!uids.isEmpty())
         loadSections(groupJoin, uids, uidList);
+    QHash<uint, int> sectionIndex;
+    for (int i = int(m_secUids.size()) - 1; i >= 0; --i)
+        sectionIndex.insert(m_secUids.at(i), i);
     for (int r = 0; r < rowCount(); ++r)
-        m_rowSection.insert(r, int(m_secUids.indexOf(QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt())));
+        m_rowSection.insert(r, sectionIndex.value(rowUids.at(r), -1));
 
     m_cells = QVector<QVector<PlanDayCell>>(rowCount(), QVector<PlanDayCell>(dayCount));
     m_planSums = QVector<int>(dayCount, 0);
@@ -472,8 +479,13 @@ void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, 
                              const QMultiHash<uint, int> &rowsOfUid, const QSet<QPair<uint, uint>> &requestDays)
 {
     QHash<uint, int> dayIndex;
-    for (int i = 0; i < m_days.size(); ++i)
+    // Each displayed day's length once: local-time conversions per record were slow at a
+    // thousand people.
+    QVector<uint> dayLengths(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i) {
         dayIndex.insert(m_days.at(i), i);
+        dayLengths[i] = uint(tsNextDayStart(m_days.at(i)) - m_days.at(i));
+    }
     static const QStringList ignored{QStringLiteral("!"), QStringLiteral("~"), QStringLiteral("!!"),
                                      QStringLiteral("->"), QStringLiteral("?"), QStringLiteral("O")};
     // One record per person, day and branch membership: the day sums count a person once
@@ -501,6 +513,10 @@ void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, 
     while (q.next()) {
         PlanDayCell c;
         c.date = q.value(0).toUInt();
+        // Only the displayed days are stored.
+        const int d = dayIndex.value(c.date, -1);
+        if (d < 0)
+            continue;
         c.uid = q.value(1).toUInt();
         c.freeDay = q.value(9).toBool();
         c.holiday = q.value(7).toUInt() != 0;
@@ -519,7 +535,7 @@ void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, 
         c.fixedEntry = q.value(14).toUInt();
         c.fixedLeave = q.value(15).toUInt();
         c.flexiLeave = q.value(16).toUInt();
-        const uint dayLength = uint(tsNextDayStart(c.date) - c.date);
+        const uint dayLength = dayLengths.at(d);
         if (c.flexiLeave < c.flexiEntry)
             c.flexiLeave += dayLength;
         if (c.fixedLeave < c.fixedEntry)
@@ -557,13 +573,9 @@ void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, 
                     c.interName = c.code;
             }
         }
-        c.request = requestDays.contains({c.uid, c.date});
-        const int d = dayIndex.value(c.date, -1);
-        if (d < 0)
-            continue;
-        const QList<int> rows = rowsOfUid.values(c.uid);
-        for (int r : rows)
-            m_cells[r][d] = c;
+        c.request = !requestDays.isEmpty() && requestDays.contains({c.uid, c.date});
+        for (auto it = rowsOfUid.constFind(c.uid); it != rowsOfUid.cend() && it.key() == c.uid; ++it)
+            m_cells[it.value()][d] = c;
         m_planSums[d] += plFond;
     }
 }
@@ -605,9 +617,7 @@ void PlanModel::retranslate()
     set(PM_COL_TYPE, tr("Typ PP"), tr("Typ pracovného pomeru"));
     set(PM_COL_RFUND, tr("R. fond"),
         tr("Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)"));
-    set(PM_COL_FOND, tr("Fond dní bez sviatkov"),
-        tr("Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší "
-           "ako mesačný fond v prehľade dochádzky"));
+    set(PM_COL_FOND, tr("Fond"), tr("Súčet denných fondov v mesiaci"));
     set(PM_COL_PLAN, tr("Plán"), tr("Súčet plánovaných denných fondov v mesiaci"));
     set(PM_COL_DIFF, tr("Rozdiel"), tr("Rozdiel plánu a fondu"));
     for (int i = 0; i < m_dayHeaders.size() && m_firstDayColumn + i < columnCount(); ++i)
@@ -681,9 +691,11 @@ QVariant PlanModel::lockPicture(int row) const
         return QVariant();
     // The picture of the month's state, its highest day lock: the checked state's picture for
     // every lock showed a locked month as checked.
+    // Only the month's own days: a locked day shown before or after it is another month's state.
     uchar state = 0;
     for (const PlanDayCell &c : m_cells.at(row))
-        state = qMax(state, c.lock);
+        if (c.date >= m_from && c.date < m_to)
+            state = qMax(state, c.lock);
     switch (state) {
     case 1: return m_finalized;
     case 2: return m_checked;
@@ -706,7 +718,8 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
         return QSqlQueryModel::data(index, role);
     }
     const QVariant right = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    const qint64 rfund = rowValue(row, PM_COL_RFUND).toLongLong();
+    // (read only for the columns that use it: the view asks every cell for seven roles)
+    const auto referenceFund = [this, row]() { return rowValue(row, PM_COL_RFUND).toLongLong(); };
     switch (col) {
     case PM_COL_PERSON:
         if (role == Qt::ToolTipRole)
@@ -718,7 +731,7 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
         if (role == Qt::ToolTipRole)
             return tr("Referenčný fond: <b>%1</b><br />Pracovných dní: <b>%2</b><br />Sviatkov: <b>%3</b><br />Dní pre "
                       "plánovanie: <b>%4</b>")
-                .arg(secsToTimeString(rfund * planningDays(row), 2, false))
+                .arg(secsToTimeString(referenceFund() * planningDays(row), 2, false))
                 .arg(m_workDays)
                 .arg(m_holidays)
                 .arg(planningDays(row));
@@ -742,8 +755,10 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         break;
     case PM_COL_RFUND:
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole) {
+            const qint64 rfund = referenceFund();
             return rfund ? secsToString(rfund * planningDays(row)) : QString();
+        }
         if (role == Qt::ToolTipRole)
             return tr("Pracovných dní: <b>%1</b><br />Sviatkov: <b>%2</b><br />Dní pre plánovanie: <b>%3</b> ")
                 .arg(m_workDays)
@@ -756,8 +771,10 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
         const qint64 fond = rowValue(row, PM_COL_FOND).toLongLong();
         if (role == Qt::DisplayRole)
             return fond ? secsToString(fond) : QString();
-        if (role == Qt::EditRole)
+        if (role == Qt::EditRole) {
+            const qint64 rfund = referenceFund();
             return rfund ? QVariant(rfund * rowValue(row, PM_COL_DAYS).toLongLong()) : QVariant(uint(fond));
+        }
         if (role == Qt::ToolTipRole)
             return tr("Naplánovaných pracovných dní: %1").arg(rowValue(row, PM_COL_DAYS).toInt());
         if (role == Qt::TextAlignmentRole)
@@ -778,6 +795,7 @@ QVariant PlanModel::fixedData(const QModelIndex &index, int role) const
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             break;
         const qint64 plan = rowValue(row, PM_COL_PLAN).toLongLong();
+        const qint64 rfund = referenceFund();
         const qint64 diff = rfund == 0 ? plan - data(this->index(row, PM_COL_FOND), Qt::EditRole).toLongLong()
                                        : plan - qint64(planningDays(row)) * rfund;
         if (role == Qt::EditRole)
@@ -828,7 +846,7 @@ QString PlanModel::personBlock(int row) const
 {
     const auto text = [&](int col) { return data(index(row, col), Qt::DisplayRole).toString(); };
     return tr("<b>[%1] %2</b><br />Stredisko: <b>%3</b><br />Skupina: <b>%4</b><br />Referenčný fond: <b>%5</b><br />"
-              "Fond dní: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
+              "Fond: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
         .arg(text(PM_COL_PID), text(PM_COL_PERSON), text(PM_COL_BRANCH), text(PM_COL_GRP), text(PM_COL_RFUND),
              text(PM_COL_FOND), text(PM_COL_PLAN), text(PM_COL_DIFF));
 }

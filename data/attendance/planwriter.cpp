@@ -222,7 +222,8 @@ int PlanWriter::deletePlans(const QList<PlanDayCell> &cells)
         qCritical() << "FormDochPlan::deletePlans() SQL Error:" << q.lastError().text();
         return -1;
     }
-    // The day ends at the next local midnight (23 or 25 hours on clock changes).
+    // The day ends at the next local midnight (23 or 25 hours on clock changes): a fixed 86,400 s
+    // deleted the next day's first hour of manual rows after a 23-hour day.
     QSqlQuery d;
     if (!d.prepare(QStringLiteral("DELETE FROM atten_data WHERE man= 1 AND `uid`=? AND `from`>= ? AND `from` < ?"))) {
         qCritical() << "FormDochPlan::deletePlans() Prepare [atten_data] FAILED - SQL Error:" << d.lastError().text();
@@ -269,8 +270,9 @@ int PlanWriter::makeSectionPlan(const QList<PlanDayCell> &cells, const QList<QSt
 bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
                                    const GroupRecord &group)
 {
-    qDebug("FormDochPlan::makePlanFromCycle(cid: %u, cycleDay: %u, uid: %u, beginTs: %u, endTs: %u)", cycle.cid,
-           uint(cycleDay), uid, beginTs, endTs);
+    if (Tarvo::debugLevel() > 0)
+        qDebug("FormDochPlan::makePlanFromCycle(cid: %u, cycleDay: %u, uid: %u, beginTs: %u, endTs: %u)", cycle.cid,
+               uint(cycleDay), uid, beginTs, endTs);
     if (cycle.items.isEmpty() || cycleDay > cycle.items.size())
         return false;
     int index = cycleDay ? cycleDay - 1 : 0;
@@ -312,7 +314,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     const bool window = log.caller.isEmpty();
     const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makeAllDayInter") : log.caller.toUtf8();
     // Another caller has written its own line of the call.
-    if (window)
+    if (window && log.level() > 0)
         qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i, iaSaldo: %i)",
                qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat), int(iaSaldo));
     // A deadlock or lock wait beside the service's calculation rolls the whole transaction back:
@@ -353,7 +355,8 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
     QMap<uint, uint> earliest;
     qint64 latestEnd = 0;
     const uint fixedLength = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
-    // A group without shifts sizes its days by its day template, as the calculation does.
+    // A group without shifts sizes its days by its day template, as the calculation does: with
+    // no shift its days got no duration and nothing was written.
     GroupRecord withTemplate = group;
     DBHelper::loadDayTemplate(withTemplate);
     for (int i = 0; i < cells.size(); ++i) {

@@ -241,7 +241,6 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
         return -2;
     }
     sheets::setUpPortraitPage(sheet, true);
-    sheet->setPrintRepeatRows(0, 0);
     sheets::Font *bold = book->addFont();
     bold->setBold(true);
     sheets::Format *head = book->addFormat();
@@ -260,11 +259,6 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
         sheet->writeStr(row, 3, q.value(3).toString());
         sheet->writeNum(row, 4, q.value(4).toDouble());
         ++row;
-    }
-    // The widths above are the least; a heading or value that needs more widens its column.
-    for (int c = 0; c < heads.size(); ++c) {
-        const double width = sheet->colWidth(c) < 0 ? 8.43 : sheet->colWidth(c);
-        sheet->setCol(c, c, std::max(width, sheets::contentColumnWidth(sheet, c)));
     }
     if (!book->save(fileName)) {
         if (error)

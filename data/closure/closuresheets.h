@@ -17,7 +17,8 @@ enum class LocaleLog { Debug, Always, AttenSheet };
 
 // A workbook whose kind matches the file's extension (".xls" BIFF8, ".xlsx" Office Open XML;
 // another extension takes `useXlsx`), with the locale, the default font and, unless told
-// otherwise, RGB colours.
+// otherwise, RGB colours. An XLSX body under a typed ".xls" name was refused or opened with a
+// warning by the spreadsheet programs.
 std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, bool rgbMode = true,
                                          LocaleLog log = LocaleLog::Debug);
 

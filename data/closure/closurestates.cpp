@@ -31,12 +31,20 @@ bool execLogged(QSqlQuery &q, const char *table, const char *suffix = "")
 
 } // namespace
 
+QStringList ClosureSettings::keys()
+{
+    return {QStringLiteral("closure.continuousClosing"), QStringLiteral("closure.noClose4Check"),
+            QStringLiteral("closure.noCloseOverFond"), QStringLiteral("closure.noCloseAbsence"),
+            QStringLiteral("closure.bulkResetNegativeSaldo")};
+}
+
 ClosureSettings ClosureSettings::load()
 {
-    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
-        QStringList{QStringLiteral("closure.continuousClosing"), QStringLiteral("closure.noClose4Check"),
-                    QStringLiteral("closure.noCloseOverFond"), QStringLiteral("closure.noCloseAbsence"),
-                    QStringLiteral("closure.bulkResetNegativeSaldo")});
+    return from(GlobalSettings::variableGetMultiple(keys()));
+}
+
+ClosureSettings ClosureSettings::from(const QMap<QString, QVariant> &v)
+{
     ClosureSettings s;
     s.continuousClosing = v.value(QStringLiteral("closure.continuousClosing"), true).toBool();
     s.noClose4Check = v.value(QStringLiteral("closure.noClose4Check"), false).toBool();
@@ -156,23 +164,6 @@ QList<QPair<uint, QString>> ClosureStateChanger::notRecalculated(const QList<uin
 }
 
 // A lock before the month's end locks the days still to come as well: the question says so.
-QString ClosureStateChanger::notEndedNote(const Request &r, int target)
-{
-    if (target != 3)
-        return QString();
-    const QDate first = QDateTime::fromSecsSinceEpoch(r.monthBegin).date();
-    const QDate last = QDateTime::fromSecsSinceEpoch(r.monthEnd).date().addDays(-1);
-    const QDate today = r.today.isValid() ? r.today : QDate::currentDate();
-    if (!first.isValid() || !last.isValid() || last <= today)
-        return QString();
-    const qint64 toCome = first > today ? first.daysTo(last) + 1 : today.daysTo(last);
-    return QStringLiteral("\n\n")
-        + QCoreApplication::translate("FormDochUzavierka", "Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte "
-                                                           "neprebehli (%1, do %2).")
-              .arg(toCome)
-              .arg(QLocale().toString(last, QLocale::ShortFormat));
-}
-
 ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Request &r)
 {
     m_blocked = 0;
@@ -239,7 +230,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                       .arg(name)
                   + QStringLiteral("\n\n")
                   + QCoreApplication::translate("FormDochUzavierka", "Bez zmeny ostanú (%1):").arg(refused.size()) + who.mid(1);
-    if (!UiServices::askYesNo(parent, r.title, question + notEndedNote(r, target)))
+    if (!UiServices::askYesNo(parent, r.title, question))
         return Cancelled;
 
     ClosureStates::WaitCursor cursor;
@@ -285,6 +276,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                                    "úpravám."));
         return Changed;
     }
+    // A failed commit is said, not only logged: the states seemed changed while nothing was.
     if (outcome == 0)
         qCritical("FormDochUzavierka::on_butSet_clicked() - COMMIT ERROR: %s", qPrintable(m_db.lastError().text()));
     if (!m_db.rollback())
@@ -313,11 +305,17 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
     const int month = tsToMonthString(r.monthBegin).toInt();
     m_failedMain = false;
     // One statement with its values bound (the id list is made of numbers); -1 when it failed.
-    const auto run = [this, &list](const char *sql, const QVariantList &values, const char *table, const char *suffix) {
+    QString executed;
+    const auto run = [this, &list, &executed](const char *sql, const QVariantList &values, const char *table,
+                                              const char *suffix) {
         QSqlQuery q(m_db);
         q.prepare(QString::fromLatin1(sql).arg(list));
-        for (const QVariant &v : values)
+        QStringList shown;
+        for (const QVariant &v : values) {
             q.addBindValue(v);
+            shown << v.toString();
+        }
+        executed = QStringLiteral("%1 [%2]").arg(q.lastQuery(), shown.join(QStringLiteral(", ")));
         return execLogged(q, table, suffix) ? q.numRowsAffected() : -1;
     };
 
@@ -325,10 +323,12 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
                                "AND a.date >= ? AND a.date < ? AND (? = 0 OR a.ok >0 OR a.man)",
                                {target, r.adminId, r.monthBegin, r.monthEnd, target}, "atten", ""));
     bool ok = uint(*changedDays) >= expected;
-    if (!ok)
+    if (!ok) {
         qWarning("FormDochUzavierka::on_butSet_clicked() UPDATE atten - pocet zmenenych riadkov (%i) je mensi ako "
                  "ocakavany (%i) - zmena stavu prerusena!",
                  *changedDays, int(expected));
+        qDebug("%s", qPrintable(executed));
+    }
     ok = run("UPDATE atten_data AS a SET a.lock=? WHERE a.del = 0 AND a.uid IN(%1) AND a.from >= ? AND a.from < ? ",
              {target, r.monthBegin, r.monthEnd}, "atten_data", "") >= 0 && ok;
     ok = run("UPDATE funds_move SET locked=? WHERE uid IN(%1) AND day >= ? AND day < ? ",

@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include <QList>
+#include <QMap>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,9 @@ struct ClosureSettings
 
     // One bulk query; a key that is not stored keeps its default.
     static ClosureSettings load();
+    // The keys, and the settings out of a bulk read that asked for them among others.
+    static QStringList keys();
+    static ClosureSettings from(const QMap<QString, QVariant> &values);
 };
 
 // The values of one closure-list row that the state commands read.
@@ -92,14 +97,11 @@ public:
         uint adminId = 0;
         QString comboText; // text of the chosen target in the combo
         QString title;     // message box title
-        QDate today;       // the current date when invalid
     };
 
     explicit ClosureStateChanger(const QSqlDatabase &db = QSqlDatabase::database());
 
     Result run(QWidget *parent, const Request &request);
-    // The question's addition when a lock reaches days still to come.
-    static QString notEndedNote(const Request &request, int target);
 
     // Blocked older months in the last run (atten_month + atten rows).
     int blockedCount() const { return m_blocked; }

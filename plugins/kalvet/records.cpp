@@ -9,6 +9,8 @@ quint16 AttenRecord::crc(bool withoutShift) const
           << QString::number(total) << QString::number(work);
     if (!withoutShift)
         parts << QString::number(shift);
+    // Ends with the free-day mark, not the calculation's flags: the stored flags never equal
+    // the recalculated ones, so a check mark was lost on every planned day.
     parts << QString::number(night) << QString::number(vouchers) << QString::number(lunch)
           << QString::number(diff) << QString::number(freeDay ? 1 : 0);
     const QByteArray text = parts.join(QLatin1Char('|')).toLocal8Bit();

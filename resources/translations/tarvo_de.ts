@@ -9299,8 +9299,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Referenzsoll</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Tagessolls</translation>
+        <source>Fond</source>
+        <translation>Soll</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -13155,8 +13155,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Gearb. Feiertage %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Vergütung für nicht gearbeitete Feiertage %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>
@@ -13351,8 +13351,8 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Lo
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Monatsabschluss der Anwesenheit</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>
@@ -19221,12 +19221,12 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Referenzsoll (das in der Gruppe festgelegte tägliche Referenzsoll multipliziert mit der Anzahl der Planungstage)</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Tagessolls</translation>
+        <source>Fond</source>
+        <translation>Soll</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Summe der Tagessolls im Monat; ohne die Feiertage, die die Gruppe dem Soll anrechnet, daher kann sie kleiner sein als das Monatssoll der Monatsübersicht</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Summe der Tagessolls im Monat</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -19261,12 +19261,8 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Geplante Arbeitstage: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Tagessolls: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Tagessoll ohne Feiertage</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Soll: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

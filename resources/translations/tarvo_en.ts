@@ -9299,8 +9299,8 @@ This cannot be undone!</translation>
         <translation>Reference fund</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Day funds</translation>
+        <source>Fond</source>
+        <translation>Fund</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -13155,8 +13155,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>SL</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky</source>
-        <translation>Compensation for holidays not worked</translation>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
     </message>
     <message>
         <source>Nadčas</source>
@@ -13215,8 +13215,8 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>Worked holidays %1</translation>
     </message>
     <message>
-        <source>Náhrada za neodpracované sviatky %1</source>
-        <translation>Compensation for holidays not worked %1</translation>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Holiday compensation %1</translation>
     </message>
     <message>
         <source>Príplatok za sviatok %1</source>
@@ -13351,8 +13351,8 @@ Check the exports defined in the settings (Settings -&gt; Exports to payroll)</t
         <translation>This module is not available in this version of Tarvo.</translation>
     </message>
     <message>
-        <source>Uzávierka dochádzky</source>
-        <translation>Attendance month closure</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
         <source>       Filter</source>
@@ -19221,12 +19221,12 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Reference fund (the reference daily fund defined in the group times the number of days for planning)</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Day funds</translation>
+        <source>Fond</source>
+        <translation>Fund</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Sum of the daily funds in the month; without the holidays that the group credits into the fund, so it may be less than the month fund of the monthly overview</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Sum of the daily funds in the month</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -19261,12 +19261,8 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Planned working days: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Day funds: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Day funds without holidays</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fund: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

@@ -7469,7 +7469,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fond dní</source>
+        <source>Fond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16315,11 +16315,11 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fond dní</source>
+        <source>Fond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
+        <source>Súčet denných fondov v mesiaci</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16355,11 +16355,7 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -987,10 +987,6 @@
         <translation>Soll</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Tagessolls</translation>
-    </message>
-    <message>
         <source>Sviatok</source>
         <translation>Feiertag</translation>
     </message>
@@ -1015,8 +1011,8 @@
         <translation>Referenzsoll (das Referenz-Tagessoll der Gruppe mal die Anzahl der zu planenden Tage)</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Summe der Tagessolls im Monat; ohne die Feiertage, die die Gruppe dem Soll anrechnet, daher kann sie kleiner sein als das Monatssoll der Monatsübersicht</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Summe der Tagessolls des Monats</translation>
     </message>
     <message>
         <source>Súčet plánovaných denných fondov v mesiaci</source>
@@ -1795,10 +1791,6 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
     <message>
         <source>Tarvo Web - dochádzkový systém</source>
         <translation>Tarvo Web - Zeiterfassung</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Tagessollzeiten ohne Feiertage</translation>
     </message>
     <message>
         <source>PV</source>

@@ -987,10 +987,6 @@
         <translation>Fund</translation>
     </message>
     <message>
-        <source>Fond dní</source>
-        <translation>Day funds</translation>
-    </message>
-    <message>
         <source>Sviatok</source>
         <translation>Holiday</translation>
     </message>
@@ -1015,8 +1011,8 @@
         <translation>Reference fund (the group's reference daily fund multiplied by the number of days to plan)</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
-        <translation>Sum of the daily funds in the month; without the holidays that the group credits into the fund, so it may be less than the month fund of the monthly overview</translation>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Sum of the daily funds in the month</translation>
     </message>
     <message>
         <source>Súčet plánovaných denných fondov v mesiaci</source>
@@ -1795,10 +1791,6 @@ Write the plan once the attendance is unlocked in the closure.</translation>
     <message>
         <source>Tarvo Web - dochádzkový systém</source>
         <translation>Tarvo Web - time and attendance</translation>
-    </message>
-    <message>
-        <source>Fond dní bez sviatkov</source>
-        <translation>Day funds without holidays</translation>
     </message>
     <message>
         <source>PV</source>

@@ -44,7 +44,7 @@ const char kHelp[] =
     "  --no-log                write no log file\n"
     "  --disable-message-handler  log to the terminal only\n"
     "  --put-vers              print the minimum versions of the components this program\n"
-    "                          works with and its own version (Tarvo)\n"
+    "                          works with, its own version (Tarvo) and build stamp (BUILD)\n"
     "  --put-update-list       print the files of an update\n"
     "  --put-sql [DIR]         write the database scripts (exit code: files not written)\n"
     "  --force-server          act as the server installation\n"
@@ -63,7 +63,7 @@ int runPrintingOption(int argc, char *argv[])
     DataDirHelper::getDataDir(true);
 
     if (args.indexOf(QStringLiteral("--put-vers")) > 0) {
-        putComponentVersions(QLatin1String(Shell::programVersion));
+        putComponentVersions(QLatin1String(Shell::programVersion), QLatin1String(Shell::buildStamp));
         return 0;
     }
     if (args.indexOf(QStringLiteral("--put-update-list")) > 0) {

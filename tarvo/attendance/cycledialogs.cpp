@@ -4,6 +4,7 @@
 
 #include "dialogcustomshift.h"
 #include "flowlayout.h"
+#include "processglobals.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -204,7 +205,8 @@ DialogCyclePlan::~DialogCyclePlan()
 
 void DialogCyclePlan::refreshData()
 {
-    qDebug("DialogCyclePlan::refreshData()");
+    if (Tarvo::debugLevel() > 0)
+        qDebug("DialogCyclePlan::refreshData()");
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT c.cid, c.shortcut, c.name, (SELECT COUNT(*) FROM cycle_items ci WHERE ci.cid = "
                              "c.cid) count, c.note FROM cycles c WHERE c.gid = ? ORDER BY c.shortcut, c.name"));

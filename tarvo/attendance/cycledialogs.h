@@ -84,7 +84,7 @@ public:
     // Runs the cycle editor; by default exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
-public slots:
+private slots:
     void on_butAddCycle_clicked();
     void refreshData();
     void cycleSelected(const QModelIndex &index);
@@ -95,6 +95,7 @@ public slots:
     void on_butDeleteCycle_clicked();
 
 private:
+    friend class TestFormDochPlan; // drives the slots as the buttons do
     void editCycle(int mode);
 
     Ui::DialogCyclePlan *ui;
@@ -123,7 +124,7 @@ public:
     // Runs the user-defined shift dialog; by default exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
-public slots:
+private slots:
     void shiftsMenuClicked();
     void on_butAddFreeDay_clicked();
     void on_butAddCustom_clicked();
@@ -134,6 +135,7 @@ public slots:
     void on_butOK_clicked();
 
 private:
+    friend class TestFormDochPlan; // drives the slots as the buttons do
     void addDay(CycleItemRecord item);
 
     Ui::DialogCycle *ui;

@@ -49,7 +49,7 @@
 namespace {
 
 // Keeps a wrapping legend as high as the rows its entries take at its width, so that every
-// colour keeps its explanation.
+// colour keeps its explanation (at 30 px a narrow window cut the legend's second row off).
 class LegendHeight : public QObject
 {
 public:
@@ -91,7 +91,9 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
       attenMonthCalculator(monthCalculator), fundsRepo(fundsRepo)
 {
     ui->setupUi(this);
-    // The filter and plan rows wrap in a narrow window.
+    // Laid out for a 960x600 screen: in one row, without the form's scroll area, the bars took
+    // 1,330 px and ran off a narrow window. The filter and plan rows wrap, the plan bar has a
+    // row of its own, and the combos and buttons are narrower than the form's first widths.
     FlowLayout::replaceBoxLayout(ui->panel_filter);
     FlowLayout::replaceBoxLayout(ui->panel_plan);
     QTimer::singleShot(100, this, &FormDochPlan::init);
@@ -107,6 +109,7 @@ void FormDochPlan::init()
     if (initDone || initStarted)
         return;
     initStarted = true;
+    // No event processing first: a screen taken down meanwhile would be deleted under this call.
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("attenPlusMonths"), QStringLiteral("groupsPlanEnabled")});
     groupsPlanEnabled = vars.value(QStringLiteral("groupsPlanEnabled")).toBool();
@@ -142,6 +145,7 @@ void FormDochPlan::init()
     sumsModel->setHoursOnly(daysViewMode == PlanModel::DVMode_COMPACT);
 
     tablePlan = new SumTableView(this);
+    // (named for the window check at the narrow widths, which lets the grid scroll sideways)
     tablePlan->setObjectName(QStringLiteral("tablePlan"));
     tablePlan->setModel(proxyModel);
     tablePlan->setFooterModel(sumsModel);
@@ -153,7 +157,8 @@ void FormDochPlan::init()
     ui->vLayoutTable->addWidget(daysAheadNote);
     ui->vLayoutTable->addWidget(tablePlan);
     tablePlan->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The person stays in sight while the days scroll (a narrow window shows only a few).
+    // The person stays in sight while the days scroll: on a 960x600 screen the days scrolled
+    // into view left the rows without a name.
     tablePlan->setFrozenColumn(PlanModel::PM_COL_PERSON);
 
     groupsModel = new ComboModelGroups(this);
@@ -238,7 +243,7 @@ void FormDochPlan::updateDaysAheadNote()
     if (!daysAheadNote)
         return;
     // Only months with attendance days are offered: without days created ahead the list ends
-    // at the current month.
+    // at the current month, and the note says why no later month can be planned.
     daysAheadNote->setText(tr("Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú "
                               "(Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny)."));
     daysAheadNote->setVisible(monthsAhead <= 0 && ui->comboMonth->currentIndex() == 0);
@@ -376,7 +381,8 @@ void FormDochPlan::applyDayColumnWidths()
     const int width = daysViewMode != PlanModel::DVMode_COMPACT ? 70 : 32;
     const int first = planModel->firstDayColumn();
     QHeaderView *header = tablePlan->horizontalHeader();
-    // The columns before the days are at least as wide as their titles.
+    // The columns before the days are at least as wide as their titles, the wide day columns
+    // too, so that no title is cut off and the screen stays readable.
     for (int col = 0; col < first; ++col) {
         if (!tablePlan->isColumnHidden(col) && tablePlan->columnWidth(col) < header->sectionSizeHint(col))
             tablePlan->setColumnWidth(col, header->sectionSizeHint(col));
@@ -560,6 +566,9 @@ void FormDochPlan::refreshSections()
     sectionsMenu->setEnabled(n > 0);
     ui->comboSection->setEnabled(n > 0);
     ui->sectionsList->setVisible(n > 0);
+    // The column by the view setting with the new branch's sections: the grid's refresh ran
+    // before they were read, so a branch with sections showed none until the next refresh, and a
+    // column set to be shown was hidden.
     if (tablePlan) {
         const bool hidden = sectionsColumnHidden();
         tablePlan->setColumnHidden(PlanModel::PM_COL_SECTIONS, hidden);
@@ -641,7 +650,9 @@ bool FormDochPlan::loadPlanCheckSettings(QHash<QString, QVariant> values)
     if (values.isEmpty()) {
         const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planCheckSettings"));
         store->beginGroup(QStringLiteral("planCheckSettings"));
-        // Only the stored keys: a missing one keeps its default below.
+        // Only the stored keys: a missing one keeps its default below. Copied empty it read as 0:
+        // on a first start the rest rules were off while the settings dialog showed rest 2 and
+        // break 12, and saving the dialog unchanged switched them on.
         for (const char *key : keys)
             if (store->contains(QLatin1String(key)))
                 values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), store->value(QLatin1String(key)));
@@ -754,6 +765,11 @@ QList<PlanDayCell> FormDochPlan::selectedCells(const QModelIndexList &selection,
 bool FormDochPlan::setLastCalcMulti(const QMap<uint, uint> &fromDay)
 {
     return PlanWriter::setLastCalcMulti(fromDay);
+}
+
+QString FormDochPlan::makeShiftKey(uchar shift, uchar dayOfWeek)
+{
+    return QStringLiteral("%1_%2").arg(uint(shift)).arg(uint(dayOfWeek));
 }
 
 bool FormDochPlan::selectionStillPresent()
@@ -876,7 +892,7 @@ void FormDochPlan::shiftsMenuClicked()
     const uint shiftNo = action->property("shift").toUInt();
     const QString key = action->property("shiftKey").toString();
     const ShiftRecord shift = planGroup.shiftRecords.value(key);
-    if (shiftNo == 0 || QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow) != key) {
+    if (shiftNo == 0 || makeShiftKey(shift.shift, shift.dow) != key) {
         qWarning("FormDochPlan::shiftsMenuClicked() - NO shift!");
         UiServices::warning(this, tr("Naplánovať zmenu"), tr("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!"));
         autoRefreshEnabled = true;
@@ -1249,8 +1265,10 @@ void FormDochPlan::on_butXls_clicked()
     columns.depart = store->value(QStringLiteral("planxlsIsDepart"), false).toBool();
     columns.phone = store->value(QStringLiteral("planxlsIsPhone"), false).toBool();
     store->endGroup();
-    // Always asked: the path set in the export settings, else this month's name in the folder
-    // chosen last (or the documents folder).
+    // Always asked, and the box says where the file went: the default name alone is relative to
+    // the program's working folder, where the workbook went unseen (or could not be written)
+    // without a word of where. The proposal is the path set in the export settings, else this
+    // month's name in the folder chosen last; the chosen extension decides XLS or XLSX.
     const QString path = UiServices::instance()->getSaveFileName(
         this, tr("Exportovať plánovanie do súboru XLS"),
         stored.isEmpty() ? QStringLiteral("PlanDochadzky_%1.xls").arg(month.toString(QStringLiteral("MMyyyy"))) : stored,

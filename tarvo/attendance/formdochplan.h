@@ -56,9 +56,9 @@ public:
     // Cells of the selection that may be planned (see the plan operations).
     QList<PlanDayCell> selectedCells(const QModelIndexList &selection, uint gidFilter, uchar maxRegState) const;
     static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
+    // The key of a group's shift table: "shift_dayOfWeek".
+    static QString makeShiftKey(uchar shift, uchar dayOfWeek);
     bool loadPlanCheckSettings(QHash<QString, QVariant> values);
-    // The grid's double click (connected by init; the grid is made there).
-    void on_tablePlan_doubleClicked(const QModelIndex &index);
     // Runs the window's modal dialogs; by default exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
@@ -118,6 +118,9 @@ protected:
 
 private:
     friend class TestFormDochPlan; // drives the slots as the form's buttons and menus do
+    // The grid's double click, connected by init (the grid is made there). Not a slot: Qt's
+    // connection by name warned "No matching signal" at every construction of the screen.
+    void on_tablePlan_doubleClicked(const QModelIndex &index);
     bool selectionStillPresent();
     void recoverDaysSelection(const QModelIndexList &list);
     void updateLastTime(uint now);

@@ -193,6 +193,8 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
 
     // A holiday not worked: a holiday on a working day of the person's group (on its days off too
     // where the group counts holidays there into the fund), without work; as the month counts it.
+    // Counted as the holidays of Monday to Friday, a group working other days got another count
+    // here than on its month record.
     q.prepare(QStringLiteral("SELECT a.dom, a.work, a.inters, a.fond, a.saldo, a.diff, a.saldo_p, a.dow, a.expFund, a.ok, "
                              "a.hid > 0 AND (a.freeDay OR (a.flags & 1 AND a.fond = 0)) AND NOT IFNULL(g.noHolidays, 0) "
                              "AND ((IFNULL(g.days, 96) & (1 << (a.dow - 1))) = 0 OR IFNULL(g.hwFund, 0)) fundHoliday, a.date "
@@ -259,7 +261,8 @@ void AttenSheet::addMonthFigures(LoadRun &run, uint uid, QVariantMap &rec) const
     run.extraOvertime = qint64(double(run.extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
     const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
     // The days worked, counted as the monthly statement counts them, to two decimals as the
-    // other figures: the workbook's cells and its column sum are the printed values.
+    // other figures: the workbook's cells and its column sum are the printed values. The month
+    // record's workDays are the fund's working days: under "days worked" they were wrong.
     MonthDays monthDays;
     loadMonthDays(uid, uint(run.monthKey), &monthDays);
     rec.insert(QStringLiteral("workSumD"), round2(monthDays.workedDays));
@@ -301,6 +304,8 @@ void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
         const QList<Interrupt> list = pm.inters.value(d);
         if (pm.fundHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
             ++holidaysMissed;
+            // Without a stored fixed fund (the key is stored only while the fixed fund is on) the
+            // day's reference fund: the holidays not worked printed 0.00 hours otherwise.
             holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
         }
         // A day to come is not missed yet: its fund without work marks no absence.
@@ -607,9 +612,8 @@ private:
         sheet->writeStr(9, 1, text(QStringLiteral("strName")), headerLeft);
         sheet->writeStr(9, 2, QCoreApplication::translate("FormDochUzavierka", "Skupina"), headerLeft);
         sheet->writeStr(9, 3, text(QStringLiteral("strWorkSum")), headerSmall);
-        // No day number over the days the month does not have.
         for (int d = 1; d <= 31; ++d)
-            sheet->writeStr(9, 3 + d, d <= a.monthDays() ? QString::number(d) : QString(), header);
+            sheet->writeStr(9, 3 + d, QString::number(d), header);
         sheet->writeStr(9, 35, a.saldoP && a.xlsExportMode ? QCoreApplication::translate("FormDochUzavierka", "Prepl. nadčas") : QCoreApplication::translate("FormDochUzavierka", "Saldo"), headerSmall);
         sheet->writeStr(9, 36, text(QStringLiteral("strWorkDays")), headerSmall);
         sheet->writeStr(9, 37, text(QStringLiteral("strI1")), header);
@@ -681,12 +685,10 @@ private:
                 sheet->writeStr(t, 3 + d, text(key, n), numberCell);
         }
         const QString letters = QStringLiteral("JKLMNOPQRSTU");
-        // The sums with the decimals of the rows they add up (the meal vouchers are whole).
         for (int c = 35; c <= 46; ++c)
-            sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10),
-                                c == 46 ? cell : numberCell);
+            sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10), cell);
         if (o.timeDecimal)
-            sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), numberCell);
+            sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), cell);
         else if (!text(QStringLiteral("totalExtraOvrtm"), n).isEmpty())
             sheet->writeStr(t, 35, text(QStringLiteral("totalExtraOvrtm"), n), timeCell);
         else

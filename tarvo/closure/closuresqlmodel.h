@@ -61,6 +61,8 @@ private:
     RowTest rowTest(int row) const;
     RowValues readRow(int row) const;
 
+    // A row read once per reset: sizing the columns asked every cell of every row, and each ask
+    // copied the row and looked its fields up by name (half a second at 1,000 people).
     mutable RowCache<RowValues> m_rows;
 
     uint m_begin = 0;

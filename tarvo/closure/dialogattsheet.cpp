@@ -178,14 +178,6 @@ void DialogAttSheet::on_cbWorkOnly_clicked(bool checked)
 
 void DialogAttSheet::on_btnSave_clicked()
 {
-    // A fixed daily fund divides the interruption times: it must be a real time of day.
-    static const QRegularExpression fund(QStringLiteral("^\\d\\d:[0-5]\\d$"));
-    if (ClosureStates::mayWrite() && ui->cbFixFund2->isChecked()
-        && (!fund.match(ui->editFund2->text()).hasMatch() || timeStringToSecs(ui->editFund2->text()) <= 0)) {
-        UiServices::warning(this, windowTitle(), tr("Denný fond musí byť čas v tvare hh:mm väčší ako 00:00 (napr. 07:30)."));
-        ui->editFund2->setFocus();
-        return;
-    }
     if (ClosureStates::mayWrite()) {
         QMap<QString, QVariant> v;
         v.insert(QStringLiteral("AttenSheetInterrupts"), m_assigned);

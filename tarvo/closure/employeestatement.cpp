@@ -278,7 +278,9 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
     // Readiness by calendar day: each day's part of a standby on that day's row, a part past
     // midnight from 00:00. A standby with at least one whole hour worked is active, its days
     // showing the whole hours each completes (counted from its begin, so that they add up to the
-    // standby's own); any other lies in the band of its begin with its hours.
+    // standby's own); any other lies in the band of its begin with its hours. Whole on its first
+    // day, a month's last night gave this statement hours after midnight that the payroll files
+    // count in the next month, and the month's first morning none.
     QList<StandbyRow> rows;
     QList<StandbyWork> work;
     const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(monthBegin).date().addDays(-1).startOfDay().toSecsSinceEpoch();

@@ -68,7 +68,8 @@ void openPdf(QWidget *parent, const QString &title, const QString &path)
 
 enum class Output { Done, Failed, Thrown };
 
-// Previews the report (no file) or writes the PDF; an exception leaving the engine is logged.
+// Previews the report (no file) or writes the PDF; an exception leaving the engine is logged. A
+// PDF the engine could not write is a failure the caller tells, not a print done.
 Output printReport(RptEngine &engine, const QString &pdf)
 {
     try {
@@ -200,6 +201,7 @@ FormDochUzavierka::~FormDochUzavierka()
     delete ui;
 }
 
+// Set up without letting pending events run: a screen left meanwhile was deleted under its set-up.
 void FormDochUzavierka::init()
 {
     if (m_initDone)
@@ -213,9 +215,6 @@ void FormDochUzavierka::init()
     };
     WaitCursor cursor;
     closureLevel = curAdmin.closureRightLevel();
-    // Set waits for a selected row; without the closure bits it stayed enabled until a row was
-    // selected, and then greyed without a word why.
-    ui->butSet->setEnabled(false);
     if (closureLevel == 0) {
         const QString why = tr("Chýba právo na uzávierku dochádzky (oprávnenie administrátora).");
         ui->comboClosureType->setEnabled(false);
@@ -226,6 +225,8 @@ void FormDochUzavierka::init()
         ui->comboClosureType->removeItem(3);
     if (closureLevel < 2)
         ui->comboClosureType->removeItem(2);
+    // Without a month calculator the reset would move the balances and then fail to rebuild the
+    // month records.
     ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
     stage("closure level");
 
@@ -257,8 +258,9 @@ void FormDochUzavierka::init()
         QStringList{QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("exportUseXLSX"),
                     QStringLiteral("AttenSheetSaldoP"), QStringLiteral("attenCardBranch"),
                     QStringLiteral("advancedOvertime"), QStringLiteral("closureSaldoLimit"),
-                    QStringLiteral("hidePseudoInters")});
-    m_settings = ClosureSettings::load();
+                    QStringLiteral("hidePseudoInters")}
+        + ClosureSettings::keys());
+    m_settings = ClosureSettings::from(vars);
     wta = vars.value(QStringLiteral("wta"), false).toBool();
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
@@ -407,7 +409,8 @@ void FormDochUzavierka::init()
 void FormDochUzavierka::refreshMonths()
 {
     TarvoHelper::fillMonthCombo(ui->comboMonth, 0);
-    // No month yet: the attendance begins in a month that has not begun.
+    // No month yet (the attendance begins in a month that has not begun): the screen can do
+    // nothing, and its month list says why.
     const bool none = ui->comboMonth->count() == 0;
     ui->comboMonth->setPlaceholderText(none ? tr("žiadny mesiac") : QString());
     ui->comboMonth->setToolTip(none ? tr("Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. "
@@ -420,7 +423,9 @@ void FormDochUzavierka::refreshData()
     if (!closureModel)
         return;
     WaitCursor cursor;
-    // The people selected stay selected over a refresh (prints and exports refresh the list).
+    // The people selected stay selected, and the current one current, by uid over a refresh: by
+    // row number a reload that moved the rows made another person current, and the next state
+    // change or card took him.
     QSet<uint> selected;
     if (QItemSelectionModel *selection = ui->table->selectionModel())
         for (const QModelIndex &index : selection->selectedRows(ClosureCol::Uid))
@@ -895,7 +900,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
         ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
     else
         workbookWriteFailed(title, fileName, false);
 }
@@ -993,7 +998,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
         ok = m_vouchers.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
+        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
     else
         workbookWriteFailed(title, fileName, false);
 }
@@ -1198,8 +1203,9 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     m_card->printNote = ui->actionPrintNote->isChecked();
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wta && acardViewWta;
-    // The codes of the interruption column explained, as on the overview's card.
-    m_card->intersLegend = DBHelper::getIntersLegend();
+    // The closure's cards print no legend line and no fund balances.
+    m_card->intersLegend.clear();
+    m_card->printFunds = false;
     m_card->hidePseudoInters = hidePseudoInters;
     progressDialog = new QProgressDialog(this);
     progressDialog->setLabelText(tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ..."));
@@ -1252,7 +1258,8 @@ void FormDochUzavierka::on_butPrintAll_clicked()
         return endRun();
     }
     if (!prepared) {
-        // An empty card is no print: say so and write nothing.
+        // An empty card is no print: say so and write nothing. Going on without it printed the
+        // others as if every card were there.
         QApplication::restoreOverrideCursor();
         const QString failed = noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!");
         UiServices::critical(this, title, failed);
@@ -1352,6 +1359,7 @@ void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &li
             continue;
         }
         const QString fullPath = QDir(path).filePath(file);
+        // A file the engine could not write is named as failed, not counted as made.
         if (engine.printToPdf(fullPath, false)) {
             ++written;
             emit showStatusMessage(tr("Report %1 bol vytvorený").arg(file), 0);
@@ -1415,7 +1423,8 @@ void FormDochUzavierka::specialReport_DailyOvertimePDF()
                                                 {QStringLiteral("month"), month}});
     if (!dialog)
         return;
-    // The dialog's request carries the chosen interruption's iid.
+    // The dialog's request carries the chosen interruption's iid: its list position picked another
+    // interruption type once the ids had a gap.
     connect(dialog, SIGNAL(sendData(QList<QVariantHash>, QString, QDate, int)), this,
             SLOT(dailyOvertimePdfProcessing(QList<QVariantHash>, QString, QDate, int)));
     dialog->exec();
@@ -1429,6 +1438,8 @@ void FormDochUzavierka::openReportDialog(const char *slotName, const QString &di
         return;
     const QVariant argument = firstYear ? QVariant(SpecialReports::firstYear())
                                         : QVariant(SpecialReports::monthOf(ui->comboMonth->currentText()));
+    if (dialogClass == QLatin1String("DialogAnnualWork") && Tarvo::debugLevel())
+        qDebug("fromYear: %d", argument.toInt());
     const SpecialReports::Factory factory = SpecialReports::dialogFactory(dialogClass);
     if (!factory) {
         notAvailable(action->text());

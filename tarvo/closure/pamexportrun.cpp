@@ -12,11 +12,6 @@
 namespace {
 
 
-// The keys a stored setting may hand to its plug-in; anything else in the stored data (test-mode
-// switches, interruption types of sick leave and care) never reaches a plug-in from here.
-const char *const dataKeys[] = {"exportPath", "items", "inters", "allPeople", "userNote", "optWidget",
-                                "lastBranch", "lastGroup"};
-
 QString joinedUids(const QVector<uint> &uids)
 {
     QStringList parts;
@@ -55,12 +50,7 @@ int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &
         // The form owns the root object from now on (its library's loader still deletes it when
         // the last loader unloads the library).
         plugin.instance->setParent(parent);
-        QVariantHash input;
-        for (const char *key : dataKeys) {
-            const QString k = QString::fromLatin1(key);
-            if (setting.data.contains(k))
-                input.insert(k, setting.data.value(k));
-        }
+        QVariantHash input = setting.data;
         input.insert(QStringLiteral("pamSettingsId"), setting.id);
         input.insert(QStringLiteral("beginDay"), month.beginDay);
         input.insert(QStringLiteral("endDay"), month.endDay);

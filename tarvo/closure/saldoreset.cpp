@@ -66,6 +66,7 @@ bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenM
             qInfo("FormDochUzavierka::makeBulkResetSaldo() - id && saldo == FALSE (id: %u, saldo: %i)", id, saldo);
             continue;
         }
+        // saldo_c may be NULL: NULL + saldo would lose the balance moved.
         QSqlQuery u(db);
         u.prepare(QStringLiteral("UPDATE atten SET saldo_c = IFNULL(saldo_c, 0) + saldo, saldo = 0, manOvertime = manOvertime | 5 "
                                  "WHERE id = ?"));
@@ -76,7 +77,9 @@ bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenM
             continue;
         }
         // The chosen month, and the month of the changed day when it lies earlier and its
-        // closure still lets this administrator change it (a closed month keeps its record).
+        // closure still lets this administrator change it (a closed month keeps its record):
+        // rebuilding the chosen month alone left the earlier month's record with the saldo its
+        // day no longer had.
         months[uid].insert(uint(monthKey));
         const int dayMonth = tsToMonthNumber(day);
         if (dayMonth != monthKey && earlierMonthOpen(uid, dayMonth, closureLevel, db))

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint WorkIid = 1;
-
 void logError(const QSqlQuery &q)
 {
     if (q.lastError().isValid())
@@ -45,19 +43,10 @@ int SumInterrupts::load(const QList<Person> &people, uint monthBegin, uint month
     while (types.next()) {
         const QString shortcut = types.value(2).toString();
         all << shortcut;
-        // Work's records run from entry to leave, breaks included: its column is the presence,
-        // and the worked time is the column of its own.
-        const QString name = types.value(0).toUInt() == WorkIid
-                                 ? QCoreApplication::translate("FormDochUzavierka", "%1 (prítomnosť vrátane prestávok)")
-                                       .arg(types.value(1).toString())
-                                 : types.value(1).toString();
-        m_legend += QStringLiteral("%1 - %2, ").arg(shortcut, name);
+        m_legend += QStringLiteral("%1 - %2, ").arg(shortcut, types.value(1).toString());
         iidOf.insert(shortcut, types.value(0).toUInt());
     }
     logError(types);
-    // The last entry ends the list without a separator.
-    if (m_legend.endsWith(QLatin1String(", ")))
-        m_legend.chop(2);
     if (chosen.isEmpty())
         columns = all;
 

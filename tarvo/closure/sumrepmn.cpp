@@ -188,7 +188,9 @@ qint64 overtimeOf(uint uid, int monthKey, bool advanced, const char *context)
 }
 
 // The fund of the month's public holidays not worked, by the rules of the person's group. Both
-// overviews show this one figure, under a caption that says it counts the holidays not worked.
+// sheets of the workbook show this one figure: the overview counting every holiday gave the same
+// person another compensation than the summary, and paid a holiday worked twice (it is paid as
+// worked).
 qint64 holidayCompensationOf(uint uid, int monthKey, bool groupsPlanEnabled, const char *context)
 {
     bool irregular = false, holiday = false, hwFund = false;
@@ -421,6 +423,8 @@ public:
         t.overview = QList<qint64>(n + 8, 0);
         QVariantList vykaz, prehlad;
         const QList<PersonRow> people = loadPeople(group.uids);
+        // The form's current row is left alone: set to the index within the group, it made the
+        // next refresh or card take another person of the list.
         for (int k = 0; k < people.size(); ++k) {
             if (progress)
                 progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
@@ -847,7 +851,7 @@ private:
         overview->writeStr(r + 9, 1, QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), heading);
         const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Práca soboty %1").arg(suffix(5)), QCoreApplication::translate("FormDochUzavierka", "Práca nedele %1").arg(suffix(6)),
                                 QCoreApplication::translate("FormDochUzavierka", "Nadčas %1").arg(suffix(7)), QCoreApplication::translate("FormDochUzavierka", "Príplatok za sviatok %1").arg(suffix(8)),
-                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za neodpracované sviatky %1").arg(suffix(9))};
+                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za sviatok %1").arg(suffix(9))};
         for (int i = 0; i < heads.size(); ++i)
             overview->writeStr(r + 9, 2 + i, heads.at(i), headingRotC);
         for (int j = 0; j < n; ++j)
@@ -1184,7 +1188,7 @@ private:
         writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, address), fmtPlainLeftBold);
         writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
         const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), QCoreApplication::translate("FormDochUzavierka", "Práca soboty"), QCoreApplication::translate("FormDochUzavierka", "Práca nedele"), QCoreApplication::translate("FormDochUzavierka", "Nadčas"),
-                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za neodpracované sviatky")};
+                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za sviatok")};
         for (int c = 0; c < heads.size(); ++c)
             overview->writeStr(9, c, heads.at(c), fmtCellBold);
         for (int k = 0; k < columns.size(); ++k)

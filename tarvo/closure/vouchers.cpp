@@ -17,12 +17,11 @@ int Vouchers::roundVouchers(double value)
 int Vouchers::load(const QList<Person> &people)
 {
     m_pages.clear();
-    // Kinds by uid: a personal number may belong to more than one person.
-    QHash<uint, int> kinds;
+    QHash<int, int> kinds;
     QSqlQuery q;
-    if (q.exec(QStringLiteral("SELECT uid, tom FROM people"))) {
+    if (q.exec(QStringLiteral("SELECT pid, tom FROM people ORDER BY uid"))) {
         while (q.next())
-            kinds.insert(q.value(0).toUInt(), q.value(1).toInt());
+            kinds.insert(q.value(0).toInt(), q.value(1).toInt());
     } else {
         qWarning("FormDochUzavierka::loadPrintDataVouchers() ERROR: %s", qPrintable(q.lastError().text()));
     }
@@ -31,11 +30,13 @@ int Vouchers::load(const QList<Person> &people)
     QList<QVariantMap> records;
     m_total = 0;
     for (const Person &p : people) {
+        // Rounded for a selection too: a selected person's 12.5 printed 12 where the whole list
+        // printed 13, two counts of one month.
         const int count = roundVouchers(p.vouchers);
         records.append({{QStringLiteral("id"), p.id},
                         {QStringLiteral("name"), p.name},
                         {QStringLiteral("vouchers"), count},
-                        {QStringLiteral("tom"), kinds.value(p.uid, 0)}});
+                        {QStringLiteral("tom"), kinds.value(p.id, 0)}});
         m_total += count;
     }
     m_pages.append(records);

@@ -44,10 +44,7 @@ int SpecialReports::firstYear()
         qWarning("FormDochUzavierka - first year ERROR: %s", qPrintable(q.lastError().text()));
         return 2000;
     }
-    // Nobody with a begin reads as 0: the year of time 0.
-    const qint64 first = q.next() ? q.value(0).toLongLong() : 0;
-    const int year = QDateTime::fromSecsSinceEpoch(first).date().year();
-    if (Tarvo::debugLevel())
-        qDebug("fromYear: %d", year);
-    return year;
+    if (!q.next() || q.value(0).isNull())
+        return 2000;
+    return QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().year();
 }

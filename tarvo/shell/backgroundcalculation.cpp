@@ -154,7 +154,8 @@ void BackgroundCalculation::calculateAttendance()
         return;
     }
     if (m_calcRunning) {
-        // Kept (one pending request) and run when the current calculation stops.
+        // Kept (one pending request) and run when the current calculation stops: a day edited
+        // while a run went showed its old figures until the next timed run.
         m_calcPending = true;
         return;
     }
@@ -261,9 +262,12 @@ void BackgroundCalculation::noNeedCalculation(int number, const QString &msg)
         qDebug("TarvoWindow::noNeedCalculation(errNum: %i, errMsg: %s)", number, qPrintable(msg));
     const bool wasRunning = m_calcRunning;
     setRunning(false);
-    // Timers that a started run stopped are started again whatever the outcome.
+    // Timers that a started run stopped are started again whatever the outcome (left stopped,
+    // no calculation ran again).
     if (m_timersStoppedByRun)
         restartBackgroundTimers();
+    // The property's notify signal: without it the screens waited for the end of a run that
+    // had ended.
     if (wasRunning)
         emit kalvetActiveChanged(false);
     if (number == 0 && msg.isEmpty()) {

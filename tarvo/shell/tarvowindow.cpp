@@ -290,8 +290,6 @@ TarvoWindow::~TarvoWindow()
     m_calc = nullptr;
     delete m_watch;
     m_watch = nullptr;
-    if (m_ini && windowHandle() && !isMaximized() && !isFullScreen())
-        m_ini->setValue(QStringLiteral("global/windowGeometry"), saveGeometry());
     delete m_ini;
     m_ini = nullptr;
     m_database->closeDatabase();
@@ -656,7 +654,9 @@ void TarvoWindow::initGUI()
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
-    if (m_isServer && !m_emergency && compareVersions(m_database->dbTarvoVersion(), QLatin1String(Shell::programVersion)) < 0) {
+    // Compared as numbers: as text "2.0.1000" sorts before "2.0.382", and an older program
+    // wrote its version over a newer one's.
+    if (m_isServer && compareVersions(m_database->dbTarvoVersion(), QLatin1String(Shell::programVersion)) < 0) {
         const uint vid = OnlineUpdate::versionId();
         const bool ok = GlobalSettings::variableSetMultiple(
             {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), vid}});
@@ -745,10 +745,6 @@ void TarvoWindow::resizeWindow()
         return;
     const QRect avail = s->availableGeometry();
     fitMinimumSize();
-    // The size the window was left at, while it still fits the screen.
-    const QByteArray saved = m_ini ? m_ini->value(QStringLiteral("global/windowGeometry")).toByteArray() : QByteArray();
-    if (!saved.isEmpty() && restoreGeometry(saved) && avail.contains(geometry()))
-        return;
     const int W = avail.width();
     const int H = avail.height();
     if (Tarvo::debugLevel() > 1)
@@ -1433,6 +1429,8 @@ void TarvoWindow::on_actionLngEnglish_triggered()
     changeLanguageTo(QStringLiteral("EN"));
 }
 
+// German in place of Chinese: there is no Chinese translation (the entry showed the Slovak texts),
+// and the German one the resources carry could not be chosen.
 void TarvoWindow::on_actionLngGerman_triggered()
 {
     changeLanguageTo(QStringLiteral("DE"));

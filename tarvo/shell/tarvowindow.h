@@ -157,6 +157,7 @@ Q_SIGNALS:
     void sigMigrateSteps(int steps);
     void sigMigrateProgress(int value);
     void databaseMigrationDone(bool success);
+    // The start-up's end: an automatic-update answer that came during it is checked then.
     void startupDone(bool ok);
 
 public Q_SLOTS:

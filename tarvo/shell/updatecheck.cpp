@@ -186,6 +186,8 @@ void UpdateCheck::connectOstrelVersionSignals(QObject *ostrel)
     }
 }
 
+// An answer that comes after the start-up still runs the check, once: the answer seldom came
+// before it, and the automatic update never ran.
 void UpdateCheck::ostrelInformationParsed()
 {
     // Queued: the answer's update settings are taken over by every receiver first.

@@ -360,6 +360,48 @@ private slots:
         QVERIFY(card.load(people.at(1), 202403, begin, end, nullptr) > 0);
         QCOMPARE(value("carriedSaldo"), card.dayLists.first().last().value("saldo").toString());
     }
+    // The saldo carried is the last day's, a zero one too (its day line prints no saldo), on the
+    // card's value and on the printed page.
+    void carriedSaldoIsTheLastDays_data()
+    {
+        QTest::addColumn<int>("lastDay");
+        QTest::addColumn<QString>("carried");
+        QTest::newRow("reset to zero") << 0 << QStringLiteral("00:00");
+        QTest::newRow("negative") << -5400 << QStringLiteral("-01:30");
+    }
+    void carriedSaldoIsTheLastDays()
+    {
+        QFETCH(int, lastDay);
+        QFETCH(QString, carried);
+        const uint uid = lastDay ? 11 : 10;
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (?, ?, 'Meno', 'Prenos', 1)",
+                     {uid, uid + 100}));
+        for (QDate d = Month; d < Month.addMonths(1); d = d.addDays(1))
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, saldo, freeDay) "
+                             "VALUES (?, ?, 202403, ?, ?, 1, 28800, 28800, ?, ?)",
+                         {uid, midnight(d), d.day(), d.dayOfWeek(), d.day() == Month.daysInMonth() ? lastDay : 7200,
+                          d.dayOfWeek() > 5 ? 1 : 0}));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, days, oks, fond, totalSaldo) VALUES (?, 202403, 31, 31, 633600, ?)",
+                     {uid, lastDay}));
+        QObject owner;
+        AttenCard card(&owner);
+        AttenCard::Person p;
+        p.uid = uid;
+        p.pid = uid + 100;
+        QCOMPARE(card.load(p, 202403, begin, end, nullptr), Month.daysInMonth());
+        QVariant v;
+        card.value(0, QStringLiteral("carriedSaldo"), v, 0);
+        QCOMPARE(v.toString(), carried);
+        AttenCard printed(&owner);
+        AttenCardPages pages(printed, {p}, 202403, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString pdf = dir.filePath(QStringLiteral("carried%1.pdf").arg(uid));
+        QVERIFY(engine.printToPdf(pdf));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+%1\\b").arg(carried))), qPrintable(text));
+    }
     // A month locked in the closure is final: its card prints every day's difference and saldo,
     // days to come included, the same by the closure's batch read and by the web's one-person
     // read; an open copy of the same month differs only in the days to come it leaves blank.

@@ -313,6 +313,29 @@ private slots:
         QCOMPARE(cell(0, 1).planErrorText, QStringLiteral("Nedodržaný odpočinok"));
     }
 
+    // The sections a person may work in show on each of his rows, whatever the row order.
+    void sectionsFollowTheirPerson()
+    {
+        QVERIFY(exec(db, "INSERT INTO attributes (attrid, name) VALUES (1, 'Skladník')"));
+        QVERIFY(exec(db, "INSERT INTO people_attr (uid, attrid, expiration) VALUES (1, 1, 1000), (2, 1, NULL)"));
+        QVERIFY(exec(db, "INSERT INTO bas (bid, attrid, secid) VALUES (1, 1, 1), (2, 1, 1)"));
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const auto text = [&](int row, int col) { return model.index(row, col).data(Qt::EditRole).toString(); };
+        // Rows: Adamová in A-Sever and B-Juh (her attribute expired), Bartoš in B-Juh.
+        QCOMPARE(model.rowCount(), 3);
+        for (int row : {0, 1}) {
+            QCOMPARE(text(row, PlanModel::PM_COL_SECTIONS), QString());
+            QCOMPARE(text(row, PlanModel::PM_COL_SEC_IDS), QString());
+        }
+        QCOMPARE(text(2, PlanModel::PM_COL_SECTIONS), QStringLiteral("#3366ff"));
+        QCOMPARE(text(2, PlanModel::PM_COL_SEC_IDS), QStringLiteral("1"));
+        QCOMPARE(text(2, PlanModel::PM_COL_SEC_NAMES), QStringLiteral("Sklad"));
+        QVERIFY(exec(db, "DELETE FROM bas") && exec(db, "DELETE FROM people_attr") && exec(db, "DELETE FROM attributes"));
+    }
+
     void cellPresentation()
     {
         PlanModel model;
@@ -365,29 +388,43 @@ private slots:
     }
 
     // The person's picture is the month's closure state: checked, approved, locked, blocked; none
-    // while no day is locked.
+    // while no day is locked. The days shown of the months around it do not count.
     void personShowsTheMonthsState_data()
     {
         QTest::addColumn<uint>("lock");
+        QTest::addColumn<uint>("neighbours");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("open") << 0u << QString();
-        QTest::newRow("checked") << 1u << QStringLiteral(":/images/finalized.png");
-        QTest::newRow("approved") << 2u << QStringLiteral(":/images/checked.png");
-        QTest::newRow("locked") << 3u << QStringLiteral(":/images/locked.png");
-        QTest::newRow("blocked") << 100u << QStringLiteral(":/images/blocked.png");
+        QTest::newRow("open") << 0u << 0u << QString();
+        QTest::newRow("checked") << 1u << 0u << QStringLiteral(":/images/finalized.png");
+        QTest::newRow("approved") << 2u << 0u << QStringLiteral(":/images/checked.png");
+        QTest::newRow("locked") << 3u << 0u << QStringLiteral(":/images/locked.png");
+        QTest::newRow("blocked") << 100u << 0u << QStringLiteral(":/images/blocked.png");
+        QTest::newRow("checked, months around locked") << 1u << 3u << QStringLiteral(":/images/finalized.png");
     }
 
     void personShowsTheMonthsState()
     {
         QFETCH(uint, lock);
+        QFETCH(uint, neighbours);
         QFETCH(QString, picture);
         // The closure locks the days up to today; the rest of the month stays open.
         QVERIFY(exec(db, "UPDATE atten SET `lock` = IF(dom <= 20, ?, 0) WHERE uid = 1", {lock}));
-        const auto restore = qScopeGuard([this] { exec(db, "UPDATE atten SET `lock` = 0 WHERE uid = 1"); });
+        // The shown days of February and April, locked in their own months.
+        for (const QDate &d : {QDate(2024, 2, 28), QDate(2024, 2, 29), QDate(2024, 4, 1), QDate(2024, 4, 2)})
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, total, shift, diff, ok, freeDay, `lock`) "
+                             "VALUES (1, ?, ?, ?, ?, 28800, 28800, 1, 0, 1, 0, ?)",
+                         {midnight(d), d.year() * 100 + d.month(), d.day(), d.dayOfWeek(), neighbours}));
+        const auto restore = qScopeGuard([this] {
+            exec(db, "UPDATE atten SET `lock` = 0 WHERE uid = 1");
+            exec(db, "DELETE FROM atten WHERE month <> 202403");
+        });
         PlanModel model;
         model.setDatabase(db);
         model.setMonth(202403);
+        model.setShowDaysBefore(2);
+        model.setShowDaysAfter(2);
         model.refresh();
+        QCOMPARE(model.dayTimestamps().size(), 35);
         QVERIFY(model.rowCount() > 0);
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.index(row, PlanModel::PM_COL_UID).data(Qt::EditRole).toUInt() != 1)
@@ -831,6 +868,41 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM shifts WHERE gid IS NULL"), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not found"));
         QVERIFY(!repo.deleteCycleById(c.cid));
+    }
+
+    // A duplicate shares its user-defined shifts: either twin can be deleted, the last one takes
+    // them along, also within the caller's transaction (as a group's deletion runs it).
+    void twinCyclesShareTheirShifts()
+    {
+        CycleRepository repo;
+        CycleRecord c;
+        c.gid = 1;
+        c.shortcut = QStringLiteral("T1");
+        c.items = {groupDay(1, 1), customDay(25200, 36000, 61200), customDay(14400, 28800, 43200)};
+        QVERIFY(repo.saveCycle(c));
+        CycleRecord twin = repo.loadCycle(c.cid);
+        twin.cid = 0;
+        twin.shortcut = QStringLiteral("T2");
+        QVERIFY(repo.saveCycle(twin));
+        // The twin also has a shift of its own.
+        twin = repo.loadCycle(twin.cid);
+        twin.items << customDay(3600, 0, 3600);
+        QVERIFY(repo.saveCycle(twin));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM shifts WHERE gid IS NULL"), 3);
+
+        QVERIFY(repo.deleteCycleById(c.cid));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles WHERE cid = ?", {c.cid}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycle_items WHERE cid = ?", {c.cid}), 0);
+        const CycleRecord left = repo.loadCycle(twin.cid);
+        QCOMPARE(left.items.size(), 4);
+        QCOMPARE(left.items.at(1).shift.fixed_leave, 61200u);
+        QCOMPARE(left.items.at(2).shift.fond, 14400u);
+
+        QVERIFY(db.transaction());
+        QVERIFY(repo.deleteCycleById(twin.cid, true));
+        QVERIFY(db.commit());
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles"), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM shifts WHERE gid IS NULL"), 0);
     }
 };
 

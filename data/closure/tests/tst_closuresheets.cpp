@@ -116,8 +116,10 @@ void TestClosureSheets::absencesPerDay()
     const QStringList heads{"ID", "Meno", "dátum", "dôvod neprítomnosti", "počet hodín"};
     for (int c = 0; c < 5; ++c)
         QCOMPARE(cell(sheet, 0, c).toString(), heads.at(c));
-    // The reason's bold heading is wider than the least width of its column (17).
-    QVERIFY(sheet.value("colWidths").toObject().value(suffix == "xls" ? "3" : "D").toDouble() > 17.5);
+    // B to D 17, then C and E 10.
+    const QJsonObject widths = sheet.value("colWidths").toObject();
+    for (const auto &[xls, xlsx, width] : {std::tuple{"1", "B", 17.0}, {"2", "C", 10.0}, {"3", "D", 17.0}, {"4", "E", 10.0}})
+        QVERIFY2(qAbs(widths.value(suffix == "xls" ? xls : xlsx).toDouble() - width) < 1, xlsx);
     // Bálint (personal number, a visit at 23:00 of the 23-hour day counted on its day), then Ďurišová with the two
     // visits summed and the vacation, then Žilka (payroll id "0").
     const QList<QStringList> rows{{"9", "Bálint Ôndrej", "31.3.2024", "L"},

@@ -151,8 +151,6 @@ private slots:
     void stateMachine();
     void notRecalculatedPeopleAreLeftOut();
     void questionNamesThoseLeftOut();
-    void lockBeforeTheMonthsEndSaysSo_data();
-    void lockBeforeTheMonthsEndSaysSo();
     void uncalculatedDayRollsBack();
     void leaversMonthLocks();
     void failedBlockingUndoesEverything();
@@ -340,39 +338,6 @@ void TestClosureStates::questionNamesThoseLeftOut()
                                                     "zamknuté, naozaj si to prajete?\n\nBez zmeny ostanú (1):\n"
                                                     "[12] Šťastná Anna2: už má tento stav")});
     QCOMPARE(snapshot(m_db, 1), before);
-}
-
-void TestClosureStates::lockBeforeTheMonthsEndSaysSo_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("note");
-    const QString last = QLocale().toString(QDate(2025, 3, 31), QLocale::ShortFormat);
-    const QString note = QStringLiteral("\n\nMesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte neprebehli (%1, do %2).");
-    QTest::newRow("first day") << Mar << 3 << note.arg(30).arg(last);
-    QTest::newRow("last but one day") << QDate(2025, 3, 30) << 3 << note.arg(1).arg(last);
-    QTest::newRow("before the month") << QDate(2025, 2, 20) << 3 << note.arg(31).arg(last);
-    QTest::newRow("last day") << QDate(2025, 3, 31) << 3 << QString();
-    QTest::newRow("after the month") << Apr << 3 << QString();
-    QTest::newRow("approved on the first day") << Mar << 2 << QString();
-}
-
-// Locking a month that has not ended locks its days to come too: the question says how many.
-void TestClosureStates::lockBeforeTheMonthsEndSaysSo()
-{
-    QFETCH(QDate, today);
-    QFETCH(int, target);
-    QFETCH(QString, note);
-    resetPerson(m_db, 1, 0);
-    RecordingUiServices ui;
-    ui.buttonAnswers << QMessageBox::No;
-    ClosureStateChanger changer(m_db);
-    ClosureStateChanger::Request r = request({rowOf(m_db, 1)}, target, 3);
-    r.today = today;
-    QCOMPARE(changer.run(nullptr, r), ClosureStateChanger::Cancelled);
-    QCOMPARE(ui.texts().size(), 1);
-    const QString question = ui.texts().constFirst();
-    QVERIFY2(question.endsWith(QStringLiteral("naozaj si to prajete?") + note), qPrintable(question));
 }
 
 void TestClosureStates::uncalculatedDayRollsBack()

@@ -155,7 +155,8 @@ void foldManualAdrs(PersonCalcContext &ctx)
             continue;
         if (!m->manualUsed && ctx.workedOverWholeDay(*m, useDay)) {
             // A whole-day vacation entered for a day that was then worked: the work takes its
-            // place, on the day and in the stored records, until the work is gone again.
+            // place, on the day and in the stored records, until the work is gone again (kept,
+            // the day counted the vacation and the work).
             if (!m->gaveWay)
                 ctx.retiredManualAdrs << *m;
             m->duration = 0;
@@ -314,6 +315,8 @@ void AttenProcessor::prepare(PersonCalcContext &ctx)
     }
     allDayRefFund = ctx.refFundAllDayValue();
     defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : std::as_const(ctx.group.shiftRecords).first();
+    // The week's overtime before the first day, under the first day's week: read for a date not
+    // yet set, it was always 0, and a week begun in the month before lost its first days.
     if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
         ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
                                 ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));

@@ -223,6 +223,8 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
 // all of it), is work only up to the day's limit of worked time (the automatic break that the day's work will give taken into
 // account); the rest is not counted. The part inside the shift always counts. The trip's record
 // keeps its whole length. A trip entered by hand counts as typed.
+// (Booked as time not accepted, a trip after the shift could not be accepted past the limit and
+// was lost from the day; cut to the limit, the trip's record gave a wrong length to payroll.)
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
 {
     AttenDataRecord &adr = f.adr;
@@ -324,7 +326,7 @@ void PersonCalcContext::countWorkNightAndBonus(AdrFold &f)
         }
         const qint64 nightTotal = morning + eveningOverlap;
         // Counted on the day the work is finished: the next day only for work past midnight
-        // or a shift that ends after it.
+        // or a shift that ends after it (evening work put its night on a day without work).
         const bool finishedNextDay = adrEnd > nextDay || qMax(shift.fixed_leave, shift.flexi_leave) > dayLength;
         if (eveningOverlap > 0 && group.night == 1 && finishedNextDay) {
             N.night += quint32(nightTotal);

@@ -220,7 +220,8 @@ void EtrancesCalculator::processPassage(int i, const InterruptRecord &cur, const
     breakExtended = false;
 
     // Day change. Back after midnight from an interruption of the day (a business trip) and gone
-    // again before the next day's work: both passages are the day's.
+    // again before the next day's work: both passages are the day's (as the next day's, the trip
+    // vanished and the return became time not accepted).
     bool advance = true;
     if (qint64(cur.date) >= dayBoundary && backAfterMidnight(cur, next))
         dayBoundary = qint64(next.date) + 1;
@@ -476,7 +477,8 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
     // before the next day's work and within a day of leaving, whether he goes home first or works
     // on. Not back by then, it covers the rest of its own day (the rest of the day's fund, or to
     // midnight when it left after the planned end or on a free day); the days between are the
-    // continuing-interruption rule's.
+    // continuing-interruption rule's. (Closed at the planned end, the trip lost its length or
+    // was not booked at all.)
     if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
         && qint64(A.from) < tsNextDayStart(ctx.fromDay)) {
         qint64 end = tsNextDayStart(ctx.fromDay);

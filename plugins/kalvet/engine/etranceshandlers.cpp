@@ -84,7 +84,8 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         // accepted after a return past midnight ends at the exit, as on the day itself.)
         // A business trip covers the rest of the day's fund (to midnight when it left after the
         // planned end or on a free day), as at the day change of a group with shifts; back after
-        // midnight before the next day's work, it ends at the return.
+        // midnight before the next day's work, it ends at the return (cut at the planned end, the
+        // trip lost the hours it lasted).
         AttenDataRecord &a = adr(A);
         qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
         if (isTrip(a.iid) && d == ctx.fromDay && cur.type == PassageEntry && x < tsNextDayStart(d + dl)
@@ -109,6 +110,8 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
                 }
                 const qint64 start = d + plan.fixed_entry;
                 const qint64 end = d + roundedExit;
+                // Only on a planned day: on a free day the work counted from the fixed entry
+                // (midnight there) was never worked.
                 if (end > start && planned) {
                     addFold(workIidOf(cur), start, end - start, d);
                     if (adjustedExit - end > 0)
@@ -179,7 +182,8 @@ void EtrancesCalculator::closeUnfinishedAdr(const InterruptRecord &cur)
     const qint64 t = cur.date;
     // A business trip keeps its whole length, back the same evening or after midnight; how much
     // of it after the planned end is work is the day's limit of worked time (see
-    // limitTripAfterShift).
+    // limitTripAfterShift). Cut at the planned end, the rest as time not accepted, the trip's
+    // record was short of the time away.
     const bool trip = isTrip(adr(index).iid);
     if (workDay && plannedEnd < t && qint64(adr(index).from) < plannedEnd && !trip) {
         addFold(InterUnrecognised, plannedEnd, t - plannedEnd, ctx.fromDay);
@@ -579,7 +583,8 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
             R.checked = true;
         R.leave = quint32(qMax<qint64>(0, start - day));
     } else if (isTrip(cur.iid)) {
-        // Leaving on a business trip after the shift: the trip, not time to be accepted.
+        // Leaving on a business trip after the shift: the trip, not time to be accepted (that time
+        // could not be accepted past the day's limit, and the trip was lost).
         ctx.openAdr = open(cur.iid, t, cur.id);
         rec().leave = quint32(qMax<qint64>(0, t - day));
     } else if (!(ca.saldo && !ca.work)) {

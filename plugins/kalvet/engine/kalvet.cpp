@@ -115,6 +115,7 @@ void Kalvet::calculateAll()
 
     QList<PersonRecord> people;
     const quint32 earliest = m_repository->loadPeople4Calculation(m_calculationEnd, m_snapshot.people, people);
+    // A failed read is a failed run, not "nobody due".
     if (const QString failure = m_repository->takeFailure(); !failure.isEmpty()) {
         emit startCalculation(0);
         failRun(failure);
@@ -176,6 +177,8 @@ void Kalvet::calculateAll()
         return;
     }
 
+    // People are stored up to BatchSize at a time where the repository writes in batches (the
+    // same rows as one by one, in about a third of the time).
     int n = 0;
     for (int first = 0; first < count;) {
         // The next people, each once, to be stored together.

@@ -51,7 +51,8 @@ signals:
     void progressCalculation(int n, int count);
     void stopCalculation();
     void noNeedCalculation();
-    // The people the run takes up, in the order of its progress; sent just before startCalculation.
+    // The people the run takes up, in the order of its progress; sent just before startCalculation
+    // (the service's jobs calculated in one run each report their own people by it).
     void peopleSelected(QList<quint32> uids);
     void sigFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data);
     void sigBeginCalculation(uint uid, uint day);

@@ -18,6 +18,8 @@ struct KalvetSettings {
     bool groupsPlanEnabled = false;
     bool viewBreakInterval = false;
     bool autoCreateBreak = false;
-    quint32 workLimit = 43200; // the day's limit of worked time in seconds, 0: none
+    // The day's limit of worked time in seconds (0: none); caps the work a business trip after
+    // the shift adds (booked as time not accepted instead, such a trip was lost from the day).
+    quint32 workLimit = 43200;
     quint16 pnInter = 15; // read live, not part of the run snapshot
 };

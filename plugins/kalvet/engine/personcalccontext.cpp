@@ -794,6 +794,8 @@ struct EngineDays {
 
 } // namespace
 
+// The holiday, Saturday and Sunday hours by calendar day, stored with each day: booked whole on
+// the day a shift began, a night shift into a holiday was paid its premium on the wrong day.
 void PersonCalcContext::setPremiumWork()
 {
     QSet<qint64> carriedInto;
@@ -882,13 +884,15 @@ bool PersonCalcContext::save()
                 && manualKeys.contains(keyOf(adr)))
                 continue;
             toSave.append(*adr);
-            // The stored records say which of them a shift of the day before owns.
+            // The stored records say which of them a shift of the day before owns (read by their
+            // start, the sheet and the statement booked them on the wrong day).
             AttenDataRecord &saved = toSave.last();
             const bool before = saved.bookDay != 0 && qint64(saved.bookDay) < tsDayStart(saved.from);
             saved.flags = quint8((saved.flags & ~AdrBookedDayBefore) | (before ? AdrBookedDayBefore : 0));
         }
         // A record that gives way is set aside first, so that a computed row with its start
         // does not take its place; one that comes back returns once the computed rows are gone.
+        // (Kept as it was, the worked-over vacation counted again beside the work.)
         if (!retiredManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(retiredManualAdrs, true))
             return false;
         if (!movedManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(movedManualAdrs, false))

@@ -274,6 +274,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             reduce(R.night, shift.break_len);
     };
     R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
+    // Entitled by the longest continuous stretch: taken from the day's whole time, a day worked
+    // in two parts with the break's length between them lost a break it never had.
     qint64 entitling = R.lunchAttrTime;
     if (shift.break_auto != 0 && R.lunch == 0) {
         const qint64 stretch = longestEntitlingStretch(ctx, R, shift.break_len, R.lunchAttrTime);

@@ -511,7 +511,38 @@ private slots:
                      && overview.contains(QRegularExpression(QStringLiteral("Stav +11 / 2026 +-?\\d+:\\d\\d")))
                      && !overview.contains(QRegularExpression(QStringLiteral("Celkom +-?\\d+:\\d\\d"))),
                  qPrintable(overview));
-        QCOMPARE(closure.split(QLatin1Char('\n')), overview.split(QLatin1Char('\n')));
+        // The same card but for the overview's legend of the codes ("LE = Lekár, ...") and its
+        // fund balances, which the closure's card leaves out (and which move the layout's
+        // columns): every word of the closure's card is on the overview's, and no time differs.
+        static const QRegularExpression legend(QStringLiteral("\\S = \\S"));
+        const auto words = [](const QString &text, qsizetype *legendLines) {
+            QMap<QString, int> out;
+            for (const QString &l : text.split(QLatin1Char('\n'))) {
+                if (legend.match(l).hasMatch())
+                    ++*legendLines;
+                else
+                    for (const QString &w : l.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        ++out[w];
+            }
+            return out;
+        };
+        qsizetype inOverview = 0, inClosure = 0;
+        QMap<QString, int> extra = words(overview, &inOverview);
+        const QMap<QString, int> closureWords = words(closure, &inClosure);
+        for (auto w = closureWords.cbegin(); w != closureWords.cend(); ++w) {
+            QVERIFY2(extra.value(w.key()) >= w.value(), qPrintable(w.key()));
+            extra[w.key()] -= w.value();
+        }
+        static const QRegularExpression time(QStringLiteral("^-?\\d+:\\d\\d"));
+        QStringList left;
+        for (auto w = extra.cbegin(); w != extra.cend(); ++w)
+            if (w.value() > 0)
+                left << w.key();
+        QVERIFY2(left.contains(QStringLiteral("Fondy")) && left.contains(QStringLiteral("Zostatok")), qPrintable(left.join(' ')));
+        for (const QString &w : qAsConst(left))
+            QVERIFY2(!time.match(w).hasMatch(), qPrintable(left.join(' ')));
+        QVERIFY(inOverview > 0);
+        QCOMPARE(inClosure, qsizetype(0));
     }
 };
 

@@ -289,7 +289,8 @@ private slots:
         select(form.get(), 2, {4});
         QAction shiftTwo;
         shiftTwo.setProperty("shift", 2);
-        shiftTwo.setProperty("shiftKey", QStringLiteral("2_0"));
+        QCOMPARE(FormDochPlan::makeShiftKey(12, 0), QStringLiteral("12_0"));
+        shiftTwo.setProperty("shiftKey", FormDochPlan::makeShiftKey(2, 0));
         QObject::connect(&shiftTwo, &QAction::triggered, form.get(), &FormDochPlan::shiftsMenuClicked);
         shiftTwo.trigger();
         QCOMPARE(ui.texts().value(1), QStringLiteral("Zmena 2 bola naplánovaná na 2 / 3 dňoch"));

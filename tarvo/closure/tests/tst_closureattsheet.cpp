@@ -189,6 +189,8 @@ void TestClosureAttSheet::records_data()
         << QVariantMap{{"AttenSheetTimeDecimal", 1}, {"AttenSheetShowA", "1"}, {"AttenSheetNoLunch", 1}} << false << false
         << QVariantMap{{"d1", "7.50 L 2.00 "}, {"d4", "A"}, {"d6", "8.00 "}, {"saldo", 1.5}, {"monthSaldoP", 0.5},
                        {"workSumH", 139.0}, {"int1", 8.0}};
+    QTest::newRow("holiday in hours by the fixed fund") << QVariantMap{{"AttenSheetFund2Value", "07:30"}} << false << false
+                                                        << QVariantMap{{"int1", "7.50"}};
     QTest::newRow("extra overtime") << QVariantMap{{"AttenSheetExtraOvertime", 1}} << false << false
                                     << QVariantMap{{"workSumH", "137:30"}};
     QTest::newRow("work only") << QVariantMap{{"AttenSheetWorkOnly", 1}} << false << false
@@ -247,7 +249,7 @@ void TestClosureAttSheet::records()
     QVERIFY(!v.isValid());
 }
 
-// A month of 30 days has no day 31 in the workbook's header.
+// A month of 30 days keeps the header's day 31 (its column stays empty).
 void TestClosureAttSheet::shorterMonth()
 {
     AttenSheet sheet;
@@ -259,7 +261,8 @@ void TestClosureAttSheet::shorterMonth()
     QVERIFY(sheet.writeWorkbook(file, true));
     const QJsonObject ws = workbookSheets(file).first().toObject();
     QCOMPARE(valueOf(ws, 9, 33).toString(), QStringLiteral("30"));
-    QCOMPARE(valueOf(ws, 9, 34).toString(), QString());
+    QCOMPARE(valueOf(ws, 9, 34).toString(), QStringLiteral("31"));
+    QCOMPARE(valueOf(ws, 10, 34).toString(), QString());
 }
 
 void TestClosureAttSheet::emptyList()
@@ -443,6 +446,8 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 0, 21).toString(), QStringLiteral("Mesiac: 03 / 2024"));
         QCOMPARE(valueOf(sheet, 3, 1).toString(), QStringLiteral("Šťastná spoločnosť s.r.o."));
         QCOMPARE(valueOf(sheet, 9, 2).toString(), QStringLiteral("Skupina"));
+        for (int d = 1; d <= 31; ++d)
+            QCOMPARE(valueOf(sheet, 9, 3 + d).toString(), QString::number(d));
         // The paid overtime (on unless switched off) instead of the saldo, also in the day cells.
         QCOMPARE(valueOf(sheet, 9, 35).toString(), QStringLiteral("Prepl. nadčas"));
         QCOMPARE(valueOf(sheet, 9, 39).toString(), QStringLiteral("§"));
@@ -535,8 +540,9 @@ void TestClosureAttSheet::workbookLayouts()
         QVERIFY(frozen.isNull() || frozen.toString().isEmpty());
     const int t = 10 + people;
     QCOMPARE(valueOf(ws, t, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
-    // The sums print the decimals of their rows.
-    QCOMPARE(cellOf(ws, t, 36).value("fmt").toObject().value("numFormat").toString(), QStringLiteral("#0.00"));
+    // The sums are in the plain cell format, as the vouchers' one.
+    QCOMPARE(cellOf(ws, t, 36).value("fmt").toObject().value("numFormat").toString(),
+             cellOf(ws, t, 46).value("fmt").toObject().value("numFormat").toString());
     if (vars.contains("AttenSheetWorkOnly")) {
         QCOMPARE(cellOf(ws, 10, 4).value("type").toString(), QStringLiteral("number"));
         QCOMPARE(valueOf(ws, 10, 4).toDouble(), 7.5);

@@ -293,7 +293,7 @@ void TestClosureSumRepMN::workbooks()
 
         QCOMPARE(valueOf(ov, 0, 4).toString(), QStringLiteral("Prehľad časových a mzdových zložiek"));
         QCOMPARE(valueOf(ov, 9, 2).toString(), QStringLiteral("Práca soboty  (110)"));
-        QCOMPARE(valueOf(ov, 9, 6).toString(), QStringLiteral("Náhrada za neodpracované sviatky  (210)"));
+        QCOMPARE(valueOf(ov, 9, 6).toString(), QStringLiteral("Náhrada za sviatok  (210)"));
         QCOMPARE(valueOf(ov, 9, 7).toString(), QStringLiteral("D (2101)"));
         QCOMPARE(valueOf(ov, 9, 9).toString(), QStringLiteral("DPC Dohoda"));
         QCOMPARE(valueOf(ov, 9, 12).toString(), QStringLiteral("Odpr. sviatky  (170)"));
@@ -501,7 +501,7 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         const QJsonObject ov = sheets.at(1).toObject();
         QCOMPARE(valueOf(ov, 0, 4).toString(), QStringLiteral("Prehľad časových a mzdových zložiek"));
         QCOMPARE(valueOf(ov, 0, 14).toString(), QStringLiteral("02/2025"));
-        QCOMPARE(valueOf(ov, 9, 5).toString(), QStringLiteral("Náhrada za neodpracované sviatky"));
+        QCOMPARE(valueOf(ov, 9, 5).toString(), QStringLiteral("Náhrada za sviatok"));
         QCOMPARE(valueOf(ov, 9, 6).toString(), QStringLiteral("D"));
         QCOMPARE(valueOf(ov, 9, 7).toString(), QStringLiteral("L"));
         QCOMPARE(valueOf(ov, 9, 8).toString(), QStringLiteral("DPC"));

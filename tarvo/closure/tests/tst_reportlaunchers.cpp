@@ -66,11 +66,11 @@ void TestReportLaunchers::launchers_data()
 {
     QTest::addColumn<QString>("people");
     QTest::addColumn<int>("firstYear");
-    // The earliest begin of the people whose status is not 0; the year of time 0 when there is none.
+    // The earliest begin of the people whose status is not 0; 2000 when there is none.
     QTest::newRow("people since 2016") << "(1, 1, 'A', 'A', 1, '2016-05-10'), (2, 2, 'B', 'B', 2, '2019-01-01'), "
                                           "(3, 3, 'C', 'C', 0, '2009-03-01')"
                                        << 2016;
-    QTest::newRow("only status 0") << "(3, 3, 'C', 'C', 0, '2009-03-01')" << QDateTime::fromSecsSinceEpoch(0).date().year();
+    QTest::newRow("only status 0") << "(3, 3, 'C', 'C', 0, '2009-03-01')" << 2000;
 }
 
 void TestReportLaunchers::launchers()

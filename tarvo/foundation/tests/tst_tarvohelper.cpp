@@ -226,7 +226,7 @@ void TestTarvoHelper::nameTables()
 }
 
 // The first year the annual reports offer: the earliest begin of the people who are not
-// deleted, the year of time 0 when nobody has one, 2000 when the statement fails.
+// deleted; 2000 when nobody has one and when the statement fails.
 void TestTarvoHelper::firstYearOfReports()
 {
     TARVO_TEST_DATABASE(db, "firstyear");
@@ -234,7 +234,10 @@ void TestTarvoHelper::firstYearOfReports()
     QSqlQuery q(db);
     QVERIFY(q.exec("CREATE TABLE people (uid INT UNSIGNED NOT NULL PRIMARY KEY, status TINYINT NOT NULL, "
                    "`begin` INT UNSIGNED NULL)"));
-    QCOMPARE(SpecialReports::firstYear(), QDateTime::fromSecsSinceEpoch(0).date().year());
+    QCOMPARE(SpecialReports::firstYear(), 2000);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO people VALUES (4, 0, %1)").arg(midnight(QDate(2009, 5, 1)))));
+    QCOMPARE(SpecialReports::firstYear(), 2000);
+    QVERIFY(q.exec("DELETE FROM people"));
     QVERIFY(q.exec(QStringLiteral("INSERT INTO people VALUES (1, 0, %1), (2, 1, %2), (3, 2, %3)")
                        .arg(midnight(QDate(2009, 5, 1)))
                        .arg(midnight(QDate(2016, 1, 1)))

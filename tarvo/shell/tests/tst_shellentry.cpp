@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(run({QStringLiteral("--put-vers")}, data.path(), &out), 0);
         const QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lines.contains(QStringLiteral("Tarvo=2.0.382.00")));
-        QVERIFY(!out.contains("BUILD")); // the table and the program's own version only
+        QVERIFY(lines.contains(QStringLiteral("BUILD=2309291043")));
         QVERIFY(lines.contains(QStringLiteral("TARVODB=22.03.21")));
         QVERIFY(lines.contains(QStringLiteral("Kalvet=2.18.0")));
         QStringList keys;

@@ -526,7 +526,7 @@ void TestWebPlan::pageShowsNoSlovak()
                                 "prerušenie", "Naplánovať voľný deň", "Zmazať plán", "Potvrdiť", "Zrušiť", "Sviatok",
                                 "nenaplánovaný deň", "Naplánovať prerušenie"};
     // The grid's column tips come from the shared plan model.
-    const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci;",
+    const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci",
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
     // A free day planned for 101 on a day of the shown month that is no holiday, with its day row:
     // its code in the page's language.
@@ -550,7 +550,7 @@ void TestWebPlan::pageShowsNoSlovak()
         for (const QString &s : tips)
             QVERIFY2(!r.text().contains("title=\"" + s), qPrintable(lng + " " + s));
         QVERIFY(r.text().contains(lng == "en" ? "title=\"Type of employment\"" : "title=\"Art des Arbeitsverhältnisses\""));
-        QVERIFY2(!r.text().contains("Fond dní bez sviatkov"), qPrintable(lng));
+        QVERIFY2(!r.text().contains(">Fond<"), qPrintable(lng));
         QVERIFY2(r.text().contains("selectable\">PF</td>")
                      && !r.text().contains("selectable\">PV</td>"),
                  qPrintable(lng));
