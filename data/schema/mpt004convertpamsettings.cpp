@@ -116,8 +116,7 @@ bool MPT_004_ConvertSettingsOfPamExports::loadOldSettingsFromVars(QSqlDatabase &
         const QStringList parts = key.split(QLatin1Char('.'));
         // Only exportPam.CODE.SETTING[.SUB] carries a setting of an export; other keys under
         // the prefix (the old dialog's list filters, stray names) are left alone.
-        if (parts.size() < 3 || parts.at(0) != QLatin1String("exportPam") || parts.at(1).isEmpty()
-            || parts.at(2).isEmpty()) {
+        if (parts.size() < 3 || parts.at(0) != QLatin1String("exportPam") || parts.at(1).isEmpty()) {
             if (debugLevel)
                 qDebug().noquote() << "MPT_004_ConvertSettingsOfPamExports - key skipped:" << key;
             continue;
@@ -202,6 +201,8 @@ bool MPT_004_ConvertSettingsOfPamExports::saveSelectedPeople(QSqlDatabase &db, c
         for (const QString &item : it.value().split(QLatin1Char(','))) {
             bool ok = false;
             const uint pid = item.trimmed().toUInt(&ok);
+            // Skipped: a repeated number failed the insert on the key and the conversion never
+            // succeeded; an empty or stray item read as personal number 0.
             if (!ok || done.contains(pid))
                 continue;
             done.insert(pid);

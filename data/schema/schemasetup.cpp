@@ -90,25 +90,14 @@ bool clearFlag(QSqlDatabase &db, QString *error)
     return setVar(db, QStringLiteral("updateDbInProgress"), 0);
 }
 
-// 1 taken, 0 held by another session, -1 error.
 int takeLock(QSqlDatabase &db, int seconds, QString *error)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT GET_LOCK(%1, ?)").arg(QLatin1String(lockName)));
-    q.addBindValue(seconds);
-    if (!q.exec() || !q.next()) {
-        setError(error, q.lastError().text());
-        qCritical().noquote() << "SchemaSetup::takeLock - SQL ERROR:" << q.lastError().text();
-        return -1;
-    }
-    return q.value(0).toInt() == 1 ? 1 : 0;
+    return TarvoDbMigrator::takeLock(db, seconds, error);
 }
 
 void releaseLock(QSqlDatabase &db)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(lockName))))
-        qWarning().noquote() << "SchemaSetup::releaseLock - SQL ERROR:" << q.lastError().text();
+    TarvoDbMigrator::releaseLock(db);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "processglobals.h"
 #include "sqlscript.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -39,29 +40,40 @@ Column plainColumn(const QString &name, const QString &type, int attributes)
     return c;
 }
 
+TarvoDbMigrator::LockWaitHook g_lockWaitHook;
+
+const char *const lockName = "CONCAT('tarvodb_migrate_', MD5(DATABASE()))";
+
+// 1 taken, 0 held by another session, -1 error.
+int getLock(const QSqlDatabase &db, int seconds, QString *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT GET_LOCK(%1, ?)").arg(QLatin1String(lockName)));
+    q.addBindValue(seconds);
+    if (!q.exec() || !q.next()) {
+        if (error)
+            *error = q.lastError().text();
+        qCritical().noquote() << "TarvoDbMigrator::takeLock - SQL ERROR:" << q.lastError().text();
+        return -1;
+    }
+    return q.value(0).toInt() == 1 ? 1 : 0;
+}
+
 // Holds the server's migration lock of the database for the lifetime of the object.
 class MigrationLock
 {
 public:
     explicit MigrationLock(const QSqlDatabase &db) : m_db(db)
     {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())), ?)"));
-        q.addBindValue(g_lockTimeout);
-        if (!q.exec() || !q.next()) {
-            m_error = q.lastError().text();
-            return;
-        }
-        m_locked = q.value(0).toInt() == 1;
-        if (!m_locked)
+        const int taken = TarvoDbMigrator::takeLock(m_db, g_lockTimeout, &m_error);
+        m_locked = taken == 1;
+        if (taken == 0)
             m_error = QStringLiteral("another program is updating the database (lock wait timed out)");
     }
     ~MigrationLock()
     {
-        if (!m_locked)
-            return;
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("SELECT RELEASE_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())))"));
+        if (m_locked)
+            TarvoDbMigrator::releaseLock(m_db);
     }
     bool locked() const { return m_locked; }
     QString error() const { return m_error; }
@@ -82,6 +94,35 @@ int TarvoDbMigrator::lockTimeoutSeconds()
 void TarvoDbMigrator::setLockTimeoutSeconds(int seconds)
 {
     g_lockTimeout = seconds;
+}
+
+void TarvoDbMigrator::setLockWaitHook(const LockWaitHook &hook)
+{
+    g_lockWaitHook = hook;
+}
+
+int TarvoDbMigrator::takeLock(const QSqlDatabase &db, int seconds, QString *error)
+{
+    if (!g_lockWaitHook)
+        return getLock(db, seconds, error);
+    // The wait in steps of a second, so that the caller's window is not frozen for its length.
+    QElapsedTimer waited;
+    waited.start();
+    int taken = getLock(db, 0, error);
+    while (taken == 0) {
+        const int elapsed = int(waited.elapsed() / 1000);
+        if (elapsed >= seconds || !g_lockWaitHook(elapsed))
+            break;
+        taken = getLock(db, qMin(1, seconds - elapsed), error);
+    }
+    return taken;
+}
+
+void TarvoDbMigrator::releaseLock(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(lockName))))
+        qWarning().noquote() << "TarvoDbMigrator::releaseLock - SQL ERROR:" << q.lastError().text();
 }
 
 MigrationMap TarvoDbMigrator::buildMigrations()
@@ -150,7 +191,8 @@ MigrationMap TarvoDbMigrator::buildMigrations()
                                                       Column::Nullable | Column::Unique))});
     add(QStringLiteral("M202403060945_ignore_time_shift"),
         {column(QStringLiteral("groups"), Column::boolean(QStringLiteral("ignoreTimeShift"), false))});
-    // Face rows are stored before their image is known.
+    // Face rows are stored before their image is known (databases made by an earlier creation
+    // script refused them).
     add(QStringLiteral("M202612161200_faces_data_nullable"),
         {sql(QStringLiteral("ALTER TABLE `faces` MODIFY `data` BLOB NULL DEFAULT NULL"))});
     // The people trigger's terminal queue without a temporary table (which emptied the
@@ -180,7 +222,8 @@ MigrationMap TarvoDbMigrator::buildMigrations()
          sql(QStringLiteral("ALTER TABLE `emails` MODIFY `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'mail ID'")),
          sql(QStringLiteral("ALTER TABLE `people_pam` COMMENT = 'priradenie zamestnancov k exportom do PaM'"))});
     // The calculation stores each day's holiday, Saturday and Sunday hours by calendar day where
-    // they differ from its work (NULL: the day's work), for the month record and the exports.
+    // they differ from its work (NULL: the day's work), for the month record and the exports: by
+    // the day's work a night shift's premium hours went to the day it was booked to.
     add(QStringLiteral("M202701011300_atten_premiumWork"),
         {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
                                                      Column::Nullable | Column::Unsigned)),
@@ -202,7 +245,8 @@ MigrationMap TarvoDbMigrator::buildMigrations()
         {column(QStringLiteral("holidays"), Column::boolean(QStringLiteral("withdrawn"), false)),
          CommandPtr(new DaysOfRest::AmendCommand)});
     // The plan row an approved request wrote names the request, so that denying or cancelling it
-    // removes the row again; any other change of the row's plan makes it the row of its writer.
+    // removes the row again (it stayed planned and the absence was calculated); any other change
+    // of the row's plan makes it the row of its writer.
     add(QStringLiteral("M202701021200_plan_request"),
         {column(QStringLiteral("plan"), plainColumn(QStringLiteral("request"), QStringLiteral("INT"), Column::Nullable | Column::Unsigned)),
          sql(QStringLiteral("DROP TRIGGER IF EXISTS `t_BU_plan`")),

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // Brings the central database to the newest schema through the named migrations. Stateless:
 // every call builds the migration map and an execution context over a copy of the handle.
 class TarvoDbMigrator
@@ -28,4 +30,14 @@ public:
     // Seconds a caller waits for another program's migration run to finish.
     static int lockTimeoutSeconds();
     static void setLockTimeoutSeconds(int seconds);
+
+    // Called about once a second while another program holds the migration lock, with the
+    // seconds waited so far; false gives the wait up. A window sets it so that it keeps being
+    // drawn and says what it waits for.
+    using LockWaitHook = std::function<bool(int waitedSeconds)>;
+    static void setLockWaitHook(const LockWaitHook &hook);
+    // Takes the server's migration lock of the database (a session may take it more than once):
+    // 1 taken, 0 still held by another program after `seconds`, -1 a database error.
+    static int takeLock(const QSqlDatabase &db, int seconds, QString *error = nullptr);
+    static void releaseLock(const QSqlDatabase &db);
 };

@@ -946,7 +946,8 @@ CREATE TABLE IF NOT EXISTS `notes` (
 CREATE TABLE IF NOT EXISTS `faces` (
   `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
   `uid` INT(10) UNSIGNED NOT NULL,
-  `data` BLOB NOT NULL,
+  -- NULL until the service has prepared the face: the enrolment stores its rows without it.
+  `data` BLOB NULL DEFAULT NULL,
   `refId` INT(10) UNSIGNED NOT NULL,
   PRIMARY KEY (`id`),
   INDEX `fk_faces_people1_idx` (`uid`),
@@ -1113,6 +1114,7 @@ CREATE TABLE IF NOT EXISTS `cat_promailsdelay` (
   CONSTRAINT `fk_cat_proMailsDelay_cat_suppliers1` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION
 ) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
 
+-- IGNORE: the first migration run again after a partial failure stopped for good at this row.
 INSERT IGNORE INTO `regions` (`rid`, `name`) VALUES (1, 'SK');
 
 INSERT IGNORE INTO `vars` (`name`, `value`) VALUES

@@ -3,7 +3,8 @@
 -- amended by the consolidation packages, in its state of 2026: 1 September (still a state
 -- holiday) is no day of rest from 2024 on, 17 November none from 2025 on, 8 May and 15 September
 -- none in 2026 only (days of rest again from 2027). 2019 to 2023 as the law stood then.
--- Existing rows are left untouched.
+-- Existing rows are left untouched. Only 2019 and 2020 left a new database without days of rest
+-- for its own years, and their funds counted every such day as a working day.
 INSERT IGNORE INTO `holidays` (`date`, `name`) VALUES
   (1546297200, 'Deň vzniku Slovenskej republiky'),
   (1546729200, 'Zjavenie Pána'),

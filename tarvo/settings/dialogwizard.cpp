@@ -535,7 +535,9 @@ void DialogWizard::checkSchema()
 
 bool DialogWizard::installSchema(QString &error)
 {
-    // Through the recorded migrations, so that later updates find where the database stands.
+    // Through the recorded migrations, so that later updates find where the database stands: a
+    // schema made by the scripts alone has no tracker rows, and the next start ran the first
+    // migration over it.
     QStringList applied;
     if (!SchemaSetup::applyPendingMigrations(m_db, &applied, &error))
         return false;

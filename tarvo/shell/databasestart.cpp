@@ -36,6 +36,26 @@ bool countsAsTrue(const QVariant &value)
     return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
+// While another program holds the migration lock, the window is drawn again about once a second
+// and its status says what it waits for: a plain wait froze it for up to the lock's timeout.
+class LockWaitStatus
+{
+public:
+    explicit LockWaitStatus(std::function<void(const QString &)> status)
+    {
+        TarvoDbMigrator::setLockWaitHook([status](int waited) {
+            status(QCoreApplication::translate("TarvoWindow", "Databázu aktualizuje iný program, čakám (%1 s / %2 s)..")
+                       .arg(waited)
+                       .arg(TarvoDbMigrator::lockTimeoutSeconds()));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    }
+    ~LockWaitStatus() { TarvoDbMigrator::setLockWaitHook({}); }
+    LockWaitStatus(const LockWaitStatus &) = delete;
+    LockWaitStatus &operator=(const LockWaitStatus &) = delete;
+};
+
 } // namespace
 
 void setInstallationUpgradeHook(InstallationUpgradeHook hook)
@@ -282,6 +302,7 @@ bool DatabaseStart::checkDatabaseMigrate()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::checkDatabaseMigrate()");
+    const LockWaitStatus waitStatus([this](const QString &text) { showStatus(text); });
     if (!databaseHasSchema()) {
         // A new, empty database gets the whole current schema.
         showStatus(QCoreApplication::translate("TarvoWindow", "Vytváram databázovú schému.."));

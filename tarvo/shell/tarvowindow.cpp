@@ -484,8 +484,7 @@ void TarvoWindow::checkConfig()
         return;
     }
 
-    // Only on a database with a schema: an empty one has no tables for the tasks yet.
-    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0 && m_database->databaseHasSchema()) {
+    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0) {
         TarvoMigratePostprocessor processor(database(), this);
         processor.setDebugLevel(Tarvo::debugLevel());
         processor.addTasks();

@@ -136,6 +136,20 @@ bool restoreTriggers(QSqlDatabase &db, const QString &schema, const QList<Trigge
     return ok;
 }
 
+QStringList presentTriggers(QSqlDatabase &db, const QString &schema, bool *ok)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"));
+    q.addBindValue(schema);
+    *ok = q.exec();
+    if (!*ok)
+        qWarning().noquote() << "TarvoMigrate - reading triggers: SQL ERROR:" << q.lastError().text();
+    while (*ok && q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 // Applied migration names of the schema; `hasTracker` false when the tracker table is missing.
 QStringList appliedMigrations(QSqlDatabase &db, const QString &schema, bool *hasTracker, bool *ok)
 {
@@ -351,16 +365,8 @@ bool TarvoMigrate::doMigrate()
         doMigrateNginx();
         if (m_oldServerExists)
             deactivateOldServices();
-        if (!doMigrateTARVODB()) {
-            for (const QString &name : std::as_const(m_pendingOldServices)) {
-                if (isServiceInstalled(name) && !isServiceRunning(name))
-                    startService(name);
-            }
-            m_pendingOldServices.clear();
+        if (!doMigrateTARVODB())
             return false;
-        }
-        uninstallServices(m_pendingOldServices);
-        m_pendingOldServices.clear();
         if (!doMigrateVirto())
             return false;
     }
@@ -447,13 +453,9 @@ void TarvoMigrate::deactivateOldServices()
         return;
     emit migrateProgress(2, tr("Deaktivácia starých služieb (%1)").arg(old.join(QStringLiteral(", "))));
     stopServices(old);
-    // The old background service is removed only when its successor is installed: a plan that
-    // stops at the database step starts it again and leaves the older installation working.
-    m_pendingOldServices = old;
-    m_pendingOldServices.removeAll(m_dbServiceName);
-    if (old.contains(m_dbServiceName))
-        uninstallService(m_dbServiceName);
+    uninstallServices(old);
     if (old.contains(m_dbServiceName)) {
+        // At most a minute: a service that is never removed hung the upgrade for good.
         for (int i = 0; i < 30 && isServiceInstalled(m_dbServiceName); ++i) {
             qDebug() << "TarvoMigrate::deactivateOldServices() - waiting for service uninstalation..";
             waitSeconds(2);
@@ -537,7 +539,8 @@ quint16 TarvoMigrate::installTARVODBService()
     TM_DEBUG("installTARVODBService");
     emit migrateProgress(3, tr("Inštalujem databázovú službu %1").arg(m_dbServiceName));
     ServerSetup *setup = createServerSetup();
-    // A server this object initialises gets the account of the running installation.
+    // A server this object initialises gets the account of the running installation: without it
+    // the new server had no account the settings name, and the upgrade could not log in.
     QSettings tarvoIni(m_dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
     setup->setDatabaseAccount(tarvoIni.value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString(),
                               tarvoIni.value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
@@ -604,6 +607,8 @@ quint16 TarvoMigrate::installVirtoService()
 // ---------------------------------------------------------------------------------------------
 // Central database
 
+// The scripts run on the sequence's own connection: the application's one was set up before the
+// settings were copied and the database service installed, so it named the old port and account.
 QSqlDatabase TarvoMigrate::migrateDb() const
 {
     return QSqlDatabase::database(QLatin1String(kMigrateConnection), false);
@@ -880,6 +885,7 @@ void TarvoMigrate::onEndPostprocess(int successCount)
 bool TarvoMigrate::doMigrateTARVODB()
 {
     TM_DEBUG("doMigrateTARVODB");
+    m_lostTriggers.clear();
     emit migrateProgress(3, tr("Kontrolujem databázovú službu"));
     if (!prepareTARVODBService()) {
         emit migrateProgress(3, tr("Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená"),
@@ -950,6 +956,12 @@ bool TarvoMigrate::doMigrateTARVODB()
     }
     if (m_oldServerExists && !doMigrateData(db, schema, settingsFile))
         return false;
+    // The first version's triggers over the old database's level would stay wrong: later
+    // trigger migrations are recorded and never run again.
+    if (!m_lostTriggers.isEmpty()) {
+        emit migrateProgress(11, tr("Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!"), true);
+        return false;
+    }
     if (triggersMissing(db, schema)) {
         emit migrateProgress(11, tr("Vytváram databázové spúšťače"));
         if (!createDbTriggers()) {
@@ -1202,6 +1214,46 @@ bool TarvoMigrate::askContinueWithCleanDatabase(const QString &text)
            == QMessageBox::Yes;
 }
 
+bool TarvoMigrate::importWithoutTriggers(QSqlDatabase &db, const QString &schema,
+                                         const std::function<bool(QString *)> &import, QString *error,
+                                         QStringList *lostTriggers)
+{
+    lostTriggers->clear();
+    bool triggersRead = false;
+    const QList<TriggerDefinition> triggers = readTriggers(db, schema, &triggersRead);
+    if (!triggersRead)
+        *error = QStringLiteral("the triggers cannot be set aside");
+    const bool imported = triggersRead && dropTriggers(db, schema, triggers) && import(error);
+    if (triggersRead && !imported && error->isEmpty())
+        *error = QStringLiteral("the triggers cannot be set aside");
+    // The schema is at a later level than the first scripts: the triggers go back as they were
+    // read, never as the first version. A long import may outlive the connection: once more on
+    // a new one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            db.close();
+            if (!openDbRepeat(db, 3))
+                break;
+        }
+        bool ok = false;
+        const QStringList present = presentTriggers(db, schema, &ok);
+        if (!ok)
+            continue;
+        QList<TriggerDefinition> missing;
+        for (const TriggerDefinition &t : triggers)
+            if (!present.contains(t.name))
+                missing << t;
+        if (missing.isEmpty() || restoreTriggers(db, schema, missing))
+            return imported;
+    }
+    bool ok = false;
+    const QStringList present = presentTriggers(db, schema, &ok);
+    for (const TriggerDefinition &t : triggers)
+        if (!ok || !present.contains(t.name))
+            *lostTriggers << t.name;
+    return imported;
+}
+
 // Applies to the new schema the migrations that the old database has and the new one lacks,
 // so that the old rows fit the tables. False (with the reason) when the old database knows
 // migrations this program does not, or the new schema is already past the old one.
@@ -1327,20 +1379,18 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
                 emit migrateProgress(10, tr("Importujem data.."));
                 QCoreApplication::processEvents();
                 // The old rows must not fire the triggers: they are set aside for the import.
-                bool triggersRead = false;
-                const auto triggers = readTriggers(db, schema, &triggersRead);
                 QString error;
-                bool imported = triggersRead && dropTriggers(db, schema, triggers);
-                if (imported)
-                    imported = mysqlImport(m_dumpMessage, error, true);
-                else
-                    error = QStringLiteral("the triggers cannot be set aside");
-                QString unlockError;
-                if (!mysqlImportData("UNLOCK TABLES;", unlockError))
-                    qCritical("TarvoMigrate::doMigrateData() mysql UNLOCK TABLES failed! Error: %s",
-                              qPrintable(unlockError));
-                if (triggersRead && !restoreTriggers(db, schema, triggers))
-                    qCritical("TarvoMigrate::doMigrateData() triggers could not be restored; they are created again");
+                const bool imported = importWithoutTriggers(db, schema, [this](QString *why) {
+                    const bool ok = mysqlImport(m_dumpMessage, *why, true);
+                    QString unlockError;
+                    if (!mysqlImportData("UNLOCK TABLES;", unlockError))
+                        qCritical("TarvoMigrate::doMigrateData() mysql UNLOCK TABLES failed! Error: %s",
+                                  qPrintable(unlockError));
+                    return ok;
+                }, &error, &m_lostTriggers);
+                if (!m_lostTriggers.isEmpty())
+                    qCritical("TarvoMigrate::doMigrateData() triggers could not be restored: %s",
+                              qPrintable(m_lostTriggers.join(QLatin1String(", "))));
                 if (!imported) {
                     qCritical("TarvoMigrate::doMigrateData() mysql import '%s' failed! Error: %s",
                               qPrintable(m_dumpMessage), qPrintable(error));

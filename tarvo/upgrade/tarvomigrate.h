@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -98,6 +100,12 @@ public:
 
     // Data of the older installation's database server.
     bool doMigrateData(QSqlDatabase &db, const QString &schema, const QString &settingsFile);
+    // Runs `import` with the schema's triggers set aside and puts them back afterwards, on a
+    // connection opened again when the import outlived the old one. False when the triggers
+    // cannot be set aside (nothing imported) or `import` failed; `lostTriggers` names those that
+    // could not be put back.
+    static bool importWithoutTriggers(QSqlDatabase &db, const QString &schema, const std::function<bool(QString *)> &import,
+                                      QString *error, QStringList *lostTriggers);
     static bool noPeople(QSqlDatabase &db, const QString &schema);
     QString getTarvodbVersion(QSqlDatabase &db, const QString &schema);
     static bool compatibleVersions4migrate(const QString &oldVersion, const QString &newVersion);
@@ -145,6 +153,7 @@ private:
     quint32 m_layoutThreshold = 0;
     bool m_oldIniExists = false;
     bool m_oldServerExists = false;
+    QStringList m_lostTriggers; // set aside for the data import and not put back
     bool m_oldLayout = false;
     QString m_oldServerProgram;
     const QString m_dbServiceName = QStringLiteral("TARVODB");
@@ -162,5 +171,4 @@ private:
     bool m_restoreResult = false;
     QString m_restoreMessage;
     QString m_schema;
-    QStringList m_pendingOldServices;
 };

@@ -248,13 +248,22 @@ void TestFundsMove::addMoves()
     checkBalance(2, 12, move.day);
     checkBalance(3, 12, move.day);
 
-    // A month locked in the closure refuses a move also on a day the closure left unlocked (a
-    // day to come): nothing stands unlocked, without its padlock, in a locked month.
-    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten_month (uid, month, status, days, locks) VALUES (2, 202602, 3, 28, 84)"));
+    // A month in any closure state (checked, approved, locked) refuses a move also on a day the
+    // closure left unlocked (a day to come): nothing stands unlocked, without its padlock, among
+    // the month's locked rows.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten_month (uid, month, status, days, locks) VALUES (2, 202602, 0, 28, 0)"));
     move.uid = 2;
     move.day = quint32(day(2026, 2, 20));
-    QVERIFY(!FundsMoveWriter::addMoves(repo.get(), {move}).isEmpty());
-    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 2"), qint64(1));
+    for (int status : {1, 2, 3}) {
+        QVERIFY(TestDb::exec(m_db, QStringLiteral("UPDATE atten_month SET status = %1, locks = %1 * days WHERE uid = 2")
+                                       .arg(status)));
+        QVERIFY2(!FundsMoveWriter::addMoves(repo.get(), {move}).isEmpty(), qPrintable(QString::number(status)));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 2"), qint64(1));
+    }
+    QVERIFY(TestDb::exec(m_db, "UPDATE atten_month SET status = 0, locks = 0 WHERE uid = 2"));
+    QCOMPARE(FundsMoveWriter::addMoves(repo.get(), {move}), QString());
+    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 2"), qint64(2));
+    QVERIFY(TestDb::exec(m_db, "UPDATE atten_month SET status = 3, locks = 84 WHERE uid = 2"));
     move.day = quint32(day(2026, 3, 2));
     QCOMPARE(FundsMoveWriter::addMoves(repo.get(), {move}), QString());
 }

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void failingTaskDoesNotStopTheRun();
     void runnerWithoutTasksIsSilent();
     void closedDatabaseEndsWithNoSuccess();
+    void databaseWithoutSchemaFailsEveryTask();
     void repairsPeople();
     void convertsPayrollSettings();
     void conversionSkipsMalformedKeys();
@@ -164,6 +165,32 @@ void TestPostMigration::runnerWithoutTasksIsSilent()
     runner.run();
     QCOMPARE(begin.size(), 0);
     QCOMPARE(end.size(), 0);
+}
+
+// Started with the tasks forced on a database not yet made: each task fails and says so, the
+// run ends and nothing is created.
+void TestPostMigration::databaseWithoutSchemaFailsEveryTask()
+{
+    QSqlDatabase bare = TestDb::create("postmigration_bare", "bare");
+    QVERIFY2(bare.isOpen(), qPrintable(TestDb::lastError()));
+    {
+        TarvoMigratePostprocessor runner(bare);
+        QSignalSpy running(&runner, &MigratePostprocessorBase::runningTask);
+        QSignalSpy failed(&runner, &MigratePostprocessorBase::failedTask);
+        QSignalSpy end(&runner, &MigratePostprocessorBase::end);
+        runner.addTasks();
+        QCOMPARE(running.size(), 4);
+        QCOMPARE(failed.size(), 4);
+        QCOMPARE(end.size(), 1);
+        QCOMPARE(end.at(0).at(0).toInt(), 0);
+    }
+    QSqlQuery q(bare);
+    QVERIFY(q.exec("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()") && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    const QString name = bare.connectionName();
+    bare.close();
+    bare = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
 }
 
 void TestPostMigration::closedDatabaseEndsWithNoSuccess()

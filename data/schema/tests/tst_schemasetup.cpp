@@ -365,6 +365,22 @@ void TestSchemaSetup::updateFlagWhileWaitingForTheLock()
         QVERIFY2(impatient.error.contains("another program"), qPrintable(impatient.error));
         QCOMPARE(flag(), QStringLiteral("0"));
     }
+    {
+        // A caller that keeps its window drawn hears of the wait about once a second and may
+        // give it up before the timeout.
+        QList<int> heard;
+        TarvoDbMigrator::setLockWaitHook([&heard](int waited) {
+            heard << waited;
+            return heard.size() < 3;
+        });
+        QString why;
+        QCOMPARE(TarvoDbMigrator::takeLock(TestDb::open(name, "hook_wait"), 600, &why), 0);
+        TarvoDbMigrator::setLockWaitHook({});
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(heard.first(), 0);
+        QVERIFY2(heard.last() >= 1 && heard.last() <= 10, qPrintable(QString::number(heard.last())));
+        QSqlDatabase::removeDatabase("hook_wait");
+    }
     PendingThread waiting(name);
     waiting.start();
     // The flag is the lock holder's: one that waits for the lock sets it only once it has it.

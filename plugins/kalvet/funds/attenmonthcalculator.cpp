@@ -85,9 +85,10 @@ void AttenMonthCalculator::setDB(const QSqlDatabase &db)
 
 void AttenMonthCalculator::setDBSession(const QSqlDatabase &db, qint64 session)
 {
-    // Prepared statements survive only while the same session of the same connection is given again.
+    Q_UNUSED(session);
+    // The index hints survive only while the same connection is given again.
     if (db.isOpen() && db.connectionName() == m_db.connectionName())
-        m_statements.revalidate(db, session);
+        m_statements.revalidate(db);
     else
         m_statements.clear();
     m_texts.clear();
@@ -242,7 +243,8 @@ void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *a
 {
     const auto v = [&q, at](DayColumn c) { return q.value(at[c]); };
     // The holiday, Saturday and Sunday hours of the day: the worked hours that lie on it, as
-    // the calculation stored them where they differ from its work.
+    // the calculation stored them where they differ from its work. The day's work put a night
+    // shift's premium hours on the day it was booked to, not the day they were worked on.
     const QVariant stored = v(D_premiumWork);
     const quint32 premiumWork = stored.isNull() ? v(D_work).toUInt() : stored.toUInt();
     if (!m.any) {
@@ -411,7 +413,8 @@ AttenMonthCalculator::MonthRow AttenMonthCalculator::monthRecord(const MonthSums
     rec[M_workDaysVal] = m.workDaysVal;
     rec[M_day6sum] = qint32(m.day6);
     rec[M_day7sum] = qint32(m.day7);
-    // The holidays not worked: a holiday worked is paid as work.
+    // The holidays not worked: a holiday worked is paid as work (counted here too, it was paid
+    // twice).
     rec[M_holidayFond] = m.grpNoHolidays ? 0 : qint32((m.fundHolidays - m.workedFundHolidays) * dayFund);
     rec[M_holidaySum] = m.holidaySum;
     rec[M_wta] = m.wta;
@@ -449,7 +452,8 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     q.finish();
     // The standby by calendar day: a month counts its own days' part of it, the part of the night
     // before its first day that lies on that day included, and not the part of its last night
-    // that lies on the next month.
+    // that lies on the next month. Counted as end less begin of each day, a night's standby
+    // across the month's end went whole to the month it began in.
     QHash<uint, QList<quint32>> peopleOfMonth;
     for (const MonthKey &k : keys)
         if (k.first != 0 && sums.contains(k))
@@ -724,11 +728,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     if (months.isEmpty())
         return -1;
     m_lastError = QSqlError();
-    bool settingsRead = true;
-    if (!m_settingsHeld) {
-        settingsRead = loadGlobalSettings();
-        m_settingsHeld = settingsRead && m_holdSettings;
-    }
+    const bool settingsRead = loadGlobalSettings();
 
     QList<MonthKey> work;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {

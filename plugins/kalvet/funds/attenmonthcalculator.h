@@ -31,13 +31,6 @@ public:
 
     virtual int createAbsentAttenMonthRecords();
     virtual int createAttenMonthRecords(const QMap<uint, QSet<uint>> &months, bool force);
-    // With `hold` the next createAttenMonthRecords reads the global settings and later ones keep
-    // them (one run of the calculation); without it every call reads them.
-    void holdGlobalSettings(bool hold)
-    {
-        m_holdSettings = hold;
-        m_settingsHeld = false;
-    }
     virtual bool createAttenMonthRecord(uint uid, uint month, bool force);
     // The day the balance "as of today" is taken at (local midnight); 0: the current date.
     void setToday(qint64 midnight) { m_today = midnight; }
@@ -104,8 +97,8 @@ private:
     // upsertMonthRecords() in a transaction of its own, committed; false leaves none of `rows`.
     bool writeMonthRecords(const QList<MonthRow> &rows, QSqlError *together);
 
-    // The statement `sql` prepared on the calculator's connection, reused from call to call.
-    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+    // The statement `sql` prepared on the calculator's connection.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return StatementCache::fresh(m_db, sql); }
 
     // Records the first failure of the current call and answers its text.
     QString err(const QSqlQuery &q) const;
@@ -126,8 +119,6 @@ private:
     bool m_useAdminId = false;
     uint m_adminId = 0;
     quint8 m_freeRefDays = 96;
-    bool m_holdSettings = false;
-    bool m_settingsHeld = false;
     quint8 m_saldoMode = 0;
     bool m_groupsPlanEnabled = false;
     QString m_kalvetVersion;

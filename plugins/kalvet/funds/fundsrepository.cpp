@@ -409,9 +409,10 @@ bool FundsRepository::canAddFundMove(const FundMoveRecord &move)
         result = false;
     else
         result = !q.next() || q.value(0).toUInt() == 0;
-    // A month locked in the closure takes no move, also on its days the closure left unlocked
-    // (days to come, days not closed): the move would stand unlocked in a locked month.
-    if (result && getPersonLocked(move.uid, uint(monthFromDay(move.day))) >= 3)
+    // A month in any closure state (checked, approved, locked) takes no move, also on its days
+    // the closure left unlocked (days to come, days not closed): the move would stand unlocked
+    // among the month's locked rows. The calculation holds such months closed alike.
+    if (result && getPersonLocked(move.uid, uint(monthFromDay(move.day))) != 0)
         result = false;
     if (m_debugLevel >= 2)
         qDebug().noquote() << "FundsRepository::canAddFundMove(" + fundMoveRecordText(move) + "):"

@@ -179,8 +179,8 @@ private:
     QMap<uint, FundRecord> m_funds;
     QHash<quint16, uint> m_iidFidMap;
     QSet<uint> m_annulFids;
-    // The statement `sql` prepared on the repository's connection, reused from call to call.
-    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+    // The statement `sql` prepared on the repository's connection.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return StatementCache::fresh(m_db, sql); }
     QString movesIndexHint() const;
 
     QSqlDatabase m_db;

@@ -100,6 +100,9 @@ void KalvetRepositoryIP::loadGroups(QMap<quint32, GroupRecord> &groups, const QS
         m_reader->loadGroups(groups, gids);
     else
         MemoryCalcRepository::loadGroups(groups, gids);
+    // A failed read left the store's groups empty, and every later day of the preview had no group.
+    if (m_reader && m_reader->groupsReadFailed())
+        return;
     if (!m_dailyMaxByFund) {
         for (GroupRecord &g : groups) {
             g.flexi = false;
@@ -283,6 +286,8 @@ quint32 KalvetRepositoryIP::loadPeopleFromDatabase(quint32 endDay, const QString
         p.rsEnd = q.value(6).toInt();
         p.rsText = q.value(7).toString();
         p.lastCalc = m_auxiliaryLastCalc;
+        // From the preview's own start: holidays are read from two years before the result, and
+        // a stored mark later than that left a print of an older month without its holidays.
         result = qMin(result, p.lastCalc);
         out.append(p);
     }
@@ -306,6 +311,8 @@ quint32 KalvetRepositoryIP::getLastAttenDate(quint32)
 
 qint32 KalvetRepositoryIP::getWta(quint32 uid, quint32 day)
 {
+    // Read as the calculation reads it: the plain sum left out the account's adjustments, and a
+    // print's account differed from the calculated one.
     if (m_reader)
         return m_reader->getWta(uid, day);
     QMutexLocker lock(&m_mutex);
@@ -483,6 +490,8 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
 // Reads of the database when one is set, else of the store's input tables.
 void KalvetRepositoryIP::loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans)
 {
+    // Without deleted plan rows, as the calculation reads them: a record carries no deletion, so
+    // a deleted shift was planned again in every print.
     m_reader ? m_reader->loadPlans(uid, from, plans) : MemoryCalcRepository::loadPlans(uid, from, plans);
 }
 

@@ -41,7 +41,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
     // The connection in use, given again (a worker before each job): kept open as it is.
     if (!clone && m_hasConnection && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
         const qint64 session = StatementCache::serverId(m_db);
-        m_statements.revalidate(m_db, session);
+        m_statements.revalidate(m_db);
         m_amc->setDBSession(m_db, session);
         m_connectionLost = session < 0;
         sessionChanged(session);

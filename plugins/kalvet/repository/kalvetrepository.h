@@ -14,7 +14,7 @@ class AttenMonthCalculator;
 
 // The calculation engine's repository on the central database. Each object works on its own
 // connection (usually a clone of the host's) and serialises its locking operations with one
-// non-recursive mutex, unless `useMutex` is switched off.
+// non-recursive mutex.
 class KalvetRepository : public QObject, public ICalcRepository
 {
     Q_OBJECT
@@ -24,13 +24,11 @@ public:
     explicit KalvetRepository(QObject *parent = nullptr);
     ~KalvetRepository() override;
 
-    // Whether the operations lock the object's mutex; a repository only its own thread uses
-    // may switch it off.
-    bool useMutex = true;
-
     virtual void setDatabase(const QSqlDatabase &db, bool clone);
 
     void loadGroups(QMap<uint, GroupRecord> &groups, const QString &gids) override;
+    // Whether the last `loadGroups` could not read the groups (its map then stays empty).
+    bool groupsReadFailed() const { return m_groupsReadFailed; }
     void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs) override;
     void loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans) override;
     void loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid) override;
@@ -205,17 +203,18 @@ private:
     bool commitOrRollback(const char *where, bool ok);
     // One date (or 0) that `sql` answers for person `uid`; `method` names the caller in the log.
     uint personDate(const char *method, const QString &sql, uint uid);
-    // The statement `sql` prepared on the repository's connection, reused from call to call.
-    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return m_statements.get(m_db, sql); }
+    // The statement `sql` prepared on the repository's connection.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return StatementCache::fresh(m_db, sql); }
 
     const char *logClassName() const { return m_logClassName.constData(); }
 
     QString m_logClass = QStringLiteral("KalvetRepository");
     QByteArray m_logClassName = QByteArrayLiteral("KalvetRepository");
+    bool m_groupsReadFailed = false;
     QSqlDatabase m_db;
     bool m_hasConnection = false;
     QMutex m_mutex;
-    QMutex *lockable() { return useMutex ? &m_mutex : nullptr; }
+    QMutex *lockable() { return &m_mutex; }
     quint32 m_lctPeriod = 86400;
     // The run's today (setToday, 0: the server's day): its calculation time is stamped inside it.
     quint32 m_today = 0;
@@ -313,5 +312,4 @@ private:
     bool m_connectionLost = false;
     qint64 m_session = -1;    // the server's id of the connection's session
     int m_ownerWait = 0;
-    bool m_monthSettingsRead = false;  // the month records' settings are read for this run
 };

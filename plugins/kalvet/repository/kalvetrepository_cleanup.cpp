@@ -180,7 +180,9 @@ bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     // Days before the begin are deleted (before its month) or emptied (in its month) as the
     // calculation writes a day before the begin: outside the contract, with no time and no fund.
-    // A day it already wrote so stays as it is (unless locked), with its reference fund.
+    // A day it already wrote so stays as it is (unless locked), with its reference fund. Emptied
+    // of its times alone, such a day kept its account and balance, which the month's sums went on
+    // counting: a wrong balance for days outside the contract.
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
                                    "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
                                    "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
@@ -232,7 +234,8 @@ bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
                     {uid, qlonglong(monthKey(beginDate))}, &ok);
-    // The group of a month goes with the month's days.
+    // The group of a month goes with the month's days: left, it named a group for a month before
+    // the employment, which a calculation from scratch never writes.
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "groups_month",
                     {uid, qlonglong(monthKey(beginDate))}, &ok);

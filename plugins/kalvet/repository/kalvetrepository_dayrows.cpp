@@ -43,6 +43,9 @@ quint16 KalvetRepository::getCrc(const AttenRecord &r) const
 
 namespace {
 
+// `premiumWork`: the hours worked on the row's calendar day, which the month records and the
+// payroll exports sum for Saturdays, Sundays and holidays (a night shift's hours otherwise went
+// to the day it was booked to).
 const QStringList &attenColumns()
 {
     static const QStringList columns = {
@@ -214,8 +217,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         qDebug().noquote() << logClass() + "::saveAttenRecords() - affected rows:" << affected
                            << " errors:" << errors;
     }
-    if (useMutex)
-        lock.unlock();
+    lock.unlock();
 
     // A month record that cannot be written fails the save too, so that the person stays marked.
     bool monthsStored = true;
@@ -279,11 +281,7 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     QMap<uint, QSet<uint>> request;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
-    // Inside a run the month settings are read at its first person only.
     const bool inRun = inOuterTransaction();
-    if (!inRun || !m_monthSettingsRead)
-        m_amc->holdGlobalSettings(inRun);
-    m_monthSettingsRead = inRun;
     m_amc->setInOuterTransaction(inRun);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);

@@ -47,7 +47,8 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
     for (const QString &n : names)
         q.addBindValue(n);
     if (!q.exec()) {
-        qCritical().noquote() << logClass() + "::loadSettings() ERROR:\n" + failure(q);
+        // Not logged; a lost session or a deadlock is still noted for the person's unit.
+        failure(q);
         return out;
     }
     while (q.next())
@@ -78,7 +79,6 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     QMutexLocker lock(lockable());
     uint result = uint(nextMidnight(limit));
     calculateLastDay();
-    m_monthSettingsRead = false;
 
     // The lock and this filter use one clock: the caller's, which also writes the marks.
     const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
@@ -94,6 +94,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             q.addBindValue(lctCap());
         }
     };
+    // A mark younger than the lock's age whose owner lock is free was left by a program that
+    // died: the person is due at once rather than waiting out the quarter of an hour.
     QString sql;
     if (m_thinClient) {
         sql = QStringLiteral(
@@ -170,6 +172,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     if (debugLevel >= 2)
         qDebug().noquote() << logClass() + "::loadGroups(" + gids + ")";
     groups.clear();
+    m_groupsReadFailed = false;
     const QList<quint32> ids = parseIdList(gids);
     const auto qStatement
         = statement(QStringLiteral("SELECT g.*, (SELECT v.value FROM vars v WHERE v.name = 'wta') systemWta FROM groups g "
@@ -180,6 +183,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     if (ids.isEmpty() || !q.exec()) {
         qCritical().noquote() << logClass() + "::loadGroups() ERROR:\n"
                 + (ids.isEmpty() ? QStringLiteral("empty group list") : failure(q));
+        m_groupsReadFailed = true;
         return;
     }
     const Columns qc(q);
@@ -242,7 +246,8 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         g.bonusBegin = u32(qc, "bonusBegin");
         g.bonusEnd = u32(qc, "bonusEnd");
         g.break2 = quint16(u32(qc, "break2"));
-        // A group's working-time account is off while the system's is.
+        // A group's working-time account is off while the system's is: else balances moved into an
+        // account that no screen, card or export shows while the system's is off.
         g.wta = flag(qc, "wta") && qc.value("systemWta").toBool();
         g.wta_limit = i32(qc, "wta_limit");
         g.wta_limitAct = quint8(u32(qc, "wta_limitAct"));
@@ -634,6 +639,8 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
                 adrs << r;
         return;
     }
+    // With the records that gave way to a day's work (del 2): deleted for good, a whole-day
+    // interruption entered by hand was lost once the work that replaced it was gone.
     const auto qStatement = statement(
         QStringLiteral("SELECT * FROM atten_data WHERE del IN (0, 2) AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
     QSqlQuery &q = *qStatement;

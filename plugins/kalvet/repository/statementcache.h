@@ -11,37 +11,17 @@
 
 #include <memory>
 
-// Statements of one open connection, prepared on the server once and executed again with new
-// bound values: a calculation runs the same few dozen statements for every person, and each
-// fresh prepare costs the server a parse and the client a round trip.
-//
-// A statement is bound to the connection handle it was prepared on; the cache forgets all of
-// them when it sees another handle, and its owner clears it before the connection closes.
+// The index hints of one open connection, asked once while the connection lives; the cache
+// forgets them when it sees another handle, and its owner clears it before the connection closes.
 class StatementCache
 {
 public:
-    // The prepared statement for `sql` on `db`. When the prepare fails the returned query
-    // carries the error (its exec fails and logs as usual) and is not kept. The caller holds
-    // the statement while it reads the rows; a later clear does not take it away.
-    std::shared_ptr<QSqlQuery> get(const QSqlDatabase &db, const QString &sql)
+    // `sql` prepared afresh on `db`; a failed prepare leaves its error on the query, whose exec
+    // then fails and logs as usual.
+    static std::shared_ptr<QSqlQuery> fresh(const QSqlDatabase &db, const QString &sql)
     {
-        const void *handle = refresh(db);
-        if (handle) {
-            const auto it = m_queries.find(sql);
-            if (it != m_queries.end()) {
-                m_last = it.value();
-                return it.value();
-            }
-            if (m_queries.size() >= MaxStatements)
-                m_queries.clear();
-            if (m_queries.isEmpty())
-                m_serverId = serverId(db);
-        }
         auto q = std::make_shared<QSqlQuery>(db);
-        if (q->prepare(sql) && handle) {
-            m_queries.insert(sql, q);
-            m_last = q;
-        }
+        q->prepare(sql);
         return q;
     }
 
@@ -67,27 +47,14 @@ public:
         return it.value();
     }
 
-    // For a connection given again: keeps the statements only while it is still the server
-    // session they were prepared in (a connection closed and opened again is a new session).
-    // `session` is the connection's current server id (serverId), when the caller has it.
-    void revalidate(const QSqlDatabase &db, qint64 session = -1)
-    {
-        if (m_queries.isEmpty())
-            return;
-        if (handleOf(db) != m_handle || (session < 0 ? serverId(db) : session) != m_serverId)
-            clear();
-    }
+    // For a connection given again: keeps the hints only while it is the same connection.
+    void revalidate(const QSqlDatabase &db) { refresh(db); }
 
     void clear()
     {
-        m_queries.clear();
         m_hints.clear();
         m_handle = nullptr;
-        m_serverId = -1;
-        m_last.reset();
     }
-
-    int size() const { return int(m_queries.size()); }
 
     // A connection closed and opened again by one of its users: every cache of that
     // connection prepares its statements anew (the new handle may sit at the old address).
@@ -104,24 +71,16 @@ public:
         return q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    // Beyond this many texts (statements with changing row counts) the cache starts afresh.
-    static constexpr int MaxStatements = 200;
 
 private:
-    // Forgets every statement when the connection is not the one they were prepared on;
-    // returns the connection's handle.
+    // Forgets every hint when the connection is not the one they were asked on; returns the
+    // connection's handle.
     const void *refresh(const QSqlDatabase &db)
     {
         const void *handle = handleOf(db);
-        // A failed statement may have lost the connection: the client's reconnect keeps the
-        // handle but leaves every statement prepared before it dead, so all are prepared anew.
-        // A failure may also come from a changed table, so its indexes are asked again.
-        const auto last = m_last.lock();
         const quint64 epoch = epochOf(db.connectionName());
-        if (!handle || handle != m_handle || epoch != m_epoch || (last && last->lastError().isValid())) {
-            m_queries.clear();
+        if (!handle || handle != m_handle || epoch != m_epoch) {
             m_hints.clear();
-            m_last.reset();
             m_handle = handle;
             m_epoch = epoch;
         }
@@ -156,10 +115,7 @@ private:
         return epochs().value(connectionName);
     }
 
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
     QHash<QString, QString> m_hints;  // table.index -> hint
     quint64 m_epoch = 0;
-    qint64 m_serverId = -1;
     const void *m_handle = nullptr;
-    std::weak_ptr<QSqlQuery> m_last;  // the statement handed out last
 };

@@ -1074,6 +1074,19 @@ void TestKalvetRepository::logLinesNameTheOperation()
         QVERIFY(!log.find(QtDebugMsg, QStringLiteral("KalvetRepositoryIP::loadPlans(1, ")).isNull());
         QVERIFY(!log.find(QtCriticalMsg, QStringLiteral("KalvetRepositoryIP::loadPlans() ERROR:\n")).isNull());
         QVERIFY(log.find(QtCriticalMsg, QStringLiteral("KalvetRepository::")).isNull());
+        // A failed groups read leaves the groups the store holds.
+        store.groups.insert(7, GroupRecord());
+        QMap<quint32, GroupRecord> groups;
+        preview.loadGroups(groups, QStringLiteral("1"));
+        QVERIFY(groups.isEmpty());
+        QCOMPARE(store.groups.keys(), QList<quint32>({7}));
+    }
+    preview.setDatabase(m_db);
+    {
+        // A read that answers replaces them.
+        QMap<quint32, GroupRecord> groups;
+        preview.loadGroups(groups, QStringLiteral("8"));
+        QVERIFY(store.groups.isEmpty());
     }
     preview.setDatabase(QSqlDatabase());
     gone = QSqlDatabase();

@@ -12,6 +12,7 @@
 #include "shellconfig.h"
 #include "shellwidgets.h"
 #include "taskbar.h"
+#include "tarvodbmigrator.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -806,6 +807,45 @@ private slots:
         QCOMPARE(w->lastStatusMessage(), QStringLiteral("Databázové migrácie sa nepodarilo aplikovať!"));
         for (const QString &text : std::as_const(status))
             QVERIFY2(!text.startsWith(QStringLiteral("Aplikujem databázové migrácie")), qPrintable(text));
+    }
+
+    // Another program is migrating the database when a workstation starts: the window says that
+    // it waits and is drawn meanwhile, and goes on once the other program is done.
+    void startWaitsForAnotherProgramsMigration()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_lockwait");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = 'M202403060945_ignore_time_shift'")));
+        writeIni(TestDb::databaseName(name));
+        const QString lock = QStringLiteral("CONCAT('tarvodb_migrate_', MD5(DATABASE()))");
+        QVERIFY(exec(db, QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(lock)));
+        // Short, so that a start that waits without a word fails here instead of hanging.
+        const int timeout = TarvoDbMigrator::lockTimeoutSeconds();
+        TarvoDbMigrator::setLockTimeoutSeconds(20);
+        m_ui->clear();
+        QStringList waits;
+        QScopedPointer<TarvoWindow> w(startWindow(true, nullptr, [&](TarvoWindow *win) {
+            QObject::connect(win, &TarvoWindow::sigStatusMessage, win, [&](const QString &text) {
+                if (!text.startsWith(QStringLiteral("Databázu aktualizuje iný program")))
+                    return;
+                waits << text;
+                if (waits.size() == 2)
+                    exec(db, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(lock));
+            });
+        }));
+        TarvoDbMigrator::setLockTimeoutSeconds(timeout);
+        QVERIFY(w);
+        QVERIFY(w->startupFinished());
+        QCOMPARE(waits.size(), 2);
+        QCOMPARE(waits.first(), QStringLiteral("Databázu aktualizuje iný program, čakám (0 s / 20 s).."));
+        QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'updateDbInProgress' AND value <> '0'")), 0);
     }
 
     // A database with the older calendar and a locked September 2025 is mended at the start:

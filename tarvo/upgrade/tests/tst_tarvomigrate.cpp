@@ -155,6 +155,8 @@ private Q_SLOTS:
     void olderInstallationMovedAndMigrated();
     void failedTransferKeepsOldInstallation();
     void foreignServerOnTheTemporaryPort();
+    void triggersGoBackAfterTheImport_data();
+    void triggersGoBackAfterTheImport();
 
 private:
     bool startOldServer(const QString &dir, const QString &dbName, QSqlDatabase *oldDb, quint16 port = 0);
@@ -632,10 +634,10 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages.at(0).title, QStringLiteral("Tarvo - import dát zo staršej verzie programu"));
     QVERIFY(ui.messages.at(0).text.contains(QStringLiteral("Pokračovať v inicializácii čistej databázy?")));
-    // The old background service was stopped for the transfer and runs again.
+    // The old background service is removed for good; the next run installs the new one.
     QVERIFY(m_services.calls.contains(QStringLiteral("stop Virto")));
-    QVERIFY(m_services.services.value(QStringLiteral("Virto")).running);
-    QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, oldProg + QStringLiteral("/Virto"));
+    QVERIFY(m_services.calls.contains(QStringLiteral("uninstall Virto")));
+    QVERIFY(!m_services.services.contains(QStringLiteral("Virto")));
     QVERIFY(QFile::exists(oldData + QStringLiteral("/tarvo.ini")));
     QSqlDatabase check = TestDb::open(dbName, QStringLiteral("check_fail"));
     QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM people")), 0);
@@ -711,6 +713,68 @@ void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
     QCOMPARE(p.errors, QStringList{QStringLiteral(
                            "Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!")});
     QCOMPARE(ui.messages.size(), 1);
+}
+
+// The old rows are imported with the triggers of the new schema set aside; afterwards they are
+// back as they were (the schema is past the first version), also when the import outlived the
+// connection, and a trigger that cannot go back is named.
+void TstTarvoMigrate::triggersGoBackAfterTheImport_data()
+{
+    QTest::addColumn<QString>("during");   // what happens while the rows go in
+    QTest::addColumn<QStringList>("lost");
+    QTest::newRow("plain import") << "" << QStringList();
+    QTest::newRow("connection lost") << "kill" << QStringList();
+    QTest::newRow("table of a trigger gone") << "DROP TABLE plan" << QStringList{"t_BU_plan"};
+}
+
+void TstTarvoMigrate::triggersGoBackAfterTheImport()
+{
+    QFETCH(QString, during);
+    QFETCH(QStringList, lost);
+    TARVO_TEST_DATABASE(db, "upgrade_triggers");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    const QString schema = db.databaseName();
+    QSqlDatabase other = TestDb::open(schema, QStringLiteral("upgrade_triggers_other"));
+    QVERIFY(other.isOpen());
+    const auto triggers = [&other, &schema]() {
+        QStringList out;
+        QSqlQuery q(other);
+        q.prepare(QStringLiteral("SELECT CONCAT(TRIGGER_NAME, ' ', ACTION_TIMING, ' ', EVENT_MANIPULATION, ' ', "
+                                 "ACTION_STATEMENT) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? ORDER BY 1"));
+        q.addBindValue(schema);
+        if (q.exec())
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
+    };
+    const QStringList before = triggers();
+    QCOMPARE(before.size(), 11);
+    int duringImport = -1;
+    QStringList lostTriggers;
+    const bool imported = TarvoMigrate::importWithoutTriggers(db, schema, [&](QString *) {
+        duringImport = int(triggers().size());
+        QSqlQuery q(other);
+        if (during == QLatin1String("kill")) {
+            QSqlQuery id(db);
+            if (!id.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !id.next())
+                return false;
+            return q.exec(QStringLiteral("KILL CONNECTION %1").arg(id.value(0).toLongLong()));
+        }
+        return during.isEmpty() || q.exec(during);
+    }, &error, &lostTriggers);
+    QVERIFY2(imported, qPrintable(error));
+    QCOMPARE(duringImport, 0);
+    QCOMPARE(lostTriggers, lost);
+    QStringList expected = before;
+    for (const QString &name : lost)
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&name](const QString &t) { return t.startsWith(name + QLatin1Char(' ')); }),
+                       expected.end());
+    QCOMPARE(triggers(), expected);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("upgrade_triggers_other"));
 }
 
 QTEST_MAIN(TstTarvoMigrate)
