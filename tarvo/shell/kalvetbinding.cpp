@@ -72,6 +72,8 @@ void KalvetWorker::initCalculator()
     // them through their virtual operations only.
     m_calcRepository = static_cast<KalvetRepository *>(own);
     m_calcRepository->debugLevel = level;
+    // Only this worker's thread uses it.
+    m_calcRepository->useMutex = false;
     engine->setDebugLevel(level);
     connect(engine, SIGNAL(startCalculation(int)), this, SIGNAL(startCalculation(int)));
     connect(engine, SIGNAL(progressCalculation(int,int)), this, SIGNAL(progressCalculation(int,int)));

@@ -14,7 +14,7 @@ class AttenMonthCalculator;
 
 // The calculation engine's repository on the central database. Each object works on its own
 // connection (usually a clone of the host's) and serialises its locking operations with one
-// non-recursive mutex.
+// non-recursive mutex, unless `useMutex` is switched off.
 class KalvetRepository : public QObject, public ICalcRepository
 {
     Q_OBJECT
@@ -23,6 +23,10 @@ class KalvetRepository : public QObject, public ICalcRepository
 public:
     explicit KalvetRepository(QObject *parent = nullptr);
     ~KalvetRepository() override;
+
+    // Whether the operations lock the object's mutex; a repository only its own thread uses
+    // may switch it off.
+    bool useMutex = true;
 
     virtual void setDatabase(const QSqlDatabase &db, bool clone);
 
@@ -214,7 +218,7 @@ private:
     QSqlDatabase m_db;
     bool m_hasConnection = false;
     QMutex m_mutex;
-    QMutex *lockable() { return &m_mutex; }
+    QMutex *lockable() { return useMutex ? &m_mutex : nullptr; }
     quint32 m_lctPeriod = 86400;
     // The run's today (setToday, 0: the server's day): its calculation time is stamped inside it.
     quint32 m_today = 0;

@@ -281,12 +281,14 @@ bool KalvetRepository::endBatch(bool ok)
     if (ok && !m_batch.adrs.isEmpty())
         ok = insertADRs(m_batch.adrs);
     const QHash<uint, QSet<uint>> months = m_batch.months;
-    lock.unlock();
+    if (useMutex)
+        lock.unlock();
     if (ok && !months.isEmpty()) {
         createGroupsMonthRecords(months);
         createAttenMonthRecords(months, false);
     }
-    lock.relock();
+    if (useMutex)
+        lock.relock();
     ok = ok && !m_batch.failed && storeBatchPeople();
     if (ok && !m_db.commit()) {
         failureLog(m_db.lastError()).noquote() << logClass() + "::endBatch() - COMMIT failed:" << failure(m_db.lastError());

@@ -217,7 +217,8 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         qDebug().noquote() << logClass() + "::saveAttenRecords() - affected rows:" << affected
                            << " errors:" << errors;
     }
-    lock.unlock();
+    if (useMutex)
+        lock.unlock();
 
     // A month record that cannot be written fails the save too, so that the person stays marked.
     bool monthsStored = true;
