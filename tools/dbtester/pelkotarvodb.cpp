@@ -412,6 +412,78 @@ bool PelkoTarvoDB::collectDbSchema(QSqlDatabase &db)
 
 // ---- comparison ----
 
+// Routines: created, replaced where they differ, dropped where the target has none.
+static quint32 compareRoutines(const DbSchema &local, const DbSchema &target, QString &script)
+{
+    quint32 result = 0;
+    const QString delimiter = QStringLiteral(";");
+    QStringList remainingRoutines = local.routineKeys();
+    for (const DbRoutine &t : target.routines) {
+        const DbRoutine *l = nullptr;
+        for (const DbRoutine &r : local.routines)
+            if (r.key() == t.key()) {
+                l = &r;
+                break;
+            }
+        if (!l || l->type.isEmpty() || l->name.isEmpty() || l->definition.isEmpty()) {
+            script += t.createSql(false) + delimiter + QStringLiteral("\n\n");
+            result |= PelkoTarvoDB::CSRoutines;
+            continue;
+        }
+        remainingRoutines.removeAll(l->key());
+        bool equal = l->parameters.size() == t.parameters.size() && l->identifier.trimmed() == t.identifier.trimmed()
+            && compactSql(l->definition) == compactSql(t.definition);
+        for (int i = 0; equal && i < t.parameters.size(); ++i) {
+            const DbParameter &a = l->parameters.at(i);
+            const DbParameter &b = t.parameters.at(i);
+            equal = a.name == b.name && a.specific == b.specific && a.ordinal == b.ordinal && a.mode == b.mode
+                && a.identifier == b.identifier && a.type == b.type && a.collation == b.collation;
+        }
+        if (equal)
+            continue;
+        script += QStringLiteral("DROP %1 IF EXISTS %2  %3\n").arg(l->type, keyNameSql(l->name), delimiter)
+            + t.createSql(false) + delimiter + QStringLiteral("\n\n");
+        result |= PelkoTarvoDB::CSRoutines;
+        qDebug("%s `%s` Definition:\n%s", qPrintable(l->type), qPrintable(l->name), qPrintable(compactSql(l->definition)));
+    }
+    for (const QString &key : remainingRoutines) {
+        const QStringList parts = key.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (parts.size() != 2)
+            continue;
+        script += QStringLiteral("DROP %1 IF EXISTS %2;\n").arg(parts.at(0), keyNameSql(parts.at(1)));
+        result |= PelkoTarvoDB::CSRoutines;
+    }
+    return result;
+}
+
+// Triggers: created, replaced where they differ, dropped where the target has none.
+static quint32 compareTriggers(const DbSchema &local, const DbSchema &target, QString &script)
+{
+    quint32 result = 0;
+    QStringList remainingTriggers = local.triggerNames();
+    for (const DbTrigger &t : target.triggers) {
+        const QString create = QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW\n%5;\n")
+                                   .arg(keyNameSql(t.name), t.timing, t.manipulation, keyNameSql(t.table), t.statement);
+        const DbTrigger *l = findByName(local.triggers, t.name);
+        if (!l || l->table.isEmpty() || l->statement.isEmpty()) {
+            script += QLatin1Char('\n') + create + QStringLiteral("\n\n");
+            result |= PelkoTarvoDB::CSTriggers;
+            continue;
+        }
+        remainingTriggers.removeAll(l->name);
+        if (l->manipulation == t.manipulation && l->table == t.table && l->timing == t.timing
+            && compactSql(l->statement) == compactSql(t.statement))
+            continue;
+        script += QStringLiteral("\nDROP TRIGGER IF EXISTS %1;\n").arg(keyNameSql(l->name)) + create + QStringLiteral("\n\n");
+        result |= PelkoTarvoDB::CSTriggers;
+    }
+    for (const QString &name : remainingTriggers) {
+        script += QStringLiteral("\nDROP TRIGGER IF EXISTS %1;\n").arg(keyNameSql(name));
+        result |= PelkoTarvoDB::CSTriggers;
+    }
+    return result;
+}
+
 quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
 {
     const DbSchema &local = localSchema;
@@ -421,7 +493,6 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
     QStringList createdTables;
     QMap<QString, QString> targetColumnKeys, localColumnKeys;
     QMap<QString, QStringList> alterClauses, addKeyClauses;
-    const QString delimiter = QStringLiteral(";");
     auto appendAlters = [&script](const QMap<QString, QStringList> &clauses) {
         for (auto it = clauses.cbegin(); it != clauses.cend(); ++it)
             script += QStringLiteral("\nALTER TABLE %1\n%2;\n").arg(keyNameSql(it.key()), it.value().join(QLatin1String(",\n")));
@@ -561,66 +632,8 @@ quint32 PelkoTarvoDB::compareSchemas(QString *sqlOut) const
         appendAlters(addKeyClauses);
     }
 
-    // Routines
-    QStringList remainingRoutines = local.routineKeys();
-    for (const DbRoutine &t : target.routines) {
-        const DbRoutine *l = nullptr;
-        for (const DbRoutine &r : local.routines)
-            if (r.key() == t.key()) {
-                l = &r;
-                break;
-            }
-        if (!l || l->type.isEmpty() || l->name.isEmpty() || l->definition.isEmpty()) {
-            script += t.createSql(false) + delimiter + QStringLiteral("\n\n");
-            result |= CSRoutines;
-            continue;
-        }
-        remainingRoutines.removeAll(l->key());
-        bool equal = l->parameters.size() == t.parameters.size() && l->identifier.trimmed() == t.identifier.trimmed()
-            && compactSql(l->definition) == compactSql(t.definition);
-        for (int i = 0; equal && i < t.parameters.size(); ++i) {
-            const DbParameter &a = l->parameters.at(i);
-            const DbParameter &b = t.parameters.at(i);
-            equal = a.name == b.name && a.specific == b.specific && a.ordinal == b.ordinal && a.mode == b.mode
-                && a.identifier == b.identifier && a.type == b.type && a.collation == b.collation;
-        }
-        if (equal)
-            continue;
-        script += QStringLiteral("DROP %1 IF EXISTS %2  %3\n").arg(l->type, keyNameSql(l->name), delimiter)
-            + t.createSql(false) + delimiter + QStringLiteral("\n\n");
-        result |= CSRoutines;
-        qDebug("%s `%s` Definition:\n%s", qPrintable(l->type), qPrintable(l->name), qPrintable(compactSql(l->definition)));
-    }
-    for (const QString &key : remainingRoutines) {
-        const QStringList parts = key.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            continue;
-        script += QStringLiteral("DROP %1 IF EXISTS %2;\n").arg(parts.at(0), keyNameSql(parts.at(1)));
-        result |= CSRoutines;
-    }
-
-    // Triggers
-    QStringList remainingTriggers = local.triggerNames();
-    for (const DbTrigger &t : target.triggers) {
-        const QString create = QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW\n%5;\n")
-                                   .arg(keyNameSql(t.name), t.timing, t.manipulation, keyNameSql(t.table), t.statement);
-        const DbTrigger *l = findByName(local.triggers, t.name);
-        if (!l || l->table.isEmpty() || l->statement.isEmpty()) {
-            script += QLatin1Char('\n') + create + QStringLiteral("\n\n");
-            result |= CSTriggers;
-            continue;
-        }
-        remainingTriggers.removeAll(l->name);
-        if (l->manipulation == t.manipulation && l->table == t.table && l->timing == t.timing
-            && compactSql(l->statement) == compactSql(t.statement))
-            continue;
-        script += QStringLiteral("\nDROP TRIGGER IF EXISTS %1;\n").arg(keyNameSql(l->name)) + create + QStringLiteral("\n\n");
-        result |= CSTriggers;
-    }
-    for (const QString &name : remainingTriggers) {
-        script += QStringLiteral("\nDROP TRIGGER IF EXISTS %1;\n").arg(keyNameSql(name));
-        result |= CSTriggers;
-    }
+    result |= compareRoutines(local, target, script);
+    result |= compareTriggers(local, target, script);
 
     if (sqlOut)
         *sqlOut = script;
