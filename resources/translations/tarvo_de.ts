@@ -2460,6 +2460,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <translation>Die Länge der ganztägigen Unterbrechung konnte nicht berechnet werden</translation>
     </message>
     <message>
+        <source>Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Der Tag %1 ist ein freier Tag - die ganztägige Unterbrechung würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Deň už má prerušenia - celodenné prerušenie sa zapisuje na deň bez nich.</source>
+        <translation>Der Tag hat bereits Unterbrechungen - eine ganztägige Unterbrechung wird an einem Tag ohne sie eingetragen.</translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
         <translation>Die ganztägige Unterbrechung kann nicht angelegt werden - der Kontostand darf nicht negativ sein!</translation>
     </message>

@@ -2460,6 +2460,14 @@ Check that the file is not in use by another application.</translation>
         <translation>The length of the all-day interruption could not be calculated</translation>
     </message>
     <message>
+        <source>Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!</source>
+        <translation>Day %1 is a day off - the all-day interruption would record nothing!</translation>
+    </message>
+    <message>
+        <source>Deň už má prerušenia - celodenné prerušenie sa zapisuje na deň bez nich.</source>
+        <translation>The day already has interruptions - an all-day interruption is recorded on a day without them.</translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
         <translation>The all-day interruption cannot be created - the fund balance cannot be negative!</translation>
     </message>

@@ -1805,6 +1805,14 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deň už má prerušenia - celodenné prerušenie sa zapisuje na deň bez nich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -827,13 +827,13 @@ void DialogAtten::refreshModels()
                         || (attenDataModel->rowCount() == 1
                             && attenDataModel->QSqlQueryModel::data(attenDataModel->index(0, AttenDataSqlModel::ColIid)).toUInt() == 1));
     bool fullDay = false;
-    if (fundTest || interSumModel->rowCount() == 0) {
+    if (fundTest || interSumModel->rowCount() == 0)
         fullDay = plan.fond != 0 || dayValue("fond").toBool();
-        // A free day takes a whole-day interruption of a type that runs over free days.
-        for (auto it = interAttributes.cbegin(); !fullDay && it != interAttributes.cend(); ++it)
-            fullDay = it->weekend;
-    }
-    ui->butAddFullDayInter->setEnabled(fullDay);
+    // As the write holds it: a free day or a holiday takes none. A refusal says why: the button
+    // is disabled with the reason as its tool tip.
+    ui->butAddFullDayInter->setEnabled(fullDay && wholeDayKind() == AllDayRule::Working);
+    ui->butAddFullDayInter->setToolTip(
+        ui->butAddFullDayInter->isEnabled() ? QString() : wholeDayRefusal(!fundTest && interSumModel->rowCount() > 0));
 
     updateShiftsMenuChecks();
     refreshRequests();
@@ -1344,25 +1344,15 @@ void DialogAtten::on_butAddFullDayInter_clicked()
     dialog->initGUI(group.shiftRecords, group.type != 0, group.shifts, uid, day);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    if (forceNote)
-        saveDayNote(dialog->note());
     const uint iid = dialog->iid();
     const ShiftRecord chosen = dialog->shift();
     // A free day or a holiday takes no interruption, whatever the type, as in the monthly
     // overview: its hours follow the day's fund. (A type running over free days took the shift's
-    // length on them.)
-    const AllDayRule::Kind kind = AllDayRule::kind(QSqlDatabase::database(), uid, day, group.days);
-    if (kind == AllDayRule::Holiday) {
-        UiServices::warning(this, tr("Celodenné prerušenie"),
-                            QCoreApplication::translate("FormDochMesPrehlad",
-                                                        "Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!")
-                                .arg(tsToDateString(day)));
-        return;
-    }
-    if (kind == AllDayRule::FreeDay) {
-        UiServices::warning(this, tr("Celodenné prerušenie"),
-                            QCoreApplication::translate("FormDochMesPrehlad", "Celodenné prerušenie nebolo nastavené!")
-                                + u'\n' + QCoreApplication::translate("FormDochMesPrehlad", "Vynechané voľné dni: %1").arg(1));
+    // length on them.) Held here too, where the interruption is written: the day may have
+    // changed since the button was offered.
+    const AllDayRule::Kind kind = wholeDayKind();
+    if (kind != AllDayRule::Working) {
+        UiServices::warning(this, tr("Celodenné prerušenie"), wholeDayRefusal(false));
         return;
     }
     PlanRecord values;
@@ -1384,7 +1374,28 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         values.flexi_leave += length;
     if (values.fixed_entry > values.fixed_leave)
         values.fixed_leave += length;
-    writeWholeDay(iid, values);
+    // The note goes with the interruption: a refused one leaves the day's note as it was (it was
+    // saved before the refusals, a reason stored for an interruption never written).
+    if (writeWholeDay(iid, values) && forceNote)
+        saveDayNote(dialog->note());
+}
+
+AllDayRule::Kind DialogAtten::wholeDayKind() const
+{
+    return AllDayRule::kind(QSqlDatabase::database(), uid, day, group.days);
+}
+
+// Why a whole-day interruption is not offered: the day has `interruptions` already, is a
+// holiday or is free (no fund).
+QString DialogAtten::wholeDayRefusal(bool interruptions) const
+{
+    if (interruptions)
+        return tr("Deň už má prerušenia - celodenné prerušenie sa zapisuje na deň bez nich.");
+    if (wholeDayKind() == AllDayRule::Holiday)
+        return QCoreApplication::translate("FormDochMesPrehlad",
+                                           "Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!")
+            .arg(tsToDateString(day));
+    return tr("Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!").arg(tsToDateString(day));
 }
 
 bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)

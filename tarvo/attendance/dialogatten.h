@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alldayrule.h"
 #include "dailychart.h"
 #include "records.h"
 #include "screenhost.h"
@@ -122,8 +123,12 @@ public Q_SLOTS:
 
 private:
     // Writes a whole-day interruption of `iid` for the chosen shift number and times; the plan
-    // row, the interval and the reference-fund day change go in one transaction.
+    // row, the interval and the reference-fund day change go in one transaction, failed with a
+    // word. (A failed plan row was only logged: the interval stood on the old plan, reported as
+    // written.)
     bool writeWholeDay(uint iid, const PlanRecord &values);
+    AllDayRule::Kind wholeDayKind() const;
+    QString wholeDayRefusal(bool interruptions) const;
     void emitCalculate(uint from, bool force);
     // Asks the opener to recalculate the person from `from` (both forms of calculateAttenFrom).
     void askCalculation(uint from, bool force);

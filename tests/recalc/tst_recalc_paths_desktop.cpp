@@ -295,7 +295,8 @@ bool multiDayEntry(const Steps &passages, QList<Mark> &marks, QString *why)
 // dialog's first shift chosen, OK.
 bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
 {
-    // A free day or a holiday is refused with a word (it takes no hours): left as it is.
+    // A free day or a holiday takes no hours: its button is disabled and says why (or the
+    // write refuses it with a word); left as it is.
     RecordingUiServices ui;
     for (QDate day = leave.day; day <= leave.last; day = day.addDays(1)) {
         DialogAtten dialog(nullptr);
@@ -316,9 +317,11 @@ bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
                     d->reject();
             },
             [&]() { press(&dialog, "butAddFullDayInter", &refused); });
-        const QString said = ui.messages.isEmpty() ? QString() : ui.messages.last().text;
-        if (asked.isEmpty() && leave.day < leave.last
-            && (said.contains(QStringLiteral("by nič nezapísalo")) || said.contains(QStringLiteral("Vynechané voľné dni")))) {
+        const auto *button = dialog.findChild<QAbstractButton *>(QStringLiteral("butAddFullDayInter"));
+        const QString said = !ui.messages.isEmpty() ? ui.messages.last().text
+                             : button && !button->isEnabled() ? button->toolTip()
+                                                               : QString();
+        if (asked.isEmpty() && leave.day < leave.last && said.contains(QStringLiteral("by nič nezapísalo"))) {
             ui.messages.clear();
             continue;
         }
@@ -516,19 +519,6 @@ Steps multiDay(const Steps &steps, QString *why)
 // A request becomes the whole-day interruption of its days; so does an absence begun by a
 // departure on its type at midnight, up to the day before the next arrival. `entered` gives the
 // path's step (the overview's by default); `own` the case enters so already.
-// A weekend day or a day of rest from `first` to `last`.
-bool spansFreeDay(const QDate &first, const QDate &last)
-{
-    for (QDate d = first; d <= last; d = d.addDays(1))
-        if (d.dayOfWeek() > 5)
-            return true;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
-    q.addBindValue(first.startOfDay().toSecsSinceEpoch());
-    q.addBindValue(last.startOfDay().toSecsSinceEpoch());
-    return q.exec() && q.next() && q.value(0).toInt() > 0;
-}
-
 Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const Step &)> &entered = {}, bool own = true)
 {
     const auto leave = [&entered](quint32 uid, quint32 iid, const QDate &first, const QDate &last) {
@@ -559,11 +549,6 @@ Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const
             const auto back = std::find_if(steps.begin() + i + 1, steps.end(), [&s](const Step &n) {
                 return n.kind == Step::Passage && n.uid == s.uid && n.direction == 1 && n.day > s.day;
             });
-            if (back != steps.end() && spansFreeDay(s.day, back->day.addDays(-1))) {
-                *why = QStringLiteral("a whole-day interruption books no hours on the free days that the calculation's "
-                                      "continuing interruption fills");
-                return {};
-            }
             if (back != steps.end()) {
                 out << leave(s.uid, s.iid, s.day, back->day.addDays(-1));
                 changed = true;

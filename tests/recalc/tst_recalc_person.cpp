@@ -638,21 +638,23 @@ void TestRecalcPerson::handFigures_data()
     // 2 and 3 (business trips) follow.
 
     // 4. Sickness started by a departure on PN at 00:00 on Monday 18 January (the day dialog),
-    // back on Wednesday 27th: each day of the sick leave holds PN 8:00 as a whole-day PN would,
-    // and no time that is not accepted; PN goes on over the weekend (its type runs over free
-    // days), 18-26 January are nine days. Friday 15th and the 27th are worked 08:00-16:30.
+    // back on Wednesday 27th: each working day of the sick leave holds PN 8:00 as a whole-day PN
+    // would, and no time that is not accepted; the weekend of 23-24 January takes none (one day
+    // is one kind: its hours follow the day's fund, though PN runs over free days), so 18-26
+    // January are seven days of PN. Friday 15th and the 27th are worked 08:00-16:30.
     QTest::newRow("4 sickness from a PN departure at midnight")
         << quint32(DayWorker) << jan(1) << jan(27)
         << Steps{in(DayWorker, 15, "08:00"), out(DayWorker, 15, "16:30"), out(DayWorker, 18, "00:00", 15),
                  in(DayWorker, 27, "08:00"), out(DayWorker, 27, "16:30")}
         << DayFigures{{jan(15), "work=8:00 diff=0:00 inters="}, {jan(18), "work=0:00 diff=0:00 inters=[PN 08:00]"},
-                      {jan(22), "work=0:00 diff=0:00 inters=[PN 08:00]"}, {jan(26), "work=0:00 diff=0:00 inters=[PN 08:00]"},
+                      {jan(22), "work=0:00 diff=0:00 inters=[PN 08:00]"}, {jan(23), "work=0:00 diff=0:00 inters="},
+                      {jan(24), "work=0:00 diff=0:00 inters="}, {jan(26), "work=0:00 diff=0:00 inters=[PN 08:00]"},
                       {jan(27), "work=8:00 diff=0:00 inters="}}
         // 17 working days to the 27th at 8:00: two worked, seven on PN, eight (4-14 January) not
         // worked.
         << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
-        << "PN=72:00"
-        << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
+        << "PN=56:00"
+        << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=56:00"
         << "worked=16:00 vacation=00:00 overtime=00:00"
         << ""
         << "";

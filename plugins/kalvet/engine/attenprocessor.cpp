@@ -88,14 +88,9 @@ void continueLastInterruption(PersonCalcContext &ctx, qint64 endDay)
         const quint32 defaultFond = ctx.group.shiftRecords.isEmpty()
             ? 0 : std::as_const(ctx.group.shiftRecords).first().fond;
         AttenRecord &R = ctx.dayRecord(d);
-        bool free;
-        if ((R.flags & AttenHasPlan) && R.fond == 0)
-            free = true;
-        else if (ctx.isFreeDayByMask(R.dow, last.iid == ctx.pnIid))
-            free = true;
-        else
-            free = ctx.holidayFreeDay(R.date);
-        if (R.total != 0 || (free && !la.weekend))
+        const bool calendarFree = ctx.isFreeDayByMask(R.dow, last.iid == ctx.pnIid) || ctx.holidayFreeDay(R.date);
+        if (R.total != 0
+            || PersonCalcContext::takesNoContinuation((R.flags & AttenHasPlan) != 0, R.fond, calendarFree, la.weekend))
             continue;
         quint32 fallback = quint32(dayRefFund);
         if (fallback == 0 && la.weekend)

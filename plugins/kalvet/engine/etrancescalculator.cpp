@@ -543,13 +543,10 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
             const DayGroup dayGroup(ctx, d);
             const AttenRecord R0 = ctx.attenRecords.value(quint32(d));
             const int dow = dateOf(d).dayOfWeek();
-            bool fill;
-            if ((!(R0.flags & AttenHasPlan) || R0.fond != 0) && !ctx.isFreeDayByMask(dow, iid == ctx.pnIid)
-                && !ctx.holidays.contains(quint32(d)))
-                fill = R0.total == 0;
-            else
-                fill = R0.total == 0 && attr.weekend;
-            if (!fill)
+            const bool calendarFree = ctx.isFreeDayByMask(dow, iid == ctx.pnIid) || ctx.holidays.contains(quint32(d));
+            if (R0.total != 0
+                || PersonCalcContext::takesNoContinuation((R0.flags & AttenHasPlan) != 0, R0.fond, calendarFree,
+                                                          attr.weekend))
                 continue;
             const PlanRecord plan = ctx.plans.value(quint32(d));
             if (d == newDay) {

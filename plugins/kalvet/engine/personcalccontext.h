@@ -110,6 +110,15 @@ public:
     qint32 refFundAllDayValue() const;
     quint32 roundDownToWorkStep(quint32 t) const;
     bool holidayFreeDay(quint32 day) const;
+    // A day that a continuing interruption does not fill: one day is one kind, its hours follow
+    // the day's fund. A day planned free, and a free weekday or holiday without a plan, take none
+    // whatever the type; a type running over free days fills a day planned with a fund. (Such a
+    // type booked the first shift's length on every free day: sick leave took 8 h on the weekend
+    // and the holiday, where a whole-day entry of the same days takes none.)
+    static bool takesNoContinuation(bool planned, quint32 fund, bool calendarFree, bool overFreeDays)
+    {
+        return (planned && fund == 0) || (calendarFree && !(planned && overFreeDays));
+    }
     bool isAdrIndexValid(int i) const { return i >= 0 && i < adrList.size(); }
     static bool adrsOverlap(const AttenDataRecord &a, const AttenDataRecord &b);
     static bool isOpenAdr(const AttenDataRecord &adr) { return adr.from != 0 && adr.duration == 0; }

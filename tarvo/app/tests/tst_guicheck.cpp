@@ -1349,6 +1349,12 @@ private Q_SLOTS:
         q.addBindValue(yesterday + 9 * 3600);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         const QVariant slice = q.lastInsertId();
+        // The day before planned with its fund: a working day whatever day it is (a free day or
+        // a holiday takes no whole-day interruption).
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO plan (uid, day, fond, shift) VALUES (1, ?, 28800, 1)")));
+        q.addBindValue(before);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const QVariant planned = q.lastInsertId();
 
         struct Press
         {
@@ -1438,7 +1444,7 @@ private Q_SLOTS:
         curAdmin.peopleUids = peopleSeen;
         window.setMinimumSize(TarvoWindow::smallestSize());
         window.setGeometry(window.screen()->availableGeometry());
-        for (const auto &[table, id] : {std::pair<const char *, QVariant>{"inters_data", passage}, {"atten_data", slice}}) {
+        for (const auto &[table, id] : {std::pair<const char *, QVariant>{"inters_data", passage}, {"atten_data", slice}, {"plan", planned}}) {
             QVERIFY(q.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table))));
             q.addBindValue(id);
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));

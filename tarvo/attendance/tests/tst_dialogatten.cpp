@@ -1212,21 +1212,65 @@ private slots:
         QCOMPARE(chart->adrBars().first()->barLeft(), chart->planBars().first().fixed->barLeft());
     }
 
-    // A Saturday without a plan: the button is there for a type that runs over free days (sick
-    // leave); a type that stays off free days is refused as the monthly overview skips the day,
-    // and nothing is written.
-    void wholeDayOnAFreeDay()
+    // The days a whole-day interruption books nothing on: the button is disabled and says why.
+    // With forced reasons, the same day refused where the interruption is written (it turned
+    // free after the button was offered) keeps its note, and nothing is written; a working day
+    // takes the interruption and its reason.
+    void wholeDayOnFreeDays_data()
     {
-        const QDate saturday = day.addDays(5);
-        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {midnight(saturday)}));
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("planFund"); // -1: no plan row
+        QTest::addColumn<bool>("holiday");
+        QTest::addColumn<QString>("why");
+        const QString free = QStringLiteral("Deň %1 je voľný deň - celodenné prerušenie by nič nezapísalo!");
+        const QDate saturday = day.addDays(5), monday = day.addDays(7), tuesday = day.addDays(8), wednesday = day.addDays(9);
+        QTest::newRow("a Saturday without a plan") << saturday << -1 << false << free.arg(saturday.toString(dateFormat()));
+        QTest::newRow("a Monday planned free") << monday << 0 << false << free.arg(monday.toString(dateFormat()));
+        QTest::newRow("a weekday holiday")
+            << tuesday << -1 << true
+            << QStringLiteral("Deň %1 je sviatok - celodenné prerušenie by nič nezapísalo!").arg(tuesday.toString(dateFormat()));
+        QTest::newRow("a working day") << wednesday << -1 << false << QString();
+    }
+
+    void wholeDayOnFreeDays()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, planFund);
+        QFETCH(bool, holiday);
+        QFETCH(QString, why);
+        const qint64 d = midnight(date), next = midnight(date.addDays(1));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {d}));
+        if (planFund >= 0)
+            QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, locked) VALUES (1, ?, ?, 0, 1)", {d, planFund}));
+        if (holiday)
+            QVERIFY(exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (?, 'Sviatok', 1)", {d}));
+        const bool working = why.isEmpty();
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, note) VALUES (1, ?, 202403, ?, ?, ?, 'pôvodná')",
+                     {d, date.day(), date.dayOfWeek(), working ? 28800 : 0}));
+        const qint64 id = scalar(db, "SELECT id FROM atten WHERE uid = 1 AND `date` = ?", {d});
+        auto cleanUp = qScopeGuard([&]() {
+            exec(db, "DELETE FROM holidays WHERE `date` = ?", {d});
+            exec(db, "DELETE FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?", {d, next});
+            exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {d});
+            exec(db, "DELETE FROM atten WHERE id = ?", {id});
+            GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 0);
+        });
         BalanceFunds funds;
         funds.balance = 0;
         RecordingUiServices boxes;
+        {
+            DialogAtten dialog(&funds);
+            dialog.setPersonDay(uint(d), 1, 0, 0);
+            dialog.show();
+            QPushButton *button = dialog.form()->butAddFullDayInter;
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->isEnabled(), working);
+            QCOMPARE(button->toolTip(), why);
+        }
+
+        GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 1);
         DialogAtten dialog(&funds);
-        dialog.setPersonDay(uint(midnight(saturday)), 1, 0, 0);
-        dialog.show();
-        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("butAddFullDayInter"));
-        QVERIFY(button && button->isVisible() && button->isEnabled());
+        dialog.setPersonDay(uint(d), 1, 0, 0);
         QTimer::singleShot(0, &dialog, [&dialog]() {
             auto *whole = dialog.findChild<DialogAllDayInter *>();
             QVERIFY(whole);
@@ -1234,17 +1278,21 @@ private slots:
             for (int r = 0; r < types->rowCount(); ++r)
                 if (types->index(r, 1).data().toUInt() == 8)
                     whole->form()->comboInterrupt->setCurrentIndex(r);
+            whole->form()->editNote->setPlainText(QStringLiteral("Návšteva lekára"));
             whole->form()->butOK->click();
             whole->deleteLater();
         });
-        QTest::mouseClick(button, Qt::LeftButton);
+        dialog.on_butAddFullDayInter_clicked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?", {d, next}),
+                 qint64(working ? 1 : 0));
+        QCOMPARE(noteOf(db, id), working ? QStringLiteral("Návšteva lekára") : QStringLiteral("pôvodná"));
+        if (working) {
+            QVERIFY(boxes.messages.isEmpty());
+            return;
+        }
         QCOMPARE(boxes.messages.size(), 1);
-        QCOMPARE(boxes.messages.first().text,
-                 QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1"));
-        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?",
-                        {midnight(saturday), midnight(saturday.addDays(1))}),
-                 0);
-        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {midnight(saturday)}), 0);
+        QCOMPARE(boxes.messages.first().text, why);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND shift <> 0", {d}), qint64(0));
     }
 
     // A refused plan row: logged with its statement, and nothing of the interruption is kept.
