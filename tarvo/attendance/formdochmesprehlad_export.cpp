@@ -16,7 +16,6 @@
 #include "processglobals.h"
 #include "uiservices.h"
 
-#include <QDir>
 #include <QApplication>
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -27,14 +26,13 @@ using MonthOverview::monthFormat;
 void FormDochMesPrehlad::on_butExportXls_clicked()
 {
     const QDate month = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
-    // The file's name in the program's language; the offered kind first.
+    // The file's name in the program's language.
     //: file name of the monthly export, without its month and extension
     const QString defaultName = QStringLiteral("%1_%2.%3")
                                     .arg(tr("dochadzka"), month.toString(QStringLiteral("MMyyyy")),
                                          exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls"));
-    const QString path = UiServices::instance()->getSaveFileName(
-        this, exportUseXLSX ? tr("Exportovať zostavu do súboru XLSX") : tr("Exportovať zostavu do súboru XLS"), defaultName,
-        exportUseXLSX ? tr("XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)") : tr("XLS (*.xls);;Všetky súbory (*)"));
+    const QString path = UiServices::instance()->getSaveFileName(this, tr("Exportovať zostavu do súboru XLS"), defaultName,
+                                                                 tr("XLS (*.xls);;Všetky súbory (*)"));
     if (path.isEmpty()) {
         qCritical("Neplatné meno súboru!");
         return;
@@ -46,7 +44,8 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
     const QString label = monthExportLabel(person.value(QStringLiteral("pid")).toLongLong(),
                                            person.value(QStringLiteral("name")).toString());
 
-    // The file's kind follows the chosen extension; the setting decides for other names.
+    // The file's kind follows the chosen extension; the setting decides for other names. (An
+    // XLSX written under an ".xls" name, or the reverse, is refused by the readers its name picks.)
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool xlsx = suffix == QLatin1String("xlsx") || (suffix != QLatin1String("xls") && exportUseXLSX);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -67,9 +66,7 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        // The message names the file written.
-        UiServices::information(this, tr("Tarvo - Export dochádzky"),
-                                tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
+        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
         break;
     }
 }

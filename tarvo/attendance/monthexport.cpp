@@ -270,9 +270,8 @@ private:
         caption(1, 0, 5, label, f.name, true);
         caption(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title, true);
         sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
-        // Leave, holiday, doctor and escort; the holidays have a code of their own, none of an
-        // interruption type's shortcut ("SV" is study leave's).
-        const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SVT"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
+        // Leave, holiday, doctor and escort.
+        const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SV"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
         for (int i = 0; i < marks.size(); ++i)
             caption(5, 11 + i, 11 + i, marks.at(i), f.redValue, false);
         caption(3, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue, false);
@@ -338,6 +337,8 @@ private:
     }
 
     // Each record on the day its shift is booked on (a night shift's break after midnight too).
+    // By its start a night's break or errand after midnight went to the next day, and from the
+    // month's last night into no month, while the month record counts it on the shift's day.
     void loadInterruptions()
     {
         const qint64 begin = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
@@ -364,9 +365,9 @@ private:
     void writeFundCaptions()
     {
         caption(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title, true);
-        caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SVT"), f.title, true);
+        caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title, true);
         caption(2, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title, true);
-        caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SVT"), f.title, true);
+        caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title, true);
     }
 
     // The month's sums and days; false without a month fund.
@@ -381,7 +382,11 @@ private:
         holidays = sums.value(QStringLiteral("holidays"));
         saldo = sums.value(QStringLiteral("saldo"));
         // The holidays that count are those of the fund: on the group's working days (and on its
-        // free days when it funds them); a fund that already holds them gets no hours added.
+        // free days when it funds them); a fund that already holds them gets no hours added. The
+        // average day is the fund over the days it covers. (A Saturday holiday counted as a day
+        // without hours, a fund holding its holidays got them added twice, and a fund without
+        // them over the days with them made a 7:30 day 6:47.) The working days are the month
+        // record's, which its fund counts: a group with other free days had Monday to Friday.
         loadMonthDays(uid, monthKey, &monthDays);
         workingDays = monthDays.workingDays;
         holidayDayCount = monthDays.fundHolidays;
@@ -391,7 +396,9 @@ private:
 
     void writeMonthFigures()
     {
-        // Holidays not worked, in days as in hours; the prescribed figures keep every fund holiday.
+        // Holidays not worked, in days as in hours, as the month record counts their hours (a
+        // holiday worked counted as a holiday and a day worked); the prescribed figures keep
+        // every fund holiday.
         sheet->writeNum(4, 6, monthDays.notWorkedHolidays, f.redValue);
         sheet->writeStr(4, 8, secsToString(fundWithHolidays), f.value);
         merged(2, 4, 5, secsToString(monthFund), f.value);
@@ -423,6 +430,7 @@ private:
             sheet->setMerge(row, row, 4, 5);
             sheet->setMerge(row, row, 6, 7);
             const DayRow r = days.value(d);
+            // The mark of a holiday that the holidays' days count (a holiday worked is a day worked).
             if (fundHolidayDays.contains(d) && r.work == 0)
                 sheet->writeNum(row, 12, 1, f.holidayMark);
             if (r.entry > 0)
@@ -502,8 +510,8 @@ private:
     }
 
     // The summary lines. Worked days: each worked day as a share of its fund (or of the average
-    // day fund). Each line's days are rounded once, after its sum, so that days agree wherever
-    // hours agree.
+    // day fund), shown to one decimal. The lines that add them take the exact sum: with the
+    // rounded one, 184:00 of 8:00 days came to 23.05 days beside the 23 prescribed.
     void writeSummary()
     {
         const double workedDays = monthDays.workedDays;
@@ -525,16 +533,17 @@ private:
         };
         const Line lines[] = {
             {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "súkromne odrátané"), false, 0, priv.secs},
-            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true, workedDays, workSum},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true,
+             std::floor(workedDays * 10.0 + 0.5) / 10.0, workSum},
             {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "sviatok"), true, double(monthDays.notWorkedHolidays), holidays},
-            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SVT"), true,
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SV"), true,
              workedDays + monthDays.notWorkedHolidays, workSum + holidays},
             {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "dovolenka"), true, vacation.share, vacation.secs},
             {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "lekár"), true, doctor.share, doctor.secs},
-            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SVT + D + L"), true,
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SV + D + L"), true,
              workedDays + monthDays.notWorkedHolidays + vacation.share + doctor.share,
              workSum + holidays + vacation.secs + doctor.secs},
-            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SVT"), true,
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SV"), true,
              double(workingDays + holidayDayCount), fundWithHolidays},
             {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
         };
@@ -542,7 +551,7 @@ private:
         for (const Line &line : lines) {
             caption(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label, true);
             if (line.hasDays)
-                sheet->writeNum(row, 6, std::floor(line.days * 100.0 + 0.5) / 100.0, f.days);
+                sheet->writeNum(row, 6, line.days, f.days);
             sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
             ++row;
         }

@@ -52,7 +52,7 @@ qint64 secs(const QString &text)
 struct Figures
 {
     qint64 fund = -1, workingDays = -1, holidays = -1, holidayHours = -1, worked = -1, night = -1, balance = -1,
-           vouchers = -1, carried = -1;
+           vouchers = -1, carried = -1, leave = -1;
     double daysWorked = -1;
 };
 
@@ -81,6 +81,16 @@ class TestOneFigure : public QObject
     IKalvetPlugin *plugin = nullptr;
     QTemporaryDir dir;
 
+    static constexpr uint LeaveIid = 3;
+
+    QString leaveName()
+    {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT name FROM inters WHERE iid = %1").arg(LeaveIid)) && q.next()
+                   ? q.value(0).toString()
+                   : QString();
+    }
+
     static const char *name(uint uid)
     {
         return uid == 1 ? "Malá Anna" : uid == 2 ? "Veľký Boris" : "Nočný Cyril";
@@ -105,6 +115,11 @@ class TestOneFigure : public QObject
         const QAbstractItemModel *saldo = form.findChild<QTableView *>(QStringLiteral("tableSaldo"))->model();
         f.balance = secs(saldo->index(0, saldo->columnCount() - 1).data().toString());
         f.carried = secs(saldo->index(0, 1).data().toString()); // "current": as of today
+        const QAbstractItemModel *inters = form.findChild<QTableView *>(QStringLiteral("tableInterSum"))->model();
+        f.leave = 0;
+        for (int r = 0; r < inters->rowCount(); ++r)
+            if (inters->index(r, 2).data(Qt::EditRole).toUInt() == LeaveIid)
+                f.leave = secs(inters->index(r, 1).data().toString());
         return f;
     }
 
@@ -132,6 +147,10 @@ class TestOneFigure : public QObject
         f.balance = secs(value("mf_saldo"));
         f.vouchers = value("sumVouchers").toInt();
         f.carried = secs(value("carriedSaldo"));
+        f.leave = 0;
+        for (const auto &[name, time] : std::as_const(c.interRows))
+            if (name == leaveName())
+                f.leave = secs(time);
         return f;
     }
 
@@ -161,7 +180,7 @@ class TestOneFigure : public QObject
         const QVariantMap rec = form->attenSheet().pages().value(0).value(row);
         Figures sheet;
         sheet.worked = secs(rec.value("workSumH").toString());
-        sheet.daysWorked = std::floor(rec.value("workSumD").toDouble() * 100.0 + 0.5) / 100.0; // as printed
+        sheet.daysWorked = rec.value("workSumD").toDouble();
         sheet.vouchers = rec.value("vouchers").toInt();
         // "S": the holidays on working days (Monday to Friday) not worked, a count here.
         sheet.holidays = rec.value("int1").toInt();
@@ -190,6 +209,9 @@ class TestOneFigure : public QObject
         f.worked = secs(value(days + 9, 8).toString());
         f.daysWorked = value(days + 15, 6).toDouble();
         f.balance = secs(value(days + 22, 7).toString()); // overtime: the saldo when positive
+        f.leave = secs(value(days + 18, 7).toString());
+        if (secs(value(days + 9, 11).toString()) != f.leave) // the leave column's total
+            return {};
         return f;
     }
 
@@ -340,7 +362,7 @@ private slots:
         // Worked time and the days worked.
         for (const Figures *f : {&printed, &closed, &sheet, &book, &page, &answer})
             QCOMPARE(f->worked, screen.worked);
-        QCOMPARE(sheet.daysWorked, book.daysWorked);
+        QCOMPARE(book.daysWorked, std::floor(sheet.daysWorked * 10.0 + 0.5) / 10.0); // to one decimal
         // Night work, never more than worked time.
         for (const Figures *f : {&printed, &page, &answer})
             QCOMPARE(f->night, screen.night);
@@ -353,6 +375,10 @@ private slots:
         QCOMPARE(printed.carried, screen.balance);
         QCOMPARE(screen.carried, screen.balance);
         QCOMPARE(book.balance, qMax<qint64>(screen.balance, 0));
+        // Leave: the hours of its days (Anna's 9th and 10th), on the statement also its column's
+        // total.
+        for (const Figures *f : {&printed, &book})
+            QCOMPARE(f->leave, screen.leave);
         // Meal vouchers.
         for (const Figures *f : {&printed, &closed, &sheet, &page, &answer})
             QCOMPARE(f->vouchers, screen.vouchers);
@@ -368,6 +394,14 @@ private slots:
         QCOMPARE(book.holidays, 1);
         QCOMPARE(book.daysWorked, 13.0);
         QCOMPARE(closure(1).second.daysWorked, 13.0);
+        // Two days of leave at 8:00, the holiday's row marked and counted once.
+        QJsonObject s;
+        statement(1, &s);
+        const int days = November.daysInMonth();
+        QCOMPARE(book.leave, 16 * 3600);
+        QCOMPARE(ClosureTestKit::valueOf(s, days + 18, 6).toDouble(), 2.0);
+        QCOMPARE(ClosureTestKit::valueOf(s, 7 + 17, 12).toDouble(), 1.0);
+        QCOMPARE(ClosureTestKit::valueOf(s, days + 8, 12).toDouble(), 1.0);
         QCOMPARE(overview(1).holidays, 2); // the Sunday holiday counts among the month's holidays
     }
 
