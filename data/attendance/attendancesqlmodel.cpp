@@ -188,7 +188,9 @@ QString AttendanceSqlModel::intersText(int row) const
 {
     const QString inters = raw(row, ColInters).toString();
     // By calendar day: the part of the day before's standby after midnight is this day's, the
-    // worked standby likewise.
+    // worked standby likewise. (The row's own span put a night's standby on its first day, while
+    // the card, the month record and the payroll files book it by calendar day, the night before
+    // a month's first day in that month.)
     const StandbyDay standby = standbyOf(row);
     if (standby.standby <= 0)
         return inters;
@@ -308,11 +310,6 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         }
         if (col == ColInters)
             return raw(row, ColNote);
-        // Night hours on a day with nothing worked belong to a shift of the day before, split
-        // by calendar day.
-        if (col == ColNight && raw(row, ColNight).toLongLong() > 0 && raw(row, ColWork).toLongLong() == 0)
-            return text(QT_TR_NOOP("Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych "
-                                   "dní, odpracovaný čas zmeny je na dni jej začiatku."));
         if (col == ColWta) {
             if ((raw(row, ColManOvertime).toUInt() & 8) && raw(row, ColAcWta).toInt() != 0)
                 return tr("Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je "

@@ -532,10 +532,6 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Neben dem angezeigten Wert %1 (der ergänzt wurde, um das Tagessoll zu erfüllen) wird auch der Wert %2 abgezogen</translation>
     </message>
-    <message>
-        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
-        <translation>Nachtstunden einer Schicht vom Vortag: die Gruppe teilt die Nachtarbeit nach Kalendertagen, die Arbeitszeit der Schicht steht am Tag ihres Beginns.</translation>
-    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -1849,10 +1845,6 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
-    </message>
-    <message>
-        <source>bez fondu</source>
-        <translation>kein Zeitkonto</translation>
     </message>
 </context>
 <context>
@@ -11204,7 +11196,7 @@ background-color: transparent;
         <translation>Tage gesamt:</translation>
     </message>
     <message>
-        <source>hod.+SVT</source>
+        <source>hod.+SV</source>
         <translation>Std.+FT</translation>
     </message>
     <message>
@@ -11212,7 +11204,7 @@ background-color: transparent;
         <translation>gesamt/Monat</translation>
     </message>
     <message>
-        <source>Prac.dní+SVT</source>
+        <source>Prac.dní+SV</source>
         <translation>Arbeitstage+FT</translation>
     </message>
     <message>
@@ -11252,7 +11244,7 @@ background-color: transparent;
         <translation>L</translation>
     </message>
     <message>
-        <source>SVT</source>
+        <source>SV</source>
         <translation>FT</translation>
     </message>
     <message>
@@ -11564,8 +11556,8 @@ background-color: transparent;
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
-        <translation>Saldo am Monatsende, aus den Einstellungen berechnet (für Druckberichte und Exporte); im laufenden Monat voraussichtlich: die restlichen Tage laut Plan</translation>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Aus den Einstellungen berechneter Monatssaldo (für Berichte und Exporte)</translation>
     </message>
     <message>
         <source>Prenos</source>
@@ -11922,7 +11914,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Feiertag</translation>
     </message>
     <message>
-        <source>odpracované hod. + SVT</source>
+        <source>odpracované hod. + SV</source>
         <translation>gearbeitete Std. + FT</translation>
     </message>
     <message>
@@ -11934,11 +11926,11 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Arzt</translation>
     </message>
     <message>
-        <source>odpracované hodiny + SVT + D + L</source>
+        <source>odpracované hodiny + SV + D + L</source>
         <translation>gearbeitete Stunden + FT + D + L</translation>
     </message>
     <message>
-        <source>predpísané prac. hodiny + SVT</source>
+        <source>predpísané prac. hodiny + SV</source>
         <translation>vorgeschriebene Arbeitsstunden + FT</translation>
     </message>
     <message>
@@ -12055,25 +12047,9 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Anwesenheit</translation>
     </message>
     <message>
-        <source>Exportovať zostavu do súboru XLSX</source>
-        <translation>Bericht in eine XLSX-Datei exportieren</translation>
-    </message>
-    <message>
-        <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
-        <translation>XLSX (*.xlsx);;XLS (*.xls);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>Anwesenheitskarte</translation>
-    </message>
-    <message>
-        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
-        <translation>Der Monat läuft noch: der aktuelle Saldo reicht bis %1, der gesamte nimmt die übrigen Tage nach Plan an.</translation>
-    </message>
-    <message>
-        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
-        <translation>Der Monat hat heute begonnen: der aktuelle Saldo hat noch keinen gearbeiteten Tag, der gesamte nimmt die Tage des Monats nach Plan an.</translation>
     </message>
     <message>
         <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>

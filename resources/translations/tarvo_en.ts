@@ -532,10 +532,6 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Besides the value shown, %1 (which was added to meet the daily fund), the value %2 is also deducted</translation>
     </message>
-    <message>
-        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
-        <translation>Night hours of a shift from the day before: the group splits night work by calendar day, the shift's worked time is on the day it began.</translation>
-    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -1849,10 +1845,6 @@ Check that the file is not in use by another application.</translation>
     <message>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Saves the changes and closes the window</translation>
-    </message>
-    <message>
-        <source>bez fondu</source>
-        <translation>no fund</translation>
     </message>
 </context>
 <context>
@@ -11204,7 +11196,7 @@ background-color: transparent;
         <translation>total days:</translation>
     </message>
     <message>
-        <source>hod.+SVT</source>
+        <source>hod.+SV</source>
         <translation>hrs+PH</translation>
     </message>
     <message>
@@ -11212,7 +11204,7 @@ background-color: transparent;
         <translation>total/month</translation>
     </message>
     <message>
-        <source>Prac.dní+SVT</source>
+        <source>Prac.dní+SV</source>
         <translation>Workdays+PH</translation>
     </message>
     <message>
@@ -11252,7 +11244,7 @@ background-color: transparent;
         <translation>L</translation>
     </message>
     <message>
-        <source>SVT</source>
+        <source>SV</source>
         <translation>PH</translation>
     </message>
     <message>
@@ -11564,8 +11556,8 @@ background-color: transparent;
         <translation>Overall</translation>
     </message>
     <message>
-        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
-        <translation>Balance at the end of the month, calculated from the settings (for print reports and exports); in the running month projected: the remaining days as planned</translation>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Monthly balance computed from the settings (for reports and exports)</translation>
     </message>
     <message>
         <source>Prenos</source>
@@ -11922,7 +11914,7 @@ Check that the file is not used by another application.</translation>
         <translation>holiday</translation>
     </message>
     <message>
-        <source>odpracované hod. + SVT</source>
+        <source>odpracované hod. + SV</source>
         <translation>worked hrs + PH</translation>
     </message>
     <message>
@@ -11934,11 +11926,11 @@ Check that the file is not used by another application.</translation>
         <translation>doctor</translation>
     </message>
     <message>
-        <source>odpracované hodiny + SVT + D + L</source>
+        <source>odpracované hodiny + SV + D + L</source>
         <translation>worked hours + PH + D + L</translation>
     </message>
     <message>
-        <source>predpísané prac. hodiny + SVT</source>
+        <source>predpísané prac. hodiny + SV</source>
         <translation>prescribed working hours + PH</translation>
     </message>
     <message>
@@ -12055,25 +12047,9 @@ Check that the file is not used by another application.</translation>
         <translation>attendance</translation>
     </message>
     <message>
-        <source>Exportovať zostavu do súboru XLSX</source>
-        <translation>Export the report to an XLSX file</translation>
-    </message>
-    <message>
-        <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
-        <translation>XLSX (*.xlsx);;XLS (*.xls);;All files (*)</translation>
-    </message>
-    <message>
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>attendance_card</translation>
-    </message>
-    <message>
-        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
-        <translation>The month is still running: the current balance runs to %1, the overall one assumes the remaining days as planned.</translation>
-    </message>
-    <message>
-        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
-        <translation>The month began today: the current balance has no day worked yet, the overall one assumes the month's days as planned.</translation>
     </message>
     <message>
         <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>

@@ -516,10 +516,6 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -1464,10 +1460,6 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
     </message>
     <message>
         <source>Uloží zmeny a zavrie okno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bez fondu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9469,7 +9461,7 @@ background-color: transparent;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9947,14 +9939,6 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

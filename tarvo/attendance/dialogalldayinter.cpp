@@ -54,7 +54,8 @@ void DialogAllDayInter::initGUI(const QMap<QString, ShiftRecord> &shifts, bool p
     m_shiftKeys.clear();
     m_funds->mUid = uid;
     m_funds->mMonth = uint(QDate::currentDate().year() * 100 + 12);
-    // The shifts of the edited day's weekday.
+    // The shifts of the edited day's weekday: today's listed another weekday's shift times,
+    // while the write takes the chosen number's shift of the edited day's weekday.
     const int dow = (day ? QDateTime::fromSecsSinceEpoch(day).date() : QDate::currentDate()).dayOfWeek();
     for (auto it = shifts.constBegin(); it != shifts.constEnd(); ++it) {
         const ShiftRecord &s = *it;
@@ -89,10 +90,8 @@ void DialogAllDayInter::interruptSelected(int index)
     m_funds->refresh();
     QColor colour;
     const QString text = m_funds->valueText(&colour);
-    // A type without a shown fund says so rather than leaving the caption without a value.
-    ui->label_fundStatus->setText(text.isEmpty() ? tr("bez fondu") : text);
-    ui->label_fundStatus->setEnabled(!text.isEmpty());
-    ui->label_fundStatus->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QLabel{color: %1;}\n").arg(colour.name()));
+    ui->label_fundStatus->setText(text);
+    ui->label_fundStatus->setStyleSheet(QStringLiteral("QLabel{color: %1;}\n").arg(colour.name()));
     ui->label_fs->setEnabled(!text.isEmpty());
 }
 

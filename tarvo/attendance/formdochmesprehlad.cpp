@@ -154,6 +154,9 @@ int tableWidth(QTableView *table)
 }
 } // namespace
 
+// Kept for a screen whole and readable at 960×600 and 1280×800 (the summary, the legend, the
+// filter bar and the elided person labels below): at a fixed layout the summary cut its figures
+// and the filter pushed the month and print controls out of the window.
 // The summary as wide as its figures, labels and tables need, so that it scrolls up and down
 // only: longer labels, more columns and longer times widen it and the day table gives way, down
 // to the day table's least width. On a screen too narrow for both, the balance tables scroll
@@ -317,7 +320,7 @@ QString FormDochMesPrehlad::popupRefusal(bool lockedDay) const
 
 void FormDochMesPrehlad::setPopupState(bool lockedDay)
 {
-    // The menu was disabled without a word why.
+    // The menu was disabled without a word why: its tool tip says it (a refusal says why).
     const QString why = popupRefusal(lockedDay);
     popupMenu->setEnabled(why.isEmpty());
     popupMenu->setToolTip(why);
@@ -421,7 +424,8 @@ void FormDochMesPrehlad::readViewSettings(qint8 *plusMonths, bool *hidePseudoInt
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     showReadiness = vars.value(QStringLiteral("GUI.showReadiness"), false).toBool();
     *hidePseudoInters = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
-    // A missing key reads as on, as the settings page shows it on a first start.
+    // A missing key reads as on, as the settings page shows it on a first start (read as off,
+    // the export wrote XLS under a setting the page showed on).
     exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
     attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
     ui->tableReadiness->setVisible(showReadiness);
@@ -646,7 +650,7 @@ void FormDochMesPrehlad::buildColorsLegend()
 void FormDochMesPrehlad::restrictGUI()
 {
     // A read-only administrator's buttons were hidden without a word why: offered disabled, the
-    // tool tip says what right is missing.
+    // tool tip says what right is missing (a refusal says why).
     if (curAdmin.status < 2) {
         for (QWidget *w : {static_cast<QWidget *>(ui->butEditGroup), static_cast<QWidget *>(ui->butEditPerson),
                            static_cast<QWidget *>(ui->butAddMulti)}) {
@@ -895,25 +899,6 @@ void FormDochMesPrehlad::showSaldo(const AttendanceSums &sums)
         saldoModel->setItem(0, 3, valueItem(secsToString(sumOf(sums, "saldo_c"))));
     }
     saldoModel->setItem(0, last, valueItem(secsToString(sumOf(sums, "saldo"))));
-    // Each figure says what it is, as its heading; in a running month also why "current" and
-    // "overall" differ.
-    const qint64 today = currentDayStart();
-    const bool running = attenModel->dateFrom <= today && today < attenModel->dateTo;
-    const QString runningText =
-        running ? QStringLiteral("\n")
-                      + (today > attenModel->dateFrom
-                             ? tr("Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.")
-                                   .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(tsPrevDayStart(today)).date(),
-                                                           QLocale::ShortFormat))
-                             : tr("Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá "
-                                  "dni mesiaca podľa plánu."))
-                : QString();
-    for (int c = 0; c <= last; ++c) {
-        QStandardItem *item = saldoModel->item(0, c);
-        const QString tip = saldoModel->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
-        if (item && !tip.isEmpty())
-            item->setToolTip(tip + (c == 1 || c == last ? runningText : QString()));
-    }
     for (int c = 0; c < last; ++c)
         ui->tableSaldo->resizeColumnToContents(c);
 }
@@ -1120,7 +1105,7 @@ void FormDochMesPrehlad::setMonthButtonsEnabled()
     const int idx = ui->comboMonth->currentIndex();
     ui->butNextMonth->setEnabled(idx > 0);
     ui->butPrevMonth->setEnabled(idx < ui->comboMonth->count() - 1);
-    // At the newest month: why there is no next one yet.
+    // At the newest month: why there is no next one yet (a refusal says why).
     ui->butNextMonth->setToolTip(idx > 0 ? tr("Ďalší mesiac")
                                          : tr("Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení "
                                               "Nastavenia → Program → „Vytvoriť dni dopredu pre“."));
@@ -1396,9 +1381,7 @@ void FormDochMesPrehlad::retranslateTables()
                                                {tr("Aktuálne"), tr("Saldo ku včerajšiemu dňu / na konci mesiaca")}};
         if (advancedOvertime)
             headers << qMakePair(tr("Preplatené"), QString()) << qMakePair(tr("Zrušené"), QString());
-        headers << qMakePair(tr("Celkové"),
-                             tr("Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); "
-                                "v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu"));
+        headers << qMakePair(tr("Celkové"), tr("Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)"));
         setHeaders(saldoModel, headers);
     }
     if (wtaModel)

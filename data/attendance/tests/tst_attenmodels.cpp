@@ -199,24 +199,6 @@ private slots:
         }
     }
 
-    // A night split by calendar day: the day after, with night hours and nothing worked, says
-    // why; a day with its own work keeps its night without a caption.
-    void nightOfTheDayBeforeIsCaptioned()
-    {
-        addDay(day, "entry, `leave`, total, work, night, fond", {79200, 108000, 28800, 28800, 7200, 28800});
-        addDay(day.addDays(1), "work, night, fond", {0, 21600, 0});
-        AttendanceSqlModel model;
-        model.uid = 1;
-        model.dateFrom = int(midnight(day));
-        model.dateTo = int(midnight(day.addDays(2)));
-        model.refresh();
-        QCOMPARE(model.rowCount(), 2);
-        const auto tip = [&](int row) { return model.index(row, AttendanceSqlModel::ColNight).data(Qt::ToolTipRole).toString(); };
-        QVERIFY(tip(0).isEmpty());
-        QVERIFY2(tip(1).contains(QStringLiteral("kalendárnych dní")), qPrintable(tip(1)));
-        QCOMPARE(model.index(1, AttendanceSqlModel::ColNight).data().toString(), QStringLiteral("06:00"));
-    }
-
     void dayRowColours()
     {
         const QDate past = QDate::currentDate().addDays(-3);

@@ -673,30 +673,6 @@ private slots:
         }
     }
 
-    // The balance figures say what each is; in the running month also why "current" and
-    // "overall" differ.
-    void saldoFiguresSayWhatTheyAre()
-    {
-        RecordingUiServices ui;
-        const QDate today = QDate::currentDate();
-        QVariantMap running = marchOfEva;
-        running.insert(QStringLiteral("month"), today.toString(QStringLiteral("MM / yyyy")));
-        for (const QVariantMap &filter : {marchOfEva, running}) {
-            auto form = makeForm(filter);
-            auto *saldo = form->findChild<QTableView *>(QStringLiteral("tableSaldo"));
-            QAbstractItemModel *m = saldo->model();
-            const int last = m->columnCount() - 1;
-            const bool isRunning = filter.value(QStringLiteral("month")) != marchOfEva.value(QStringLiteral("month"));
-            for (int c : {0, 1, last}) {
-                const QString heading = m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
-                const QString tip = m->index(0, c).data(Qt::ToolTipRole).toString();
-                QVERIFY(!heading.isEmpty());
-                QVERIFY2(tip.startsWith(heading), qPrintable(tip));
-                QCOMPARE(tip.contains(QLatin1Char('\n')), isRunning && c != 0);
-            }
-        }
-    }
-
     // A day that refuses the readiness leaves the other selected days as they were.
     void readinessAllOrNone()
     {
@@ -1348,8 +1324,8 @@ private slots:
         }
         QCOMPARE(booked(), overview);
         QCOMPARE(said, (QStringList{QStringLiteral("Deň 01.03.2024 je sviatok - celodenné prerušenie by nič nezapísalo!"),
-                                    QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1"),
-                                    QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1")}));
+                                    QStringLiteral("Deň 02.03.2024 je voľný deň - celodenné prerušenie by nič nezapísalo!"),
+                                    QStringLiteral("Deň 03.03.2024 je voľný deň - celodenné prerušenie by nič nezapísalo!")}));
 
         // Leave on the holiday alone: nothing to book, nothing to check; the holiday is named.
         const int calculations = int(calc.size());
