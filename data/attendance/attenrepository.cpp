@@ -53,7 +53,8 @@ bool AttenRepository::setDayChecked(const QString &ids)
     }
     if (q.numRowsAffected() > 0)
         return true;
-    // Rows already checked change nothing and are no failure; only locked or missing rows are.
+    // Rows already checked change nothing and are no failure; only locked or missing rows are. (A
+    // day checked meanwhile by another administrator was reported as a failed operation.)
     const QString check = QStringLiteral("SELECT 1 FROM atten WHERE id IN (%1) AND `lock` = 0 AND checked = 1 LIMIT 1")
                               .arg(idPlaceholders(list.size()));
     q.prepare(check);

@@ -389,6 +389,8 @@ void DailyChart::mouseMoveEvent(QMouseEvent *event)
     m_cursorLabel->setPlainText(secsToStringWrapped(m_cursorTime));
 }
 
+// The day's 1460 px scaled into a narrower view (the cursor then maps through the scene): at a
+// 960 px window the day dialog cut the chart's afternoon off, out of reach.
 void DailyChart::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
@@ -416,7 +418,8 @@ DailyChartMain::DailyChartMain(QWidget *parent)
     m_colorsList->setMovement(QListView::Static);
     m_colorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_colorsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The legend wraps into a second row on narrow dialogs.
+    // The legend wraps into a second row on narrow dialogs: in one row a 960 px window hid the
+    // types beyond its width, out of reach for drawing.
     m_colorsList->setWrapping(true);
     m_colorsList->setResizeMode(QListView::Adjust);
     m_colorsList->setMinimumSize(0, 52);

@@ -176,6 +176,9 @@ DialogAtten::~DialogAtten()
     delete ui;
 }
 
+// The fits below keep the dialog whole and readable in a 960×600 window: the day row's columns,
+// the month strip, the panels on a second row and the dialog within the screen, with the content
+// scrolling.
 void DialogAtten::fitDayRow()
 {
     QTableView *table = ui->tableAtten;
@@ -895,6 +898,8 @@ void DialogAtten::refreshDays()
             foreground = QColor(QStringLiteral("#cccccc"));
         else if (r.dow >= 1 && (freeRefDays & 0xff & (1u << (r.dow - 1))))
             foreground = QColor(QStringLiteral("gray"));
+        // 11 pt, and `fitCalendar` smaller still: at 15 pt a month's strip left days out of reach
+        // in a 960×600 window.
         QFont font(QStringLiteral("Arial"), 11);
         font.setWeight(r.hid ? QFont::Bold : QFont::Weight(570));
         if (r.hid)
@@ -984,7 +989,8 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit changeLastCalc(LastCalcInter, iid);
     loadInterInfo();
-    // The whole-day interruption reads the type's duration mode and saldo flag from these.
+    // The whole-day interruption reads the type's duration mode and saldo flag from these (the
+    // ones read at opening gave the edited type's old length).
     DBHelper::loadInterruptAttributes(interAttributes);
     refreshData();
     QApplication::restoreOverrideCursor();
@@ -995,7 +1001,7 @@ void DialogAtten::restrictGUI()
     const int lock = dayValue("lock").toInt();
     const bool editable = lock == 0 && ProgramState::state() == ProgramState::Normal && curAdmin.status >= 2;
     // A checked or approved month freezes its days as a locked one does: the dialog says so (it
-    // hid the editing controls without a word).
+    // hid the editing controls without a word; a refusal says why).
     m_closureNote->setVisible(lock != 0);
     if (lock != 0) {
         const int state = lock >= ClosureStates::Blocked ? ClosureStates::Blocked : qMin(lock, ClosureStates::Locked);
@@ -1140,6 +1146,8 @@ void DialogAtten::on_butAddEnt_clicked()
     dialog.setDayNote(ui->labNote->text());
     dialog.setNoRequest(onlyRequest);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // Now's clock time on the shown day: now + day - midnight is an hour off it on a 23- or
+    // 25-hour day.
     dialog.initGUI(true, 0, 0, -1, int(tsFromWallClock(day, tsTimeOfDay(uint(now)))), false);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -1498,7 +1506,8 @@ void DialogAtten::on_butAddInt_clicked()
 
 void DialogAtten::on_newInterRequest(int time, int iid)
 {
-    // The chart's time is a wall-clock offset from the day's midnight.
+    // The chart's time is a wall-clock offset from the day's midnight: day + time is an hour off
+    // its clock time after the change on a 23- or 25-hour day.
     auto *dialog = new DialogAttenEditEntDnd(uid, uint(iid), int(tsFromWallClock(day, time)), this);
     dialog->setWindowTitle(tr("Vložiť prístup - %1").arg(interNames.value(uint(iid))));
     if (forceNote) {
@@ -1616,6 +1625,7 @@ void DialogAtten::makeUDShift()
 }
 
 // The day's shift and its locked plan row in one transaction; the day waits for recalculation.
+// (A failed plan row left the day marked with a shift it had no plan for.)
 void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
 {
     if (Tarvo::debugLevel())
@@ -1653,6 +1663,7 @@ void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
         db.rollback();
         return;
     }
+    // The plan just written: `refreshModels` alone shows the plan read before.
     loadPlan();
     refreshModels();
     askCalculation(day, true);
@@ -1711,7 +1722,8 @@ void DialogAtten::refreshRequests()
                                         {QStringLiteral("end"), end},
                                         {QStringLiteral("tooltip"), tip}});
     }
-    // Up to three rows; at least their header, rows and scroll bar in the program's style.
+    // Up to three rows; at least their header, rows and scroll bar in the program's style (22 px
+    // rows cut the rows of the style sheet's font, a table unreadable at 960×600).
     QTableView *table = ui->tableRequests;
     const int shown = qMin(rows, 3);
     int needed = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth()
@@ -1746,7 +1758,8 @@ void DialogAtten::on_tableRequests_customContextMenuRequested(const QPoint &pos)
     const QString status
         = requestsModel->QSqlQueryModel::data(requestsModel->index(current.row(), RequestsModel::ColStatus)).toString();
     // Only a new request can be closed here, by an administrator who may decide it: the menu
-    // offered a read-only administrator the decisions.
+    // offered a read-only administrator the decisions. A refusal says why: the actions are
+    // disabled with the reason as their tool tip.
     if (status != QLatin1String("N"))
         return;
     RequestsRepository rules;
@@ -1789,7 +1802,8 @@ void DialogAtten::closeSelectedRequest(QChar act)
     const RequestCloser::Result result = closer.close(selectedRequestId, act, curAdminId, options);
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
-    // The request is this person's; its first day may lie before the shown day.
+    // The request is this person's; its first day may lie before the shown day. (The mark alone
+    // left the dialog and its opener on the figures before the decision until a later run.)
     if (result == RequestCloser::Closed && closer.changedUid() == uid)
         askCalculation(closer.changedFrom(), true);
 }

@@ -135,7 +135,8 @@ void DialogAttenEditEnt::initGUI(bool registrationMode, uint recordId, uint iid,
     } else {
         ui->butDelete->setVisible(false);
     }
-    // The wall-clock time of day, also after a clock change.
+    // The wall-clock time of day, also after a clock change: time - midnight read an hour off
+    // it on a 23- or 25-hour day, and saved so the passage moved by the hour.
     ui->editTime->setText(secsToString(qint64(tsTimeOfDay(m_time)) + tsDayStart(m_time) - m_dayStart));
     ui->dateEdit->setDate(QDateTime::fromSecsSinceEpoch(m_time).date());
     ui->panelDate->setVisible(showPersonAndDate);

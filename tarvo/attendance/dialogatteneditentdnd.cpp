@@ -38,7 +38,9 @@ DialogAttenEditEntDnd::~DialogAttenEditEntDnd()
 void DialogAttenEditEntDnd::initTime()
 {
     ui->editTime->setValidator(new TimeValidator(this));
-    // The wall clock of the day, also after a clock change.
+    // The wall clock of the day, also after a clock change: time - midnight showed, and stepped
+    // to, times an hour off the passage's own on a 23- or 25-hour day. The skipped and doubled
+    // hours come from the zone's rules (a time of 23:00-23:59 on the spring day stays on its day).
     ui->editTime->setText(secsToString(qint64(tsTimeOfDay(uint(m_time))) + tsDayStart(uint(m_time)) - m_dayStart));
     ui->editTime->setCursorPosition(4);
 }

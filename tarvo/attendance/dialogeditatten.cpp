@@ -66,7 +66,8 @@ void DialogEditAtten::init()
     ui->tableAtten->setColumnHidden(1, true);
     // The day as wide as its texts, arrival and departure sharing the rest of the table's view
     // alike: halves of the table's width at this point (before the dialog's layout, without its
-    // scroll bar) pushed the departure column out of sight at 1280x800.
+    // scroll bar) pushed the departure column out of sight at 1280x800 (kept: a screen whole
+    // and readable).
     QHeaderView *header = ui->tableAtten->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);

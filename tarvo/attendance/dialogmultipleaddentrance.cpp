@@ -180,7 +180,7 @@ void DialogMultipleAddEntrance::on_butSave_clicked()
         for (const QModelIndex &dayIndex : days) {
             const QDate date(m_month.year(), m_month.month(), dayIndex.row() + 1);
             const qint64 midnight = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-            // A locked (closed) day takes no passage.
+            // A locked (closed) day takes no passage: a passage added to a closed month changed it.
             lock.addBindValue(uid);
             lock.addBindValue(midnight);
             if (lock.exec() && lock.next() && lock.value(0).toUInt() != 0) {

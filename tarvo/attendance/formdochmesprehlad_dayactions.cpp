@@ -50,6 +50,8 @@ QList<uint> FormDochMesPrehlad::selectedDays() const
     const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
     for (const QModelIndex &idx : rows) {
         const QSqlRecord r = attenModel->record(idx.row());
+        // A locked day takes no plan row: its month is closed, and a change reached it through the
+        // plan.
         if (!r.value(QStringLiteral("lock")).toBool())
             days << r.value(QStringLiteral("day")).toUInt();
     }
@@ -442,7 +444,8 @@ void FormDochMesPrehlad::on_butAddMulti_clicked()
     for (const EditAttenItem &item : dialog->items()) {
         if (item.value.isNull())
             continue;
-        // The entered time is one of the day's wall clock.
+        // The entered time is one of the day's wall clock: the day's date-time plus the seconds
+        // put the passage an hour off it after the change on a 23- or 25-hour day.
         const qint64 at = tsFromWallClock(item.day.toSecsSinceEpoch(), timeStringToSecs(item.value.toString()));
         directions << (item.entry == work ? 1 : 0);
         dates << at;
@@ -477,7 +480,8 @@ void FormDochMesPrehlad::on_butAddMulti_clicked()
     q.addBindValue(directions);
     q.addBindValue(dates);
     q.addBindValue(aids);
-    // The whole batch or nothing.
+    // The whole batch or nothing: a failed batch kept the passages before the failing one, and
+    // with no recalculation after a failure they stood uncalculated.
     const bool ok = db.transaction() && q.execBatch() && db.commit();
     if (!ok) {
         qCritical().noquote() << "FormDochMesPrehlad::on_butAddMulti_clicked() - SQL ERROR:"
@@ -587,7 +591,8 @@ void FormDochMesPrehlad::setAttenWta()
     int changed = 0;
     bool failed = false;
     {
-        // The selected days are filled together or not at all.
+        // The selected days are filled together or not at all: a failed row was only logged, and
+        // the others were written and calculated as if all were.
         QMutexLocker lock(&mutex);
         QSqlDatabase db = QSqlDatabase::database();
         failed = !db.transaction();
@@ -734,7 +739,8 @@ FormDochMesPrehlad::AllDayBooking FormDochMesPrehlad::bookAllDays(QSqlDatabase &
             continue;
         }
         const int begin = choice.durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
-        // The start is a time of the day's wall clock.
+        // The start is a time of the day's wall clock: day + begin lay an hour off the plan window
+        // after the change on a 23- or 25-hour day.
         const uint from = uint(tsFromWallClock(d.day, qMax(begin, 0)));
         booking.intervals << QVariantMap{{QStringLiteral("iid"), choice.iid}, {QStringLiteral("uid"), uid},
                                          {QStringLiteral("del"), 0},          {QStringLiteral("man"), 1},
