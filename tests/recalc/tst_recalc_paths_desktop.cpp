@@ -562,24 +562,52 @@ Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const
     return changed ? out : Steps();
 }
 
-// `askable`: types the case makes requestable.
+Step requestType(quint32 iid);
+
+// Set by a path that enters by hand what the case enters by passages.
+bool g_enteredByHand = false;
+
+// `askable`: types the case makes requestable. An absence begun by a departure on its type at
+// midnight is asked for over its days, up to the day before the next arrival; a type that cannot
+// be asked for is made requestable in the types' codebook first.
 Steps requests(const Steps &steps, const QString &history, QString *why, const QSet<quint32> &askable = {})
 {
     Steps out;
     bool changed = false;
-    for (const Step &s : steps) {
-        if ((s.kind == Step::AllDay || s.kind == Step::Request) && (requestable(s.iid) || askable.contains(s.iid))) {
-            out << requestInTab(s, history);
-            changed = true;
-        } else if (s.kind == Step::AllDay || s.kind == Step::Request) {
-            *why = QStringLiteral("its interruption type cannot be asked for (no request type)");
-            return {};
-        } else if (s.kind == Step::Passage && s.direction == 0 && s.iid != 1 && s.time == QLatin1String("00:00")) {
-            *why = QStringLiteral("its absence is begun by a passage on a type that cannot be asked for");
-            return {};
-        } else {
-            out << s;
+    QSet<quint32> madeAskable = askable;
+    const auto ask = [&](const Step &leave) {
+        if (!requestable(leave.iid) && !madeAskable.contains(leave.iid)) {
+            out << requestType(leave.iid);
+            madeAskable << leave.iid;
         }
+        out << requestInTab(leave, history);
+        changed = true;
+    };
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &s = steps.at(i);
+        if (s.kind == Step::AllDay || s.kind == Step::Request) {
+            ask(s);
+            continue;
+        }
+        if (s.kind == Step::Passage && s.direction == 0 && s.iid != 1 && s.time == QLatin1String("00:00")) {
+            const auto back = std::find_if(steps.begin() + i + 1, steps.end(), [&s](const Step &n) {
+                return n.kind == Step::Passage && n.uid == s.uid && n.direction == 1 && n.day > s.day;
+            });
+            if (back == steps.end()) {
+                *why = QStringLiteral("its absence begun by a passage has no end to ask for");
+                return {};
+            }
+            Step leave;
+            leave.kind = Step::Request;
+            leave.uid = s.uid;
+            leave.iid = s.iid;
+            leave.day = s.day;
+            leave.last = back->day.addDays(-1);
+            ask(leave);
+            g_enteredByHand = true;
+            continue;
+        }
+        out << s;
     }
     if (!changed)
         *why = QStringLiteral("the case holds no leave: passages only");
@@ -831,10 +859,11 @@ void TestRecalcPathsDesktop::runPerson(const Path &path, bool manualMark)
 {
     QFETCH(Steps, steps);
     QString why;
+    g_enteredByHand = false;
     const Steps entered = path(steps, &why);
     if (entered.isEmpty())
         QSKIP(qPrintable(QStringLiteral("not expressible: ") + why));
-    HandCases::checkPersonCase(g_plugin, entered, manualMark);
+    HandCases::checkPersonCase(g_plugin, entered, manualMark && !g_enteredByHand);
 }
 
 void TestRecalcPathsDesktop::runTrip(const Path &path)
