@@ -369,6 +369,32 @@ inline QHash<QString, Builder> builders()
         for (QDate d(2024, 1, 24); d <= QDate(2024, 2, 9); d = d.addDays(1))
             manualAdr(s.db, sick.iid, d.toString(Qt::ISODate) + QStringLiteral(" 00:00"), hm(8));
     };
+    // Sick leave begun by a departure on its type at midnight on Thursday 5 March 2026, over the
+    // weekend and the holiday of Monday 9th; back on Tuesday 10th, or not yet back on the 12th.
+    const auto sickFromMidnight = [](Setup &s, bool back) {
+        baseStore(s.db, "2026-03-01");
+        s.today = QStringLiteral("2026-03-12");
+        InterruptAttributes sick;
+        sick.iid = 15;
+        sick.saldo = true;
+        sick.next = true;
+        sick.weekend = true;
+        sick.shortcut = QStringLiteral("PN");
+        s.db.interTable.insert(sick.iid, sick);
+        HolidayRecord h;
+        h.hid = 9;
+        h.date = day("2026-03-09");
+        h.freeDay = true;
+        h.rid = 1;
+        s.db.holidays << h;
+        out(s.db, "2026-03-05 00:00", sick.iid);
+        if (back) {
+            in(s.db, "2026-03-10 08:00");
+            out(s.db, "2026-03-10 16:00");
+        }
+    };
+    b["sick leave from midnight, back"] = [sickFromMidnight](Setup &s) { sickFromMidnight(s, true); };
+    b["sick leave from midnight, not back"] = [sickFromMidnight](Setup &s) { sickFromMidnight(s, false); };
     // A whole-day vacation entered by hand from 08:00 and half an hour of passages in it.
     const auto workInVacation = [](Setup &s, const QString &from, const QString &to) {
         baseStore(s.db, "2024-02-01");

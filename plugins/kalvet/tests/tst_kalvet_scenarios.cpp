@@ -152,6 +152,21 @@ void TestKalvetScenarios::dayRecords_data()
                                                             << "work=27000 night=27000 lunch=1800" << "M [O 00:30] [L 01:00] ";
     QTest::newRow("the next night without it") << "night, row from midnight" << "2024-02-06"
                                                 << "work=27000 night=27000 lunch=1800" << "[O 00:30] ";
+    // Sick leave continuing from a departure at midnight, running over free days: the working
+    // days hold it, the weekend and the holiday take no hours (as whole-day entries of those days
+    // take none), whether the person is back or the leave runs on to today.
+    for (const char *scenario : {"sick leave from midnight, back", "sick leave from midnight, not back"}) {
+        const QByteArray name(scenario);
+        QTest::newRow((name + ", Friday").constData()) << scenario << "2026-03-06" << "total=28800 work=0 diff=0" << "[PN 08:00] ";
+        QTest::newRow((name + ", Saturday").constData()) << scenario << "2026-03-07" << "freeDay=1 total=0 diff=0" << "";
+        QTest::newRow((name + ", Sunday").constData()) << scenario << "2026-03-08" << "freeDay=1 total=0 diff=0" << "";
+        QTest::newRow((name + ", the holiday").constData()) << scenario << "2026-03-09" << "hid=9 freeDay=1 total=0 diff=0" << "";
+    }
+    QTest::newRow("sick leave from midnight, back on Tuesday") << "sick leave from midnight, back" << "2026-03-10"
+                                                               << "total=28800 work=28800 diff=0" << "";
+    QTest::newRow("sick leave from midnight, Tuesday still on it") << "sick leave from midnight, not back"
+                                                                   << "2026-03-10" << "total=28800 work=0 diff=0"
+                                                                   << "[PN 08:00] ";
     // Passages from the very start of a whole-day vacation entered by hand: the work is no
     // correction of the vacation, both stand as when the work starts later (the vacation moves
     // off the second the work took).
