@@ -12047,11 +12047,6 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Anwesenheit</translation>
     </message>
     <message>
-        <source>dochadzkova_karta</source>
-        <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
-        <translation>Anwesenheitskarte</translation>
-    </message>
-    <message>
         <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>
         <translation>Sie haben nur Leserechte: Sie können die Anwesenheit nicht ändern.</translation>
     </message>

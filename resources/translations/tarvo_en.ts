@@ -12047,11 +12047,6 @@ Check that the file is not used by another application.</translation>
         <translation>attendance</translation>
     </message>
     <message>
-        <source>dochadzkova_karta</source>
-        <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
-        <translation>attendance_card</translation>
-    </message>
-    <message>
         <source>Máte len právo na čítanie: dochádzku nemôžete upravovať.</source>
         <translation>You have read access only: you cannot change the attendance.</translation>
     </message>

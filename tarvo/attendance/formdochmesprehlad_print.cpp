@@ -42,6 +42,8 @@ void FormDochMesPrehlad::initFakeAtten()
     fakeAtten->setFreeDaysInWeek(static_cast<uchar>(vars.value(QStringLiteral("freeRefDays"), 96).toUInt()), true);
 }
 
+// The print's rows and sums are the shared card's: the closure and the web print the same card,
+// so that the screen, the print and the closure's cards give one figure.
 QList<QVariantMap> FormDochMesPrehlad::printRows() const
 {
     return m_card->dayLists.value(0);
@@ -102,15 +104,7 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     const QString title = tr("Tlač");
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
-        // The card's file named in the program's language, after the person and the month.
-        const int row = ui->comboPerson->currentIndex();
-        const uint pid = row >= 0 ? peopleModel->record(row).value(QStringLiteral("pid")).toUInt() : 0;
-        const QDate month = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
-        //: file name of the attendance card, without its person, month and extension
-        const QString proposal = QStringLiteral("%1_%2_%3.pdf")
-                                     .arg(tr("dochadzkova_karta"), QStringLiteral("%1").arg(pid, 4, 10, QLatin1Char('0')),
-                                          month.toString(QStringLiteral("MMyyyy")));
-        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), proposal,
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QString(),
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty()) {
             ui->tbutPrint->setEnabled(true);

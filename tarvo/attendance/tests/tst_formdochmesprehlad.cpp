@@ -891,8 +891,6 @@ private slots:
         QVERIFY(ui.texts().isEmpty());
         QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QVERIFY(!ui.saveStartPaths.isEmpty());
-        // The file proposed after the person and the month.
-        QCOMPARE(QFileInfo(ui.saveStartPaths.last()).fileName(), QStringLiteral("dochadzkova_karta_0007_032024.pdf"));
         for (const QString &start : qAsConst(ui.saveStartPaths))
             QVERIFY2(QDir::isAbsolutePath(start) && !start.startsWith(QDir::currentPath() + QLatin1Char('/')),
                      qPrintable(start));
