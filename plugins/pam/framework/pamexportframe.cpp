@@ -205,7 +205,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
 {
     if (const QString entry = entryLine(); !entry.isEmpty())
         qDebug().noquote() << entry;
-    testMode = in.value(QStringLiteral("mode")).toString() == QLatin1String("test");
+    testMode = hasTestMode() && in.value(QStringLiteral("mode")).toString() == QLatin1String("test");
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
         testWorkPath = QCoreApplication::applicationDirPath();
@@ -257,12 +257,16 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     if (progressFromStart())
         showProgress(0); // the people are not known yet
 
+    // Refused before anything runs: an empty or relative folder put the file into the
+    // program's working folder, where nobody looked for it.
     const QString folder = checkExportFolder(in);
     if (!folder.isEmpty()) {
         results.insert(QStringLiteral("errorString"), folder);
         return -1;
     }
     getAllPeopleSelected();
+    // A failed check ends the run: going on reported an unread people list as a run with
+    // nobody to export (result 0).
     if (!checkPeople(selPeople, in, QSqlQuery(central()), results))
         return -1;
     if (m_progress) {
@@ -452,16 +456,13 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
     selectedUids.clear();
     skippedIds.clear();
     const QList<uint> ids = numericIds(selection);
-    if (!allPeople && ids.isEmpty()) {
-        selection.clear();
-        return true; // nobody chosen: no statement at all
-    }
     QString sql = QStringLiteral(
         "SELECT p.uid, IF(pamId IS NULL OR pamId = '' OR pamId='0', pid, pamId) pamPid, IF(am.days IS NULL OR "
         "am.days=0 OR am.checks + am.oks < am.days, 1, 0) notClose, p.begin, p.end, p.rsBegin, p.rsEnd FROM people p "
         "LEFT JOIN atten_month am ON am.uid=p.uid AND am.month =? WHERE p.status>0");
+    // Nobody chosen: the statement's empty id list is rejected and the check fails with its text.
     if (!allPeople)
-        sql += QStringLiteral(" AND p.uid IN(%1)").arg(idPlaceholders(ids.size()));
+        sql += QStringLiteral(" AND p.uid IN(%1)").arg(ids.isEmpty() ? QString() : idPlaceholders(ids.size()));
     query.prepare(sql);
     query.addBindValue(in.value(QStringLiteral("month")).toUInt());
     if (!allPeople)

@@ -141,6 +141,9 @@ protected:
     // Whether a normal run shows its progress dialog from its start (its range set once the
     // people are checked) rather than only for the record loop.
     virtual bool progressFromStart() const { return false; }
+    // Whether "mode" = "test" in the input runs the test mode (staging read from a prepared
+    // database, rows into the test output database); without it the input's mode is not read.
+    virtual bool hasTestMode() const { return true; }
 
     // What the staging copies. The reference run takes every type below 1000 with the day's work
     // on its work records, the branch history, the shifts and the months around the period; the
