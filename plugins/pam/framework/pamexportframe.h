@@ -86,13 +86,13 @@ public:
     double getItemSummary(QSqlQuery query, int item, int uid);
     QMap<int, double> getItemDaily(QSqlQuery query, int item, int uid);
 
-    // The person's standby by calendar day over the period (the night before its first day
-    // included, the part of its last night past the period left out; booked per record, a standby
-    // across midnight at the month's end went wholly to the month it began in): each calendar
-    // day's midnight with its standby and worked standby in seconds, read from the staged day rows that meet
+    // The person's standby by calendar day over the period (the night before its first day included,
+    // the part of its last night past the period left out; booked per record, a standby across
+    // midnight at the month's end went wholly to the month it began in): each calendar day's midnight
+    // with its standby and worked standby in seconds, read from the staged day rows that meet
     // `condition` ("AND ..." on the day table) and the staged work records; nothing (logged under
-    // `method`) when they cannot be read. `hours` (when given) gets each such day's whole hours,
-    // the days of one standby adding up to the whole hours of its span.
+    // `method`) when they cannot be read. `hours` (when given) gets each such day's whole hours, the
+    // days of one standby adding up to the whole hours of its span.
     QMap<qint64, StandbyDay> standbyDays(uint uid, const QString &condition = QString(),
                                          const char *method = "standbyDays()", QMap<qint64, qint64> *hours = nullptr);
     // The day of month and of week of a midnight.
