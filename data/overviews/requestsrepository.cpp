@@ -213,6 +213,7 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
                 continue;
             return r;
         }
+        // A new or moved request over a locked day wrote a request into the locked month.
         const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to);
         if (locked != 0) {
             db.rollback();
