@@ -106,7 +106,9 @@ void FormOverview::init()
 
     // Funds, requests, e-mail queue; each of the first two with a funds repository of its own.
     addTab(new FormOverviewFunds(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, this));
-    addTab(new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, this));
+    auto *requests = new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, this);
+    connect(requests, &FormOverviewRequests::sigCalculateFrom, this, &FormOverview::sigCalculateFrom);
+    addTab(requests);
     addTab(new FormOverviewEmails(nullptr));
     // The tab made current takes the filter as it is now (and reloads): a tab switched to kept
     // the filter of its last time current, December's fund moves under a January filter.

@@ -25,6 +25,8 @@ public:
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
+    // From the requests tab: recalculate the person from that day.
+    void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
 
 public slots:
     void init();

@@ -215,6 +215,10 @@ void FormOverviewRequests::closeRequest(QChar act)
     const RequestCloser::Result result = closer.close(m_selectedId, act, curAdmin.aid, RequestCloser::Options());
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         applyFilter();
+    // The person recalculated from the request's first day at once: with the periodic
+    // calculation off (its default) the decided leave stayed out of the figures.
+    if (result == RequestCloser::Closed && closer.changedUid())
+        emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }
 
 void FormOverviewRequests::on_butXls_clicked()

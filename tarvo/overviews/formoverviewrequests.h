@@ -24,6 +24,10 @@ public:
     RequestsRepository *repository() const { return m_repository; }
     quint32 selectedId() const { return m_selectedId; }
 
+signals:
+    // A closed request changed the person's attendance from that day on.
+    void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
+
 public slots:
     void applyFilter() override;
     void restrictGUI() override;

@@ -20,6 +20,8 @@ void registerOverviewScreens()
         auto *form = new FormOverview(host->kalvetPlugin(), host->hostWidget(), saved);
         QObject::connect(form, &FormOverview::filterChanged, host->hostWidget(),
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
+        QObject::connect(form, &FormOverview::sigCalculateFrom, host->hostWidget(),
+                         [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
         QObject::connect(host->hostSignals(), &ScreenHostSignals::calculationActiveChanged, form, [form](bool active) {
             if (!active)
                 form->calculationEnded();

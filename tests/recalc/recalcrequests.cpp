@@ -9,7 +9,6 @@
 #include "programstate.h"
 #include "requestsmodel.h"
 #include "requestsrepository.h"
-#include "timehelpers.h"
 #include "uiservices.h"
 
 #include <QApplication>
@@ -65,6 +64,9 @@ bool closeInTab(IKalvetPlugin *plugin, quint32 rid, QChar act, QList<Mark> &mark
     RecordingUiServices ui;
     std::unique_ptr<FundsRepository> funds(plugin->newFundsRepository(true, nullptr));
     FormOverviewRequests tab(funds.get());
+    // What the overview passes on to the main window.
+    QObject::connect(&tab, &FormOverviewRequests::sigCalculateFrom, &tab,
+                     [&marks](uint uid, uint day, bool) { marks << Mark{uid, day}; });
     const QDate from = QDateTime::fromSecsSinceEpoch(rec.from).date();
     tab.setFilter({{QStringLiteral("person"), rec.uid},
                    {QStringLiteral("dateFrom"), from.addDays(-1).toString(QStringLiteral("yyyyMMdd"))},
@@ -118,9 +120,6 @@ bool closeInTab(IKalvetPlugin *plugin, quint32 rid, QChar act, QList<Mark> &mark
         *why = QStringLiteral("request %1 not closed: %2").arg(rid).arg(texts.join(QStringLiteral("; ")));
         return false;
     }
-    // The periodic calculation takes the person from the mark the close wrote (the day before).
-    if ((rec.type & 1) && act != QLatin1Char('D'))
-        marks << Mark{rec.uid, tsDayStart(rec.from)};
     return true;
 }
 

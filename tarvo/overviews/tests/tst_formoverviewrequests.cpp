@@ -141,12 +141,10 @@ void TestFormOverviewRequests::closeFlows()
     tab.setFilter(period());
     QCOMPARE(tab.model()->rowCount(), 3);
     QVERIFY(!tab.findChild<QPushButton *>("butAdd")->isHidden());
-    // Approving and cancelling write or remove the leave: the person is marked for the periodic
-    // calculation from its first day (his mark on the day before); a denial changes no attendance.
-    const qint64 unmarked = QDate(2030, 1, 1).startOfDay().toSecsSinceEpoch();
-    const qint64 fromFirstDay = QDate(2026, 5, 31).startOfDay().toSecsSinceEpoch();
-    const QString mark = QStringLiteral("SELECT lastCalc FROM people WHERE uid = 1");
-    QVERIFY(TestDb::exec(m_db, QStringLiteral("UPDATE people SET lastCalc = %1 WHERE uid = 1").arg(unmarked)));
+    // Approving and cancelling write or remove the leave: the person is recalculated from its
+    // first day; a denial changes no attendance.
+    QSignalSpy calculate(&tab, &FormOverviewRequests::sigCalculateFrom);
+    const QVariantList fromFirstDay{1u, uint(QDate(2026, 6, 1).startOfDay().toSecsSinceEpoch()), true};
 
     // Approval without a statement; the e-mail list is prefilled with the recipients.
     select(tab, approved);
@@ -162,8 +160,8 @@ void TestFormOverviewRequests::closeFlows()
     QCOMPARE(ui.messages.last().text, QStringLiteral("Žiadanka bola potvrdená."));
     QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(approved)) > 0);
     QCOMPARE(scalar(QStringLiteral("SELECT aid FROM requests WHERE rid = %1").arg(approved)), 5);
-    QCOMPARE(scalar(mark), fromFirstDay);
-    QVERIFY(TestDb::exec(m_db, QStringLiteral("UPDATE people SET lastCalc = %1 WHERE uid = 1").arg(unmarked)));
+    QCOMPARE(calculate.count(), 1);
+    QCOMPARE(calculate.last(), fromFirstDay);
 
     // Denying needs a statement: an empty one is refused and the dialog opens again.
     select(tab, other);
@@ -184,7 +182,7 @@ void TestFormOverviewRequests::closeFlows()
                                       "Žiadanka bola zamietnutá."}));
     QCOMPARE(status(other), QStringLiteral("D"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(other)), 0);
-    QCOMPARE(scalar(mark), unmarked);
+    QCOMPARE(calculate.count(), 1);
 
     // The approved request is cancelled with a statement: its attendance data goes.
     ui.clear();
@@ -201,7 +199,8 @@ void TestFormOverviewRequests::closeFlows()
     QCOMPARE(ui.texts().last(), QStringLiteral("Žiadanka bola stornovaná."));
     QCOMPARE(status(approved), QStringLiteral("S"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(approved)), 0);
-    QCOMPARE(scalar(mark), fromFirstDay);
+    QCOMPARE(calculate.count(), 2);
+    QCOMPARE(calculate.last(), fromFirstDay);
 
     // Closed requests cannot be closed again; a declined confirmation changes nothing.
     ui.clear();

@@ -125,6 +125,16 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     form->refreshData();
     QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
 
+    // A request closed in the requests tab reaches the window's recalculation: the person's
+    // mark moves back to the day before the request's first day.
+    auto *requests = qobject_cast<FormOverviewRequests *>(form->tabs.at(1));
+    QVERIFY(requests);
+    QVERIFY(TestDb::exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() WHERE uid = 1"));
+    const uint first = uint(QDate(2026, 2, 2).startOfDay().toSecsSinceEpoch());
+    emit requests->sigCalculateFrom(1, first, false);
+    QCOMPARE(TestDb::scalar(db, "SELECT lastCalc FROM people WHERE uid = 1"),
+             QDate(2026, 2, 1).startOfDay().toSecsSinceEpoch());
+
     // Opened again, the screen shows the last filter (the picture under a Slovak desktop).
     const SlovakDesktop slovak(qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT"));
     window.gotoGuiState(GuiHome);
