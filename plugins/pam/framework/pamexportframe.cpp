@@ -456,13 +456,18 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
     selectedUids.clear();
     skippedIds.clear();
     const QList<uint> ids = numericIds(selection);
+    // Nobody chosen: no statement at all. An empty id list is an SQL syntax error, shown to the
+    // clerk as an internal fault instead of an empty selection.
+    if (!allPeople && ids.isEmpty()) {
+        selection.clear();
+        return true;
+    }
     QString sql = QStringLiteral(
         "SELECT p.uid, IF(pamId IS NULL OR pamId = '' OR pamId='0', pid, pamId) pamPid, IF(am.days IS NULL OR "
         "am.days=0 OR am.checks + am.oks < am.days, 1, 0) notClose, p.begin, p.end, p.rsBegin, p.rsEnd FROM people p "
         "LEFT JOIN atten_month am ON am.uid=p.uid AND am.month =? WHERE p.status>0");
-    // Nobody chosen: the statement's empty id list is rejected and the check fails with its text.
     if (!allPeople)
-        sql += QStringLiteral(" AND p.uid IN(%1)").arg(ids.isEmpty() ? QString() : idPlaceholders(ids.size()));
+        sql += QStringLiteral(" AND p.uid IN(%1)").arg(idPlaceholders(ids.size()));
     query.prepare(sql);
     query.addBindValue(in.value(QStringLiteral("month")).toUInt());
     if (!allPeople)

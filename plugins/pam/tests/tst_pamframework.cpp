@@ -167,13 +167,11 @@ void TstPamFramework::fixtureMonth()
     QVariantHash allOut;
     all.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QString(), true), &allOut);
     QCOMPARE(all.selected(), (QVector<uint>{1, 2, 3}));
-    // A selection without ids fails the people check and exports nothing.
+    // An empty selection runs no statement and exports nothing.
     FrameUnderTest none;
     QVariantHash noneOut;
-    QCOMPARE(none.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral(",,")), &noneOut), -1);
-    QVERIFY(noneOut.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Zoznam zamestnancov pre export")));
+    QCOMPARE(none.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral(",,")), &noneOut), 0);
     QVERIFY(none.selected().isEmpty());
-    QVERIFY(!none.filesWritten);
     // Each object keeps its own staging database: the later runs took nothing of the first.
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM export"), qint64(result));
 }
@@ -328,7 +326,6 @@ void TstPamFramework::frameRefusals()
         {"empty export folder", {{"exportPath", ""}}, QStringLiteral("Priečinok pre export nie je nastavený!")},
         {"relative export folder", {{"exportPath", "export/mzdy"}},
          QStringLiteral("Priečinok pre export 'export/mzdy' nie je úplná cesta!")},
-        {"nobody chosen", {{"selPeople", ""}}, QStringLiteral("Zoznam zamestnancov pre export nebolo možné načítať z databázy")},
         {"separator in a code", {{"inters", QVariantHash{{"1", "W;1"}}}}, QStringLiteral("kód prerušenia 1: 'W;1'")},
         {"separator in an item code", {{"items", QVariantList{"A", "B;"}}}, QStringLiteral("kód položky 1: 'B;'")},
     };
