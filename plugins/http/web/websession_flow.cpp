@@ -675,16 +675,12 @@ bool WebWorker::processOptionsForm(QString &lng)
     // Only the submitted form, not a stray field of another one.
     if (!post.contains(QStringLiteral("applyOpt")))
         return false;
-    // Only what the form offers: the box sends "on" or nothing, the language is one of its
-    // three. Anything else changes nothing.
-    const bool secsPosted = post.contains(QStringLiteral("cbOptSec"));
+    // The language is one of the form's three; anything else changes nothing.
+    // Seconds are on only for a posted "on"; any other value is off.
+    const bool secsPosted = post.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
     const QString raw = post.value(QStringLiteral("lng"));
     if (!raw.isEmpty() && raw != QLatin1String("SK") && raw != QLatin1String("EN") && raw != QLatin1String("DE")) {
         addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("error"));
-        return false;
-    }
-    if (secsPosted && post.value(QStringLiteral("cbOptSec")) != QLatin1String("on")) {
-        addAlert(t("Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!"), QStringLiteral("error"));
         return false;
     }
     showSecs = secsPosted;
