@@ -265,8 +265,7 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
             e.insert(QStringLiteral("id"), id);
         result = id != 0;
     }
-    if (result && u("id"))
-        notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
+    notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
     return result;
 }
 
@@ -318,8 +317,9 @@ bool WebWorker::dbDelEntrance(uint id)
     } else if (!ok && q.lastError().isValid()) {
         qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
     }
+    // "atten_data": the service queues no job for a deleted row; the caller's marks recalculate.
     if (ok)
-        notifyRecord(QStringLiteral("inters_data"), id, 2);
+        notifyRecord(QStringLiteral("atten_data"), id, 2);
     return ok;
 }
 
@@ -348,7 +348,7 @@ QString WebWorker::entranceText(const QVariantMap &e) const
     return QStringLiteral("%1 %2 %3")
         .arg(e.value(QStringLiteral("name")).toString(), word,
              e.isEmpty() ? QString()
-                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(dateFormat(language) + QStringLiteral(" h:mm")));
+                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("d. M. yyyy h:mm")));
 }
 
 QString WebWorker::adrText(const QVariantMap &r) const
@@ -359,7 +359,7 @@ QString WebWorker::adrText(const QVariantMap &r) const
     const qint64 durat = r.value(QStringLiteral("durat")).toLongLong();
     return QStringLiteral("%1 %2-%3 (%4)")
         .arg(r.value(QStringLiteral("name")).toString(),
-             QDateTime::fromSecsSinceEpoch(from).toString(dateFormat(language) + QStringLiteral(" hh:mm")),
+             QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("d. M. yyyy hh:mm")),
              QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")),
              // Wrapped at whole days; with seconds when the request shows them.
              secsToTimeString(durat, showSecs ? 3 : 2, true));

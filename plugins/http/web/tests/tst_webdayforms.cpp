@@ -603,7 +603,8 @@ void TestWebDayForms::formDatesInThePageLanguage_data()
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
 }
 
-// The day's date in a form's heading, a passage's and a record's, in the page's form.
+// The day's date in a form's heading in the page's form; a passage's and a record's line in
+// the one fixed form of every language.
 void TestWebDayForms::formDatesInThePageLanguage()
 {
     QFETCH(QByteArray, language);
@@ -621,8 +622,9 @@ void TestWebDayForms::formDatesInThePageLanguage()
     QVERIFY(execRetried(db, "DELETE FROM atten_data"));
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
     QVERIFY2(heading.contains("&nbsp;&nbsp;&nbsp; " + date), qPrintable(date));
-    QVERIFY2(passage.contains(" " + date + " 7:30"), qPrintable(date));
-    QVERIFY2(record.contains(" " + date + " 01:00-02:00"), qPrintable(date));
+    const QString fixed = QDateTime::fromSecsSinceEpoch(day).toString(QStringLiteral("d. M. yyyy"));
+    QVERIFY2(passage.contains(" " + fixed + " 7:30"), qPrintable(fixed));
+    QVERIFY2(record.contains(" " + fixed + " 01:00-02:00"), qPrintable(fixed));
 }
 
 QTEST_GUILESS_MAIN(TestWebDayForms)
