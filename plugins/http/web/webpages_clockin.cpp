@@ -374,7 +374,6 @@ int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error, int 
     p.bindValue(QStringLiteral(":mark2"), mark);
     if (!run(p))
         return -2;
-    notifyRecord(QStringLiteral("~setLastCalcMulti"), 0, 2);
     return marked;
 }
 

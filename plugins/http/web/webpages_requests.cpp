@@ -531,30 +531,17 @@ bool WebWorker::processRequestsFilter(const QMap<QString, QString> &posted, QVar
     return true;
 }
 
-QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund) const
+QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const
 {
-    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2 data-dayfund=\"%3\">\n")
+    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2>\n")
                       .arg(id.isEmpty() ? QString() : QStringLiteral("id=\"%1\"").arg(Web::esc(id)),
-                           disabled ? QStringLiteral("disabled") : QString(), dayFund ? QStringLiteral("1") : QStringLiteral("0"));
+                           disabled ? QStringLiteral("disabled") : QString());
     const QStringList labels = {t("celý deň"), t("pol dňa"), t("časový rozsah")};
-    bool off[3];
     for (int i = 0; i < 3; ++i) {
-        // The type's own limit; without a day fund or a shift whole days cannot be computed either.
-        off[i] = i > allowed || (!dayFund && !disabled && i == 0);
-        // A request shown read-only keeps its own segment, whatever its type allows today.
-        if (disabled && i == selected)
-            off[i] = false;
-    }
-    // A segment that is not offered gives way to the first one that is.
-    int chosen = selected;
-    if (chosen < 0 || chosen > 2 || off[chosen]) {
-        chosen = -1;
-        for (int i = 0; i < 3 && chosen < 0; ++i)
-            if (!off[i])
-                chosen = i;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString attr = off[i] ? QStringLiteral("disabled") : i == chosen ? QStringLiteral("selected") : QString();
+        // A request shown read-only keeps its own segment, whatever its type allows today: it was
+        // shown with another one.
+        const bool off = i > allowed && !(disabled && i == selected);
+        const QString attr = off ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
         out += QStringLiteral("      <option value=\"%1\" id=\"timeSegment%1\" %2>%3</option>\n").arg(i).arg(attr, labels.at(i));
     }
     return out + QStringLiteral("</select>");
@@ -660,6 +647,8 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
         start = qMax<qint64>(0, centre - length / 2);
     }
     shiftNo = work.shift;
+    // Fails on a zero length (a shift the group lacks, no fund, no reference): such a half day
+    // was stored as shift 1 of no time; the caller refuses it.
     if (length <= 0)
         return false;
     const qint64 halfLength = length / 2;
@@ -1037,7 +1026,10 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     // Whole days need the day fund or a shift of the day.
     const QString shifts = QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view, uid));
     const bool dayFund = !noDayFund || shifts.contains(QLatin1String("<option"));
-    out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view, dayFund));
+    // The form's script disables whole days without the day fund (the handler refuses them).
+    QString segmentSelect = htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view);
+    segmentSelect.insert(segmentSelect.indexOf(QLatin1Char('>')), QStringLiteral(" data-dayfund=\"%1\"").arg(dayFund ? 1 : 0));
+    out += formRow(t("Časový úsek"), segmentSelect);
     // Shown by the form's script when the chosen type leaves no segment to request.
     if (!view)
         out += QStringLiteral("<div class=\"row\" id=\"segmentNone\" style=\"display: none;\"><div class=\"col-sm-12\">"

@@ -390,7 +390,7 @@ protected:
     QString htmlRequestStatusSelect(const QString &status, bool disabled, bool allRow) const;
     QString htmlRequestsFilterForm(uint uid, const QString &status);
     static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
-    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund = true) const;
+    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
     // The highest time segment a request of type `iid` may have for person `uid`; -1 when the
     // person cannot request that type at all.
     int requestSegmentLimit(uint iid, uint uid);
