@@ -22,6 +22,7 @@ QStringList WEB::paths() const
             QStringLiteral("/%1").arg(cloudWord)};
 }
 
+// Bounds a request's body before it is read: an unbounded body was held in memory whole.
 qint64 WEB::maxBodySize(const QString &path) const
 {
     // A tenant's pages lie under /<cloudWord>/<name>.

@@ -682,7 +682,8 @@ QString WebWorker::intersLegend()
 void WebWorker::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
 {
     Q_UNUSED(page)
-    // The desktop's card answers its template's fields from the loaded month.
+    // The desktop's card answers its template's fields from the loaded month: a second set of
+    // field tables here let the web card, the desktop's and the closure's cards differ.
     if (attenCard)
         attenCard->value(recNo, parName, parVal, 0);
 }

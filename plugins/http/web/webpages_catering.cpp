@@ -15,7 +15,8 @@
 namespace {
 
 // The supplier's lead time counted in days from the item's date: open until the deadline time of
-// the day `daysto` days before, later never.
+// the day `daysto` days before, later never. A date's subtraction, not a number's: 20250301 - 1
+// gave 20250300, a non-date, and a wrong open or closed answer across a month's start.
 const char *const OrderOpen =
     "((DATE_SUB(o.`date`, INTERVAL s.daysto DAY) = CURDATE() AND s.deadline > CURTIME()) "
     "OR DATE_SUB(o.`date`, INTERVAL s.daysto DAY) > CURDATE())";

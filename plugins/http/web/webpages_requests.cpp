@@ -174,6 +174,8 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
 {
     repo->debugLevel = quint8(qMin<int>(debugLevel, 255));
     repo->setDB(db);
+    // The site's base address, not the request's: the request's query (the form token) went out
+    // in the mails.
     if (requestUrl.isValid()) {
         QUrl base = requestUrl;
         base.setPath(pathPrefix);

@@ -179,6 +179,7 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
     if (debugLevel)
         qDebug("WebWorker::dbUserLogin(%u, %s)", pid, withoutPassword ? "true" : "false");
     QSqlQuery q(db);
+    // Only an active person (status 1): a blocked or archived one logged in with his password.
     if (withoutPassword && password.isEmpty()) {
         q.prepare(QStringLiteral("SELECT uid, lng, `end` FROM people WHERE pid = :pid AND status = 1 "
                                  "AND (authstr IS NULL OR authstr = '') LIMIT 1"));
@@ -544,6 +545,7 @@ void WebWorker::generateMonths()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker firstDate: " << first.toString(Qt::ISODate);
     first = QDate(first.year(), first.month(), 1);
+    // The server holds the limit the setting's page shows (0..12 months ahead).
     attenPlusMonths = uint(qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12));
     const QDate today = QDate::currentDate();
     QDate d = QDate(today.year(), today.month(), 1).addMonths(int(attenPlusMonths));

@@ -233,7 +233,8 @@ bool WebWorker::dbSetTerminal()
     } else {
         q.prepare(QStringLiteral("INSERT INTO term SET ip = '0.0.0.0', mac = :mac, name = 'Tarvo Web', "
                                  "online = :now, status = 1, type = 'WEB' "
-                                 "ON DUPLICATE KEY UPDATE online = VALUES(online), status = VALUES(status)"));
+                                 "ON DUPLICATE KEY UPDATE ip = VALUES(ip), mac = VALUES(mac), name = VALUES(name), "
+                                 "online = VALUES(online), status = VALUES(status), type = VALUES(type)"));
         q.bindValue(QStringLiteral(":mac"), terminalMac);
         q.bindValue(QStringLiteral(":now"), nowSecs());
     }
@@ -241,10 +242,7 @@ bool WebWorker::dbSetTerminal()
         qCritical().noquote() << "WebWorker::dbSetTerminal() - SQL ERROR:" << q.lastError().text();
         return false;
     }
-    const bool changed = q.numRowsAffected() > 0;
-    if (!terminalId)
-        dbLoadTerminalID();
-    return changed;
+    return q.numRowsAffected() > 0;
 }
 
 bool WebWorker::dbCheckPerson(uint uid)
