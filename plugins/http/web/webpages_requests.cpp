@@ -611,7 +611,8 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
     if (plan.id) {
         work = plan;
     } else {
-        // Without a chosen shift the group's first shift of the day.
+        // Without a chosen shift the group's first shift of the day: zero times put the half day
+        // at noon, off the hours the person works.
         QString key = shiftKey;
         if (key.isEmpty())
             key = QStringLiteral("1_%1").arg(group.type ? day.dayOfWeek() : 0);
