@@ -22,6 +22,7 @@ QStringList WEB::paths() const
             QStringLiteral("/%1").arg(cloudWord)};
 }
 
+// Bounds a request's body before it is read: an unbounded body was held in memory whole.
 qint64 WEB::maxBodySize(const QString &path) const
 {
     // A tenant's pages lie under /<cloudWord>/<name>.
@@ -43,7 +44,7 @@ HttpPluginWorker *WEB::getNewWorker(QObject *parent)
 {
     // A worker's rows are announced through the plug-in, as those of its own worker are.
     auto *w = new WebWorker(parent);
-    w->cloudPrefix = cloudWord;
+    w->cloudWord = cloudWord;
     connect(w, &WebWorker::recordCreated, this, &WEB::recordCreated);
     return w;
 }
@@ -52,7 +53,7 @@ HttpPluginWorker *WEB::getWorker()
 {
     if (!worker) {
         worker = new WebWorker(this);
-        worker->cloudPrefix = cloudWord;
+        worker->cloudWord = cloudWord;
         connect(worker, &WebWorker::recordCreated, this, &WEB::recordCreated);
     }
     return worker;

@@ -46,6 +46,8 @@ bool isSecretField(const QString &name)
         || name == QLatin1String("newPass") || name == QLatin1String("newPass2");
 }
 
+// Browsers send "application/x-www-form-urlencoded; charset=UTF-8": the exact value alone lost
+// such a form.
 bool isFormContentType(const QString &contentType)
 {
     const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
@@ -60,6 +62,7 @@ QMap<QString, QString> parseForm(const QByteArray &body, QStringList *cut)
         const QList<QByteArray> kv = item.split('=');
         if (kv.size() != 2)
             continue;
+        // Names are percent-encoded by browsers too; undecoded, such a field was lost.
         const QString name = decodeFormValue(kv.at(0));
         if (name.isEmpty())
             continue;

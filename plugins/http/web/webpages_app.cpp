@@ -16,7 +16,7 @@ bool WebWorker::routeAppPage()
 void WebWorker::pageHome()
 {
     if (parts.size() == 1 && parts.at(0) != QLatin1String("tarvo")) {
-        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
+        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
         statusCode = 404;
     }
     routeHomePage();

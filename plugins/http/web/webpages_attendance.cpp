@@ -153,14 +153,14 @@ QString WebWorker::htmlMonthForm(uint periodBegin, uint periodEnd)
             const uint uid = people->uidAt(row);
             if (!checkCurAdminUid(uid))
                 continue;
-            shown = shown || uid == personUid;
+            shown = shown || uid == currentUid;
             options += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
-                           .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
+                           .arg(uid).arg(uid == currentUid ? QStringLiteral("selected") : QString(),
                                          Web::esc(people->data(people->index(row, 0)).toString()));
         }
         // The shown person stays selectable in a month without his attendance.
-        if (!shown && personUid)
-            options.prepend(QStringLiteral("      <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
+        if (!shown && currentUid)
+            options.prepend(QStringLiteral("      <option value=\"%1\" selected>%2</option>\n").arg(currentUid).arg(Web::esc(personFullName(person))));
         out += options + QStringLiteral("    </select>") + QStringLiteral("</div>");
     }
     out += QStringLiteral("    <div class=\"col-sm-3\"><select title=\"%1\" name=\"monthIdx\" id=\"monthSel\">").arg(t("Mesiac"));
@@ -234,8 +234,8 @@ QString WebWorker::htmlOverviewPage(bool card)
         data.monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlOverviewPage() Date:" << data.monthDate.toString(Qt::TextDate);
-    if (personUid)
-        data.groupData = dbGetGroupData(personUid);
+    if (currentUid)
+        data.groupData = dbGetGroupData(currentUid);
     data.refFund = data.groupData.value(QStringLiteral("refFund")).toUInt();
     data.periodBegin = uint(data.monthDate.startOfDay().toSecsSinceEpoch());
     data.periodEnd = uint(data.monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
@@ -259,8 +259,8 @@ QString WebWorker::htmlOverviewPage(bool card)
     AttendanceSqlModel model;
     data.dayModel = &model;
     model.setShowSeconds(showSecs ? 1 : 0);
-    if (personUid) {
-        model.uid = personUid;
+    if (currentUid) {
+        model.uid = currentUid;
         model.dateFrom = int(periodBegin);
         model.dateTo = int(periodEnd);
         model.setWorePeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
@@ -307,8 +307,8 @@ QString WebWorker::htmlOverviewPage(bool card)
                          .arg(months.value(monthIdx), fullName, Web::esc(data.pidText)));
 
     // The month record as the attendance card reads it.
-    if (personUid) {
-        const AttendanceSums sums = AttenMonthLoader::load(personUid, uint(data.monthDate.year() * 100 + data.monthDate.month()),
+    if (currentUid) {
+        const AttendanceSums sums = AttenMonthLoader::load(currentUid, uint(data.monthDate.year() * 100 + data.monthDate.month()),
                                                            nullptr, nullptr, db);
         for (auto it = sums.cbegin(); it != sums.cend(); ++it)
             data.monthSums.insert(it.key(), int(it.value()));
@@ -431,17 +431,17 @@ QString WebWorker::htmlOverviewSummary(MonthOverviewData &data)
     // The interruption sums of the month (the card's model).
     data.interSums = new InterSumModel(false);
     InterSumModel &interSums = *data.interSums;
-    interSums.uid = personUid;
+    interSums.uid = currentUid;
     interSums.dateFrom = int(data.periodBegin);
     interSums.dateTo = int(data.periodEnd);
     interSums.setDatabase(db);
-    if (personUid)
+    if (currentUid)
         interSums.refresh();
     out += QStringLiteral("<table id=\"int-sum-info\" class=\"fullWidth\">\n") + row(t("Sumár času prerušení:"), time(interSums.total))
            + QStringLiteral("</table>\n");
     out += QStringLiteral("<table id=\"inters-info\" class=\"fullWidth grid\"><thead><tr><th>%1</th><th>%2</th></tr></thead><tbody>\n")
                .arg(t("Prerušenie"), t("Celkový čas"));
-    for (int r = 0; personUid && r < interSums.rowCount(); ++r)
+    for (int r = 0; currentUid && r < interSums.rowCount(); ++r)
         out += QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n")
                    .arg(Web::esc(modelText(interSums.index(r, 0).data().toString())),
                         Web::duration(interSums.index(r, 1).data(Qt::EditRole).toLongLong(), showSecs));
@@ -455,12 +455,12 @@ QString WebWorker::htmlOverviewSummary(MonthOverviewData &data)
 
     // The person's fund balances up to the month.
     FundsStatusModel funds;
-    funds.mUid = personUid;
+    funds.mUid = currentUid;
     funds.mMonth = monthKey;
     funds.setDatabase(db);
-    if (personUid)
+    if (currentUid)
         funds.refresh();
-    if (personUid && funds.rowCount() > 0) {
+    if (currentUid && funds.rowCount() > 0) {
         out += QStringLiteral("<table id=\"funds-info\" class=\"fullWidth grid\"><thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead><tbody>\n")
                    .arg(t("Fond"), t("Hodnota"), t("Jednotka"));
         for (int r = 0; r < funds.rowCount(); ++r)
@@ -506,15 +506,15 @@ QString WebWorker::htmlDetailPage(uint day)
                              t("stravných lístkov"), t("SL"))
                     + QStringLiteral("<th>%1</th><th title=\"%2\">%3</th><th class=\"alCenter\">%4</th></tr></thead><tbody>\n")
                           .arg(t("Obed"), t("Rozdiel oproti dennému fondu (denné saldo)"), t("Rozdiel"), t("Saldo"));
-    if (personUid) {
-        model.uid = personUid;
+    if (currentUid) {
+        model.uid = currentUid;
         model.dateFrom = int(day);
         model.dateTo = int(nextDay);
         model.setWorePeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
         model.setDatabase(db);
         model.refresh();
     }
-    for (int row = 0; personUid && row < model.rowCount(); ++row) {
+    for (int row = 0; currentUid && row < model.rowCount(); ++row) {
         const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
         QString style = rowStyle(model, first);
         const QString icon = decorationImage(model.data(first, Qt::DecorationRole));
@@ -557,7 +557,7 @@ QString WebWorker::htmlDetailPage(uint day)
     q.prepare(QStringLiteral("SELECT i.name, d.`date`, IF(d.tid > 0, t.name, a.login), d.id, d.type, d.iid FROM inters_data d "
                              "LEFT JOIN inters i ON i.iid = d.iid LEFT JOIN term t ON t.tid = d.tid LEFT JOIN admins a ON a.aid = d.aid "
                              "WHERE d.uid = :uid AND d.del = 0 AND d.`date` >= :from AND d.`date` < :to ORDER BY d.`date`, d.id"));
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     q.bindValue(QStringLiteral(":from"), day);
     q.bindValue(QStringLiteral(":to"), listEnd);
     if (!q.exec())
@@ -584,7 +584,7 @@ QString WebWorker::htmlDetailPage(uint day)
     a.prepare(QStringLiteral("SELECT ad.id, i.name, ad.`from`, ad.`from` + ad.duration, ad.duration, ad.iid, i.color, ad.man, ad.request "
                              "FROM atten_data ad LEFT JOIN inters i ON i.iid = ad.iid WHERE ad.uid = :uid AND ad.del = 0 "
                              "AND ad.`from` >= :from AND ad.`from` < :to ORDER BY ad.`from`"));
-    a.bindValue(QStringLiteral(":uid"), personUid);
+    a.bindValue(QStringLiteral(":uid"), currentUid);
     a.bindValue(QStringLiteral(":from"), day);
     a.bindValue(QStringLiteral(":to"), listEnd);
     if (!a.exec())
@@ -620,7 +620,7 @@ QString WebWorker::htmlDetailPage(uint day)
     QSqlQuery sq(db);
     sq.prepare(QStringLiteral("SELECT ad.iid, i.name, SUM(ad.duration) FROM atten_data ad LEFT JOIN inters i ON i.iid = ad.iid "
                               "WHERE ad.del = 0 AND ad.uid = :uid AND ad.`from` >= :from AND ad.`from` < :to GROUP BY ad.iid"));
-    sq.bindValue(QStringLiteral(":uid"), personUid);
+    sq.bindValue(QStringLiteral(":uid"), currentUid);
     sq.bindValue(QStringLiteral(":from"), day);
     sq.bindValue(QStringLiteral(":to"), listEnd);
     if (!sq.exec())
@@ -682,7 +682,8 @@ QString WebWorker::intersLegend()
 void WebWorker::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
 {
     Q_UNUSED(page)
-    // The desktop's card answers its template's fields from the loaded month.
+    // The desktop's card answers its template's fields from the loaded month: a second set of
+    // field tables here let the web card, the desktop's and the closure's cards differ.
     if (attenCard)
         attenCard->value(recNo, parName, parVal, 0);
 }
@@ -696,7 +697,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
         addAlert(t("Dochádzkovú kartu sa nepodarilo vytvoriť!"), QStringLiteral("error"));
         return false;
     };
-    if (!personUid || person.isEmpty())
+    if (!currentUid || person.isEmpty())
         return failed("no person");
     // Cards are drawn by at most two of the service's HTTP workers at once, so the others keep
     // answering the rest (four clients fetching cards took every worker). A card asked for
@@ -704,7 +705,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     static QSemaphore renders(2);
     if (!renders.tryAcquire()) {
         statusCode = 503;
-        responseHeaders.append({QStringLiteral("Retry-After"), QStringLiteral("1")});
+        headers.append({QStringLiteral("Retry-After"), QStringLiteral("1")});
         appendTplValue(QStringLiteral("head"), QStringLiteral("<meta http-equiv=\"refresh\" content=\"1\">"));
         addAlert(t("Dochádzková karta sa pripravuje, čakajte prosím..."), QStringLiteral("info"));
         return true;
@@ -723,7 +724,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     card.setTranslator(language == QLatin1String("SK") ? &sourceTexts : &translator);
     card.setLocale(pageLocale());
     AttenCard::Person p;
-    p.uid = personUid;
+    p.uid = currentUid;
     p.pid = person.value(QStringLiteral("pid")).toUInt();
     p.fullName = QStringLiteral("%1 %2 %3 %4").arg(person.value(QStringLiteral("title")).toString(),
                                                    person.value(QStringLiteral("name")).toString(),
@@ -742,7 +743,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
                                    "WHERE p.uid = :uid"));
     if (groupsPlanEnabled)
         g.bindValue(QStringLiteral(":month"), monthKey);
-    g.bindValue(QStringLiteral(":uid"), personUid);
+    g.bindValue(QStringLiteral(":uid"), currentUid);
     if (!g.exec())
         qCritical().noquote() << "WebWorker::printAttenCard() SQL ERROR:" << g.lastError().text();
     else if (g.next()) {
@@ -807,7 +808,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     target.setPath(QStringLiteral("/tarvo/tmpf/") + store.add(path, sessionToken));
     target.setQuery(QString());
     target.setFragment(QString());
-    responseHeaders.append({QStringLiteral("Location"), target.toString(QUrl::FullyEncoded)});
+    headers.append({QStringLiteral("Location"), target.toString(QUrl::FullyEncoded)});
     statusCode = 302;
     statusText = QStringLiteral("Found");
     return true;

@@ -15,7 +15,8 @@
 namespace {
 
 // The supplier's lead time counted in days from the item's date: open until the deadline time of
-// the day `daysto` days before, later never.
+// the day `daysto` days before, later never. A date's subtraction, not a number's: 20250301 - 1
+// gave 20250300, a non-date, and a wrong open or closed answer across a month's start.
 const char *const OrderOpen =
     "((DATE_SUB(o.`date`, INTERVAL s.daysto DAY) = CURDATE() AND s.deadline > CURTIME()) "
     "OR DATE_SUB(o.`date`, INTERVAL s.daysto DAY) > CURDATE())";
@@ -55,7 +56,7 @@ QList<QPair<uint, QString>> WebWorker::cateringBranches()
 void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
 {
     bool ok = false;
-    const uint wanted = post.value(QStringLiteral("branchId")).toUInt(&ok);
+    const uint wanted = postData.value(QStringLiteral("branchId")).toUInt(&ok);
     bool allowed = false;
     for (const auto &b : branches)
         allowed = allowed || (ok && b.first == wanted);
@@ -73,9 +74,9 @@ void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
     for (int row = 0; row < people->rowCount() && !first; ++row)
         if (checkCurAdminUid(people->uidAt(row)))
             first = people->uidAt(row);
-    personUid = first;
-    addCookie(QStringLiteral("personUid"), QString::number(personUid));
-    person = dbGetPerson(personUid);
+    currentUid = first;
+    addCookie(QStringLiteral("personUid"), QString::number(currentUid));
+    person = dbGetPerson(currentUid);
 }
 
 bool WebWorker::mayReadCatering() const
@@ -90,7 +91,7 @@ void WebWorker::routeCatering()
         tplValues.insert(QStringLiteral("title"), t("Strava"));
         tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
         addAlert(t("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
-        if (post.value(QStringLiteral("formName")) == QLatin1String("orderForm"))
+        if (postData.value(QStringLiteral("formName")) == QLatin1String("orderForm"))
             addAlert(t("Objednávka nebola uložená, nič sa nezmenilo."), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
@@ -118,7 +119,7 @@ void WebWorker::routeCatering()
         session.cateringDayOffset = offset;
         SessionStore::instance().setCateringDayOffset(sessionToken, offset);
     }
-    const QString form = post.value(QStringLiteral("formName"));
+    const QString form = postData.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))
         processPersonFilter(branches);
     else if (const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Catering, form); route && method == QLatin1String("POST")) {
@@ -210,11 +211,11 @@ QString WebWorker::cateringOrderRefusal(uint requested)
         if (admin.aid > 1 && !admin.isSystemAdmin() && !(admin.perms & CateringPermission))
             return t("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!");
     }
-    if (!personUid && !requested)
+    if (!currentUid && !requested)
         return t("Nie je vybraný zamestnanec!");
     // A person the session may not use is refused, never taken for another one.
     const bool own = session.isAdmin ? checkCurAdminUid(requested) : requested == session.id;
-    if (!own || requested != personUid)
+    if (!own || requested != currentUid)
         return t("Objednávky tohto zamestnanca nespravujete.");
     return QString();
 }
@@ -222,10 +223,10 @@ QString WebWorker::cateringOrderRefusal(uint requested)
 bool WebWorker::checkOrderLimits()
 {
     // The person the form was made for: its own field, else the page's choice (cookie).
-    uint requested = personUid;
+    uint requested = currentUid;
     bool ok = true;
-    if (post.contains(QStringLiteral("personUid")))
-        requested = post.value(QStringLiteral("personUid")).toUInt(&ok);
+    if (postData.contains(QStringLiteral("personUid")))
+        requested = postData.value(QStringLiteral("personUid")).toUInt(&ok);
     else if (session.isAdmin && cookies.contains(QStringLiteral("personUid")))
         requested = cookies.value(QStringLiteral("personUid")).toUInt(&ok);
     const QString refusal = cateringOrderRefusal(ok ? requested : 0);
@@ -236,7 +237,7 @@ bool WebWorker::checkOrderLimits()
     }
     // Fields named by a positive number are items; a field the person cleared orders nothing.
     QList<OrderWish> wishes;
-    for (auto it = post.constBegin(); it != post.constEnd(); ++it) {
+    for (auto it = postData.constBegin(); it != postData.constEnd(); ++it) {
         const uint id = it.key().toUInt(&ok);
         if (!ok || id == 0)
             continue;
@@ -309,7 +310,7 @@ bool WebWorker::loadOrderWishes(QList<OrderWish> &wishes, const QHash<uint, int>
     q.prepare(QStringLiteral("SELECT orderableID, SUM(quantity), COUNT(*) FROM cat_orders WHERE uid = :uid AND orderableID IN (%1) "
                              "GROUP BY orderableID")
                   .arg(ids.join(QLatin1Char(','))));
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     if (!q.exec())
         return failed(q);
     while (q.next()) {
@@ -323,7 +324,7 @@ bool WebWorker::loadOrderWishes(QList<OrderWish> &wishes, const QHash<uint, int>
     QSet<uint> managed;
     const bool unrestricted = !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin();
     q.prepare(QStringLiteral("SELECT bid, 1 FROM brape WHERE uid = :uid UNION ALL SELECT bid, 2 FROM bradm WHERE aid = :aid"));
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     q.bindValue(QStringLiteral(":aid"), unrestricted ? 0 : admin.aid);
     if (!q.exec())
         return failed(q);
@@ -388,7 +389,7 @@ bool WebWorker::checkOneOfAType(const QList<OrderWish> &wishes, QStringList &ref
                                  "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_types t ON f.typeID = t.typeID "
                                  "WHERE r.uid = :uid AND r.quantity > 0 AND o.`date` IN (%1)")
                       .arg(days.join(QLatin1Char(','))));
-        q.bindValue(QStringLiteral(":uid"), personUid);
+        q.bindValue(QStringLiteral(":uid"), currentUid);
         if (!q.exec())
             return failed(q);
         const auto group = [this](uint bid, const QDate &date, uint segment, const QString &type) {
@@ -431,7 +432,7 @@ bool WebWorker::checkOrderWishLimits(const QList<OrderWish> &wishes, QStringList
             continue;
         int remaining = 0;
         uint limit = 0;
-        if (!checkOrderableLimit(w.id, personUid, w.quantity, remaining, limit))
+        if (!checkOrderableLimit(w.id, currentUid, w.quantity, remaining, limit))
             return false;
         if (limit != 0 && remaining < 0) {
             const int orderable = qMax(0, w.quantity + remaining);
@@ -470,7 +471,7 @@ int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals,
     // one-of-a-type rule sees the other's orders.
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT uid FROM people WHERE uid = :uid FOR UPDATE"));
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     if (!q.exec())
         return fail(q.lastError(), OrderLimitCheckFailed);
     if (!q.next()) {
@@ -556,7 +557,7 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity, int rows, 
     if (quantity > 0 && rows > 1) {
         w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
         w.bindValue(QStringLiteral(":id"), orderableId);
-        w.bindValue(QStringLiteral(":uid"), personUid);
+        w.bindValue(QStringLiteral(":uid"), currentUid);
         if (!w.exec()) {
             error = w.lastError();
             return OrderFailed;
@@ -573,7 +574,7 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity, int rows, 
         w.bindValue(QStringLiteral(":ordered"), stamp);
     }
     w.bindValue(QStringLiteral(":id"), orderableId);
-    w.bindValue(QStringLiteral(":uid"), personUid);
+    w.bindValue(QStringLiteral(":uid"), currentUid);
     if (!w.exec()) {
         error = w.lastError();
         return OrderFailed;
@@ -592,7 +593,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
 {
     dbLoadOrderLimit();
     const QDate day = QDate::currentDate().addDays(offset);
-    const QList<QVariantMap> menu = personUid ? dbGetDayMenu(day, branchId, personUid) : QList<QVariantMap>();
+    const QList<QVariantMap> menu = currentUid ? dbGetDayMenu(day, branchId, currentUid) : QList<QVariantMap>();
     const QLocale locale = pageLocale();
     const QString euro = QLocale(QLocale::Slovak, QLocale::Slovakia).currencySymbol();
 
@@ -645,14 +646,14 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
             const uint uid = people.uidAt(row);
             if (!checkCurAdminUid(uid))
                 continue;
-            shown = shown || uid == personUid;
+            shown = shown || uid == currentUid;
             options += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
-                           .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
+                           .arg(uid).arg(uid == currentUid ? QStringLiteral("selected") : QString(),
                                          Web::esc(people.data(people.index(row, 0)).toString()));
         }
         // The person whose orders the page shows is the one selected.
-        if (!shown && personUid)
-            options.prepend(QStringLiteral("  <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
+        if (!shown && currentUid)
+            options.prepend(QStringLiteral("  <option value=\"%1\" selected>%2</option>\n").arg(currentUid).arg(Web::esc(personFullName(person))));
         out += options + QStringLiteral("</select></div>\n");
     }
     out += QStringLiteral("<div class=\"col-sm-3\"><button class=\"btn btn-sm btn-info\" id=\"monthBut\" type=\"submit\" name=\"apply\">%1</button></div>"
@@ -688,7 +689,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                           "<style>.clearfix:after{content:\"\";display:table;clear:both;} .tableSegment td{white-space:nowrap;} "
                           "input[type=number]::-webkit-inner-spin-button, input[type=number]::-webkit-outer-spin-button{-webkit-appearance:none;margin:0;} "
                           "input[type=number]{-moz-appearance:textfield;text-align:center;}</style>\n")
-               .arg(orderLimit).arg(personUid);
+               .arg(orderLimit).arg(currentUid);
     bool anyInput = false;
     if (!menu.isEmpty())
         out += tableHead(segment);

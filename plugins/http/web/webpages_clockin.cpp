@@ -41,7 +41,7 @@ bool WebWorker::clockInOpen()
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(500));
         return false;
     }
-    if (!dbCheckPerson(personUid)) {
+    if (!dbCheckPerson(currentUid)) {
         addAlert(t("Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!").arg(Web::esc(personFullName(person))),
                  QStringLiteral("warning"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
@@ -59,19 +59,19 @@ void WebWorker::clockInList()
 void WebWorker::clockInPost()
 {
     bool ok = false;
-    const uint iid = post.value(QStringLiteral("iid")).toUInt(&ok);
+    const uint iid = postData.value(QStringLiteral("iid")).toUInt(&ok);
     if (method != QLatin1String("POST") || !ok || !iid || !dbCheckInter(iid)) {
         addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
-    const uint type = post.value(QStringLiteral("type")).toUInt(&ok);
+    const uint type = postData.value(QStringLiteral("type")).toUInt(&ok);
     if (!ok || type > 1) {
         addAlert(t("Neplatný typ prístupu!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
-    if (!WriteBudget::instance().take(tenantToken, personUid, WriteBudget::Passage, nowSecs())) {
+    if (!WriteBudget::instance().take(tenantToken, currentUid, WriteBudget::Passage, nowSecs())) {
         addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
         tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
@@ -81,7 +81,7 @@ void WebWorker::clockInPost()
     // (nan refused the passage, 999 was stored): the position is a help, the passage the person's.
     const auto coordinate = [this](const char *name, double limit) {
         bool valid = false;
-        const double value = post.value(QLatin1String(name)).toDouble(&valid);
+        const double value = postData.value(QLatin1String(name)).toDouble(&valid);
         return valid && std::isfinite(value) && std::fabs(value) <= limit ? value : qQNaN();
     };
     const uint id = dbAddEntrance(iid, type, coordinate("latitude", 90), coordinate("longitude", 180),
@@ -91,7 +91,7 @@ void WebWorker::clockInPost()
         return;
     }
     // Only a stored passage uses one of the day's writes.
-    WriteBudget::instance().giveBack(tenantToken, personUid, WriteBudget::Passage);
+    WriteBudget::instance().giveBack(tenantToken, currentUid, WriteBudget::Passage);
     addAlert(t("Prístup sa nepodarilo zapísať!"), QStringLiteral("error"));
     tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
     tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
@@ -124,7 +124,7 @@ void WebWorker::clockInWithdraw()
     const uint id = parts.value(4).toUInt(&ok);
     tplValues.insert(QStringLiteral("page-description"), t("Zmazanie prístupu"));
     // The withdrawal link carries the session's form token.
-    const QString given = method == QLatin1String("POST") ? post.value(QStringLiteral("csrf"))
+    const QString given = method == QLatin1String("POST") ? postData.value(QStringLiteral("csrf"))
                                                           : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
     if (!Web::equalSecret(given, session.csrf)) {
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
@@ -224,7 +224,7 @@ QString WebWorker::htmlWriteEntranceForm(uint iid)
                           "<div class=\"col-sm-6\"><button type=\"button\" id=\"write-entry2\" class=\"btn btn-success btn-lg btn-entrance write-entry fluid-invisible\" disabled>%4</button></div>\n"
                           "<div class=\"col-sm-6\"><button type=\"button\" id=\"write-leave2\" class=\"btn btn-danger btn-lg btn-entrance btn-right-side write-leave fluid-invisible\" disabled>%5</button></div>\n"
                           "</form></div>\n")
-               .arg(pathPrefix).arg(personUid).arg(iid).arg(t("Zapísať príchod"), t("Zapísať odchod"));
+               .arg(pathPrefix).arg(currentUid).arg(iid).arg(t("Zapísať príchod"), t("Zapísať odchod"));
     out += QStringLiteral("<div class=\"row form-group\"><a class=\"btn btn-default btn-lg\" href=\"%1/tarvo/attendance/write\">%2</a></div>\n")
                .arg(pathPrefix, t("Zrušiť"));
     out += QStringLiteral("</div><div class=\"col-sm-1 col-lg-2\"></div></div>\n<p id=\"begin-date-js\" class=\"hidden\">%1</p>\n")
@@ -276,7 +276,7 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
             photo = reducePhotoSize(photo, maxPhotoBytes, 85);
     }
     const qint64 now = nowSecs();
-    QVariantMap entrance = {{QStringLiteral("uid"), personUid}, {QStringLiteral("iid"), iid}, {QStringLiteral("type"), type},
+    QVariantMap entrance = {{QStringLiteral("uid"), currentUid}, {QStringLiteral("iid"), iid}, {QStringLiteral("type"), type},
                             {QStringLiteral("date"), uint(now)}, {QStringLiteral("created"), uint(now)},
                             {QStringLiteral("description"), QStringLiteral("Tarvo Web")}, {QStringLiteral("tid"), terminalId},
                             {QStringLiteral("del"), 0}};
@@ -374,7 +374,6 @@ int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error, int 
     p.bindValue(QStringLiteral(":mark2"), mark);
     if (!run(p))
         return -2;
-    notifyRecord(QStringLiteral("~setLastCalcMulti"), 0, 2);
     return marked;
 }
 
@@ -405,7 +404,7 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error, QString *refusal)
     QSqlQuery find(db);
     find.prepare(QStringLiteral("SELECT `date` FROM inters_data WHERE id = :id AND uid = :uid AND tid = :tid AND del = 0 FOR UPDATE"));
     find.bindValue(QStringLiteral(":id"), id);
-    find.bindValue(QStringLiteral(":uid"), personUid);
+    find.bindValue(QStringLiteral(":uid"), currentUid);
     find.bindValue(QStringLiteral(":tid"), terminalId);
     if (!find.exec() || !find.next()) {
         *error = find.lastError().nativeErrorCode() + QLatin1Char(' ') + find.lastError().text();
@@ -418,7 +417,7 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error, QString *refusal)
     // The withdrawal link checked no lock: a passage of a month the closure locked stayed
     // deletable. Nothing changes a locked day.
     uint locked = 0;
-    if (!findLockedDay(personUid, {uint(tsDayStart(uint(at)))}, &locked) || locked) {
+    if (!findLockedDay(currentUid, {uint(tsDayStart(uint(at)))}, &locked) || locked) {
         *refusal = locked ? lockedDayText(locked, DayWrite::Passage) : t("Prístup sa nepodarilo zmazať!");
         db.rollback();
         return false;
@@ -444,7 +443,7 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error, QString *refusal)
         }
     }
     holdNotifications = true;
-    if (dbSetAttenToUncalculated(personUid, tsDayStart(uint(at)), error) < 0 || !db.commit()) {
+    if (dbSetAttenToUncalculated(currentUid, tsDayStart(uint(at)), error) < 0 || !db.commit()) {
         if (error->isEmpty())
             *error = db.lastError().nativeErrorCode() + QLatin1Char(' ') + db.lastError().text();
         db.rollback();

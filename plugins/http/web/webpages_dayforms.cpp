@@ -57,7 +57,7 @@ bool WebWorker::mayEditDay() const
 {
     // Status 2 and the attendance bit, for one of the administrator's people.
     return session.isValid() && session.isAdmin
-           && (admin.isSystemAdmin() || (admin.status >= 2 && (admin.perms & 2) && checkCurAdminUid(personUid)));
+           && (admin.isSystemAdmin() || (admin.status >= 2 && (admin.perms & 2) && checkCurAdminUid(currentUid)));
 }
 
 QString WebWorker::dayPagePath() const
@@ -77,7 +77,7 @@ QVariantMap WebWorker::dbGetEntrance(uint id)
     q.prepare(QStringLiteral("SELECT d.id, d.uid, d.iid, d.`date`, d.type, d.aid, d.tid, i.name, d.latitude, d.longitude, d.photo "
                              "FROM inters_data d LEFT JOIN inters i USING(iid) WHERE d.del = 0 AND d.id = :id AND d.uid = :uid LIMIT 1"));
     q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbGetEntrance() - SQL ERROR:" << q.lastError().text();
         return out;
@@ -103,7 +103,7 @@ QVariantMap WebWorker::dbGetADR(uint id)
     q.prepare(QStringLiteral("SELECT ad.id, ad.iid, ad.`from`, ad.duration, ad.man, i.name, ad.uid, ad.`lock` FROM atten_data ad "
                              "LEFT JOIN inters i USING(iid) WHERE ad.del = 0 AND ad.id = :id AND ad.uid = :uid LIMIT 1"));
     q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbGetADR() - SQL ERROR:" << q.lastError().text();
         return out;
@@ -265,8 +265,7 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
             e.insert(QStringLiteral("id"), id);
         result = id != 0;
     }
-    if (result && u("id"))
-        notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
+    notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
     return result;
 }
 
@@ -279,7 +278,7 @@ bool WebWorker::dbDeleteEntrance(uint id, bool realDelete)
                                    : QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id AND uid = :uid AND del = 0");
     q.prepare(sql);
     q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     if (!q.exec()) {
         lastSaveError = q.lastError();
         qCritical().noquote() << "WebWorker::dbDeleteEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
@@ -296,7 +295,7 @@ bool WebWorker::dbDelEntrance(uint id)
     q.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
     q.bindValue(QStringLiteral(":aid"), session.isAdmin ? admin.aid : 0);
     q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     bool ok = false;
     // The passage's triggers meet the service's calculation of the person: a deadlock or lock
     // timeout is tried again.
@@ -311,15 +310,16 @@ bool WebWorker::dbDelEntrance(uint id)
         QSqlQuery d(db);
         d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
         d.bindValue(QStringLiteral(":id"), id);
-        d.bindValue(QStringLiteral(":uid"), personUid);
+        d.bindValue(QStringLiteral(":uid"), currentUid);
         ok = d.exec() && d.numRowsAffected() > 0;
         if (!ok && d.lastError().isValid())
             qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << d.lastError().text();
     } else if (!ok && q.lastError().isValid()) {
         qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
     }
+    // "atten_data": the service queues no job for a deleted row; the caller's marks recalculate.
     if (ok)
-        notifyRecord(QStringLiteral("inters_data"), id, 2);
+        notifyRecord(QStringLiteral("atten_data"), id, 2);
     return ok;
 }
 
@@ -348,7 +348,7 @@ QString WebWorker::entranceText(const QVariantMap &e) const
     return QStringLiteral("%1 %2 %3")
         .arg(e.value(QStringLiteral("name")).toString(), word,
              e.isEmpty() ? QString()
-                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(dateFormat(language) + QStringLiteral(" h:mm")));
+                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("d. M. yyyy h:mm")));
 }
 
 QString WebWorker::adrText(const QVariantMap &r) const
@@ -359,7 +359,7 @@ QString WebWorker::adrText(const QVariantMap &r) const
     const qint64 durat = r.value(QStringLiteral("durat")).toLongLong();
     return QStringLiteral("%1 %2-%3 (%4)")
         .arg(r.value(QStringLiteral("name")).toString(),
-             QDateTime::fromSecsSinceEpoch(from).toString(dateFormat(language) + QStringLiteral(" hh:mm")),
+             QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("d. M. yyyy hh:mm")),
              QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")),
              // Wrapped at whole days; with seconds when the request shows them.
              secsToTimeString(durat, showSecs ? 3 : 2, true));
@@ -381,7 +381,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
     if (debugLevel > 1)
         qDebug("WebWorker::dbSaveADR(id: %u, iid: %u, from: %u, durat: %u, uid: %u, man: %u, del: %u)", id,
                adr.value(QStringLiteral("iid")).toUInt(), adr.value(QStringLiteral("from")).toUInt(),
-               adr.value(QStringLiteral("duration")).toUInt(), personUid, adr.value(QStringLiteral("man")).toUInt(),
+               adr.value(QStringLiteral("duration")).toUInt(), currentUid, adr.value(QStringLiteral("man")).toUInt(),
                adr.value(QStringLiteral("del")).toUInt());
     QSqlQuery q(db);
     if (id) {
@@ -400,7 +400,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
         for (const QString &k : keys)
             q.bindValue(QLatin1Char(':') + k, adr.value(k).toUInt());
         q.bindValue(QStringLiteral(":id"), id);
-        q.bindValue(QStringLiteral(":uid"), personUid);
+        q.bindValue(QStringLiteral(":uid"), currentUid);
         if (!q.exec()) {
             qCritical().noquote() << "WebWorker::dbSaveADR() SQl ERROR:" << q.lastError().text();
             return false;
@@ -410,7 +410,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
             QSqlQuery c(db);
             c.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
             c.bindValue(QStringLiteral(":id"), id);
-            c.bindValue(QStringLiteral(":uid"), personUid);
+            c.bindValue(QStringLiteral(":uid"), currentUid);
             if (!c.exec() || !c.next() || c.value(0).toInt() == 0)
                 return false;
         }
@@ -419,7 +419,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
         q.prepare(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man, del) VALUES (:uid, :iid, :from, :durat, 1, 0) "
                                  "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id), iid = IF(`lock` = 0, VALUES(iid), iid), "
                                  "duration = IF(`lock` = 0, VALUES(duration), duration), man = IF(`lock` = 0, 1, man)"));
-        q.bindValue(QStringLiteral(":uid"), personUid);
+        q.bindValue(QStringLiteral(":uid"), currentUid);
         q.bindValue(QStringLiteral(":iid"), adr.value(QStringLiteral("iid")).toUInt());
         q.bindValue(QStringLiteral(":from"), adr.value(QStringLiteral("from")).toUInt());
         q.bindValue(QStringLiteral(":durat"), adr.value(QStringLiteral("duration")).toUInt());
@@ -448,7 +448,7 @@ bool WebWorker::dbDelADR(uint id)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE atten_data SET del = 1 WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
     q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":uid"), currentUid);
     bool done = q.exec();
     int affected = done ? q.numRowsAffected() : 0;
     if (!done && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
@@ -456,7 +456,7 @@ bool WebWorker::dbDelADR(uint id)
         QSqlQuery d(db);
         d.prepare(QStringLiteral("DELETE FROM atten_data WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
         d.bindValue(QStringLiteral(":id"), id);
-        d.bindValue(QStringLiteral(":uid"), personUid);
+        d.bindValue(QStringLiteral(":uid"), currentUid);
         done = d.exec();
         affected = done ? d.numRowsAffected() : 0;
         if (!done)
@@ -550,7 +550,7 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
     }
     QString out = QStringLiteral("<div class=\"col-md-4 col-sm-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"entrance\" id=\"entranceForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(entId ? t("Upraviť prístup") : t("Pridať prístup"), pathPrefix, Web::esc(path));
+                      .arg(entId ? t("Upraviť prístup") : t("Pridať prístup"), pathPrefix, Web::esc(currentPath));
     out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), 0));
     out += labelled(t("Typ"), htmlEntranceTypeSelect(type));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-4 form-group\">"
@@ -561,7 +561,7 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
                .arg(Web::esc(dayPagePath()), Web::esc(day));
     out += dayFormButtons(deleteLink);
     out += QStringLiteral("<input type=\"hidden\" name=\"entId\" value=\"%1\"><input type=\"hidden\" name=\"uid\" value=\"%2\">\n</form></div>\n")
-               .arg(entId).arg(personUid);
+               .arg(entId).arg(currentUid);
     return out;
 }
 
@@ -583,7 +583,7 @@ QString WebWorker::htmlDeleteForm(bool entrance, uint id)
     }
     QString out = QStringLiteral("<div class=\"col-md-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"deleteEntrance\" id=\"deleteForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(entrance ? t("Zmazať prístup?") : t("Zmazať prerušenie?"), pathPrefix, Web::esc(path));
+                      .arg(entrance ? t("Zmazať prístup?") : t("Zmazať prerušenie?"), pathPrefix, Web::esc(currentPath));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12 form-group\"><label>%1</label></div></div>\n")
                .arg((entrance ? t("Naozaj si prajete odstrániť prístup '%1' ?") : t("Naozaj si prajete odstrániť prerušenie '%1' ?")).arg(Web::esc(text)));
     out += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"%1\"><input type=\"hidden\" name=\"url\" value=\"%2\">"
@@ -591,7 +591,7 @@ QString WebWorker::htmlDeleteForm(bool entrance, uint id)
                           "<input type=\"hidden\" name=\"day\" value=\"%6\">\n")
                .arg(entrance ? QStringLiteral("deleteEntranceForm") : QStringLiteral("deleteInterForm"), Web::esc(dayPagePath()),
                     entrance ? QStringLiteral("entId") : QStringLiteral("adrId"))
-               .arg(id).arg(personUid).arg(Web::esc(day));
+               .arg(id).arg(currentUid).arg(Web::esc(day));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12 form-group text-right\"><a class=\"btn btn-default\" href=\"%1\">%2</a>&nbsp;&nbsp;&nbsp;"
                           "<button type=\"submit\" class=\"btn btn-danger\" name=\"apply\" id=\"formApply\">%3</button></div></div>\n</form></div>\n")
                .arg(Web::esc(dayPagePath()), t("Zrušiť"), t("Zmazať"));
@@ -635,8 +635,8 @@ QString WebWorker::htmlInterForm(uint adrId, const QVariantMap &posted, bool all
     const QString heading = adrId ? t("Upraviť prerušenie") : allDay ? t("Pridať celodenné prerušenie") : t("Pridať prerušenie");
     QString out = QStringLiteral("<div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"inter\" id=\"interForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(heading, pathPrefix, Web::esc(path));
-    out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), personUid));
+                      .arg(heading, pathPrefix, Web::esc(currentPath));
+    out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), currentUid));
     if (!adrId && !allDay) {
         out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                               "<div class=\"col-sm-4 form-group\"><input class=\"form-control\" type=\"time\" name=\"time1\" value=\"%2\" required></div>"
@@ -653,7 +653,7 @@ QString WebWorker::htmlInterForm(uint adrId, const QVariantMap &posted, bool all
     out += dayFormButtons(deleteLink);
     out += QStringLiteral("<input type=\"hidden\" name=\"adrId\" value=\"%1\"><input type=\"hidden\" name=\"uid\" value=\"%2\">"
                           "<input type=\"hidden\" name=\"allDay\" value=\"%3\">\n</form></div>\n")
-               .arg(adrId).arg(personUid).arg(allDay ? 1 : 0);
+               .arg(adrId).arg(currentUid).arg(allDay ? 1 : 0);
     return out;
 }
 
@@ -690,14 +690,14 @@ void WebWorker::routeDayForms()
             days << uint(tsDayStart(at));
     }
     uint locked = 0;
-    if (!findLockedDay(personUid, days, &locked) || locked) {
+    if (!findLockedDay(currentUid, days, &locked) || locked) {
         if (locked)
             addAlert(lockedDayText(locked, kind == QLatin1String("ent") ? DayWrite::Passage : DayWrite::Record), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
     QVariantMap posted;
-    for (auto it = post.constBegin(); it != post.constEnd(); ++it)
+    for (auto it = postData.constBegin(); it != postData.constEnd(); ++it)
         posted.insert(it.key(), it.value());
     QString body;
     if (kind == QLatin1String("ent")) {
@@ -736,7 +736,7 @@ bool WebWorker::checkDayPost(const char *wrongPerson, const char *noRight, const
         addAlert(t(noRight), QStringLiteral("error"));
         return false;
     }
-    if (post.value(QStringLiteral("uid")).toUInt() != personUid || personUid == 0) {
+    if (postData.value(QStringLiteral("uid")).toUInt() != currentUid || currentUid == 0) {
         addAlert(t(wrongPerson), QStringLiteral("error"));
         return false;
     }
@@ -745,7 +745,7 @@ bool WebWorker::checkDayPost(const char *wrongPerson, const char *noRight, const
         return false;
     }
     uint locked = 0;
-    if (!findLockedDay(personUid, days, &locked)) {
+    if (!findLockedDay(currentUid, days, &locked)) {
         addAlert(t("Zápis zlyhal!"), QStringLiteral("error"));
         return false;
     }
@@ -797,7 +797,7 @@ bool WebWorker::passageReplaced(uint id)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE id = ? AND uid = ? AND del = 1"));
     q.addBindValue(id);
-    q.addBindValue(personUid);
+    q.addBindValue(currentUid);
     return id && q.exec() && q.next() && q.value(0).toInt() > 0;
 }
 
@@ -830,7 +830,7 @@ bool WebWorker::interUsable(uint iid, uint uid)
 
 uint WebWorker::postedDay() const
 {
-    const qint64 day = post.value(QStringLiteral("day")).toLongLong();
+    const qint64 day = postData.value(QStringLiteral("day")).toLongLong();
     // The local midnight that begins a day, nothing else.
     return day > 0 && tsDayStart(day) == day ? uint(day) : 0;
 }
@@ -842,12 +842,12 @@ bool WebWorker::processEntranceForm()
     if (!checkDayPost(wrongPerson, noRight))
         return false;
     uint entId = 0;
-    const bool idOk = postedId(post.value(QStringLiteral("entId")), &entId);
+    const bool idOk = postedId(postData.value(QStringLiteral("entId")), &entId);
     const uint day = postedDay();
     bool typeOk = false;
-    const uint type = post.value(QStringLiteral("type")).toUInt(&typeOk);
-    const uint iid = post.value(QStringLiteral("iid")).toUInt();
-    const int clock = postedClock(post.value(QStringLiteral("time")));
+    const uint type = postData.value(QStringLiteral("type")).toUInt(&typeOk);
+    const uint iid = postData.value(QStringLiteral("iid")).toUInt();
+    const int clock = postedClock(postData.value(QStringLiteral("time")));
     const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
     // Each refusal names its field: all of them said only "could not be created".
     QString why;
@@ -860,12 +860,12 @@ bool WebWorker::processEntranceForm()
     else if (!iid)
         why = t("Neplatný typ prerušenia!");
     else if (clock < 0)
-        why = t("Čas '%1' nie je čas dňa (hh:mm)!").arg(Web::esc(post.value(QStringLiteral("time"))));
+        why = t("Čas '%1' nie je čas dňa (hh:mm)!").arg(Web::esc(postData.value(QStringLiteral("time"))));
     if (!why.isEmpty()) {
         addAlert(failed + QStringLiteral(" - ") + why, QStringLiteral("error"));
         return false;
     }
-    if (!interUsable(iid, personUid))
+    if (!interUsable(iid, currentUid))
         return false;
     // A correction takes a live passage of the person; neither its day nor the new one locked.
     QList<uint> days{day};
@@ -899,7 +899,7 @@ bool WebWorker::processEntranceForm()
             QSqlQuery live(db);
             live.prepare(QStringLiteral("SELECT id FROM inters_data WHERE id = ? AND uid = ? AND del = 0 FOR UPDATE"));
             live.addBindValue(entId);
-            live.addBindValue(personUid);
+            live.addBindValue(currentUid);
             if (!live.exec()) {
                 lastSaveError = live.lastError();
                 qCritical().noquote() << "WebWorker::processEntranceForm() - SQL ERROR:" << live.lastError().text();
@@ -918,7 +918,7 @@ bool WebWorker::processEntranceForm()
                 }
             }
         }
-        QVariantMap entrance = {{QStringLiteral("iid"), iid}, {QStringLiteral("type"), type}, {QStringLiteral("uid"), personUid},
+        QVariantMap entrance = {{QStringLiteral("iid"), iid}, {QStringLiteral("type"), type}, {QStringLiteral("uid"), currentUid},
                                 {QStringLiteral("date"), date}, {QStringLiteral("aid"), session.isAdmin ? admin.aid : 0u},
                                 {QStringLiteral("del"), 0}};
         if (!entId)
@@ -959,7 +959,7 @@ bool WebWorker::processEntranceForm()
         return true;
     }
     // A passage moved to a later day leaves its old day to recalculate too.
-    dbSetAttenToUncalculated(personUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
+    dbSetAttenToUncalculated(currentUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
     addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));
     return true;
 }
@@ -970,7 +970,7 @@ bool WebWorker::processDeleteEntranceForm()
     const char *noRight = "Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!";
     if (!checkDayPost(wrongPerson, noRight))
         return false;
-    const uint id = post.value(QStringLiteral("entId")).toUInt();
+    const uint id = postData.value(QStringLiteral("entId")).toUInt();
     const QVariantMap e = id ? dbGetEntrance(id) : QVariantMap();
     if (e.isEmpty()) {
         addAlert(passageReplaced(id) ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!")
@@ -987,7 +987,7 @@ bool WebWorker::processDeleteEntranceForm()
                  QStringLiteral("error"));
         return false;
     }
-    dbSetAttenToUncalculated(personUid, at, nullptr, 3);
+    dbSetAttenToUncalculated(currentUid, at, nullptr, 3);
     addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
     return true;
 }
@@ -998,7 +998,7 @@ bool WebWorker::processDeleteInterForm()
     const char *noRight = "Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!";
     if (!checkDayPost(wrongPerson, noRight))
         return false;
-    const uint id = post.value(QStringLiteral("adrId")).toUInt();
+    const uint id = postData.value(QStringLiteral("adrId")).toUInt();
     const QVariantMap r = id ? dbGetADR(id) : QVariantMap();
     if (r.isEmpty()) {
         addAlert(t("Prerušenie sa nepodarilo zmazať") + QStringLiteral(" - ") + t("Neplatné ID prerušenia!"), QStringLiteral("error"));
@@ -1011,7 +1011,7 @@ bool WebWorker::processDeleteInterForm()
         addAlert(t("Prerušenie sa nepodarilo zmazať"), QStringLiteral("error"));
         return false;
     }
-    dbSetAttenToUncalculated(personUid, from, nullptr, 3);
+    dbSetAttenToUncalculated(currentUid, from, nullptr, 3);
     addAlert(t("Prerušenie bolo zmazané"), QStringLiteral("info"));
     return true;
 }
@@ -1023,15 +1023,15 @@ bool WebWorker::processInterForm()
     if (!checkDayPost(wrongPerson, noRight))
         return false;
     uint adrId = 0;
-    const bool idOk = postedId(post.value(QStringLiteral("adrId")), &adrId);
-    const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const bool idOk = postedId(postData.value(QStringLiteral("adrId")), &adrId);
+    const uint iid = postData.value(QStringLiteral("iid")).toUInt();
     const uint day = postedDay();
     const QString failed = adrId ? t("Prerušenie sa nepodarilo aktualizovať") : t("Prerušenie sa nepodarilo vytvoriť");
     if (!idOk || !day || !iid) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
-    if (!interUsable(iid, personUid))
+    if (!interUsable(iid, currentUid))
         return false;
     // A changed record is a live one of the person; neither its day nor the posted one locked.
     QList<uint> days{day};
@@ -1046,7 +1046,7 @@ bool WebWorker::processInterForm()
     if (!checkDayPost(wrongPerson, noRight, days, DayWrite::Record))
         return false;
     QVariantMap adr = {{QStringLiteral("id"), adrId}, {QStringLiteral("iid"), iid}, {QStringLiteral("man"), 1}};
-    const bool allDay = post.value(QStringLiteral("allDay")) == QLatin1String("1") || post.value(QStringLiteral("allDay")) == QLatin1String("true");
+    const bool allDay = postData.value(QStringLiteral("allDay")) == QLatin1String("1") || postData.value(QStringLiteral("allDay")) == QLatin1String("true");
     const qint64 dayLength = tsNextDayStart(day) - day;
     PlanRecord dayPlan;
     bool noNegative = false;
@@ -1054,12 +1054,12 @@ bool WebWorker::processInterForm()
     {
         DbHelperLock lock(db);
         noNegative = DBHelper::getNoNegaive4Inter(iid);
-        group = DBHelper::loadGroup(personUid, true, 0);
+        group = DBHelper::loadGroup(currentUid, true, 0);
     }
     qint64 end = 0;
     if (!adrId && !allDay) {
-        const qint64 t1 = postedClock(post.value(QStringLiteral("time1")));
-        qint64 t2 = postedClock(post.value(QStringLiteral("time2")));
+        const qint64 t1 = postedClock(postData.value(QStringLiteral("time1")));
+        qint64 t2 = postedClock(postData.value(QStringLiteral("time2")));
         if (t1 < 0 || t2 < 0) {
             addAlert(failed, QStringLiteral("error"));
             return false;
@@ -1078,7 +1078,7 @@ bool WebWorker::processInterForm()
     }
     if (!allDay) {
         if (noNegative) {
-            dayPlan = dbLoadPlan(personUid, day);
+            dayPlan = dbLoadPlan(currentUid, day);
             if (dayPlan.day == 0)
                 dayPlan.fond = group.shiftRecords.isEmpty() ? 0 : group.shiftRecords.first().fond;
             if (adrId) {
@@ -1092,7 +1092,7 @@ bool WebWorker::processInterForm()
     } else {
         // A free day or a holiday takes no all-day record, as on the desktop: its hours follow the
         // day's fund (the chosen shift's fund was booked on it).
-        const AllDayRule::Kind kind = AllDayRule::kind(db, personUid, uint(day), group.days);
+        const AllDayRule::Kind kind = AllDayRule::kind(db, currentUid, uint(day), group.days);
         if (kind != AllDayRule::Working) {
             const QString date = QDateTime::fromSecsSinceEpoch(day).date().toString(dateFormat(language));
             addAlert(failed + QStringLiteral(" - ")
@@ -1104,7 +1104,7 @@ bool WebWorker::processInterForm()
         }
         // A shift of the person's group. Without one the group's all-day reference fund gives the
         // length (centred on noon, no plan written); without that there is no length.
-        const QString shiftKey = post.value(QStringLiteral("shift"));
+        const QString shiftKey = postData.value(QStringLiteral("shift"));
         const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
         // Only a shift the form offers: one of the group's shifts that has a fund.
         const bool offered = group.shiftRecords.contains(shiftKey) && group.shiftRecords.value(shiftKey).fond > 0
@@ -1166,7 +1166,7 @@ bool WebWorker::processInterForm()
         QSqlQuery o(db);
         o.prepare(QStringLiteral("SELECT id FROM atten_data WHERE uid = ? AND del = 0 AND iid > 1 AND ((`from` < ? AND `from` + duration > ?) "
                                  "OR (? AND `from` >= ? AND `from` < ?)) ORDER BY `from` LIMIT 1"));
-        o.addBindValue(personUid);
+        o.addBindValue(currentUid);
         o.addBindValue(to);
         o.addBindValue(from);
         o.addBindValue(allDay ? 1 : 0);
@@ -1185,7 +1185,7 @@ bool WebWorker::processInterForm()
     }
     if (noNegative) {
         QVariantMap item = adr;
-        item.insert(QStringLiteral("uid"), personUid);
+        item.insert(QStringLiteral("uid"), currentUid);
         item.insert(QStringLiteral("del"), 0);
         item.insert(QStringLiteral("fond"), dayPlan.fond);
         IKalvetPlugin *plugin = webKalvetPlugin();
@@ -1200,7 +1200,7 @@ bool WebWorker::processInterForm()
             ok = funds->getFundStatus4AttenData({item}, uint(endDate.year() * 100 + 12), status);
         }
         if (ok && debugLevel > 1)
-            qDebug("WebWorker::processInterForm() fund status for %u: %i", personUid, status);
+            qDebug("WebWorker::processInterForm() fund status for %u: %i", currentUid, status);
         if (!ok || status < 0) {
             addAlert(failed + QStringLiteral(" - ") + t("stav fondu nemôže byť záporný"), QStringLiteral("error"));
             return false;
@@ -1211,8 +1211,8 @@ bool WebWorker::processInterForm()
         return false;
     }
     if (allDay && dayPlan.shift != 0)
-        dbAddPlan(personUid, day, dayPlan);
-    dbSetAttenToUncalculated(personUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
+        dbAddPlan(currentUid, day, dayPlan);
+    dbSetAttenToUncalculated(currentUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
     addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
     return true;
 }

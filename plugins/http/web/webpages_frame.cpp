@@ -34,7 +34,7 @@ void WebWorker::routePage()
     // Logout: with the form token of the session (link or form), else a question.
     if (session.isValid() && WebRoutes::page(parts, WebPageRoute::Logout)) {
         const QString given = method == QLatin1String("POST")
-                                  ? post.value(QStringLiteral("csrf"))
+                                  ? postData.value(QStringLiteral("csrf"))
                                   : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
         if (Web::equalSecret(given, session.csrf)) {
             endSession(QString());
@@ -63,7 +63,7 @@ void WebWorker::routePage()
                                     : code == QLatin1String("ended") ? QStringLiteral("warning") : QStringLiteral("info"));
         QString returnPath;
         if (!(twoSegments && (page == QLatin1String("login") || page == QLatin1String("logout"))) && !parts.isEmpty())
-            returnPath = QLatin1Char('/') + path;
+            returnPath = QLatin1Char('/') + currentPath;
         if (twoSegments && page == QLatin1String("login"))
             returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
         tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
@@ -103,9 +103,9 @@ void WebWorker::routePage()
     showSecs = cookies.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
     groupsPlanEnabled = settings->variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
     processSelections();
-    person = dbGetPerson(personUid, month);
+    person = dbGetPerson(currentUid, currentMonth);
 
-    if (method == QLatin1String("POST") && post.contains(QStringLiteral("changePass"))) {
+    if (method == QLatin1String("POST") && postData.contains(QStringLiteral("changePass"))) {
         QString lng = language;
         WebRoutes::find(WebWriteRoute::Field, QStringLiteral("changePass"))->handler(*this, lng);
         if (!redirectTo.isEmpty())
@@ -113,7 +113,7 @@ void WebWorker::routePage()
     }
 
     // A posted form: its handler, and on success the page its "url" names.
-    const QString formName = post.value(QStringLiteral("formName"));
+    const QString formName = postData.value(QStringLiteral("formName"));
     if (!formName.isEmpty()) {
         QString lng = language;
         const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Frame, formName);
@@ -122,10 +122,10 @@ void WebWorker::routePage()
             qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
             addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
         }
-        const QString url = Web::localPath(post.value(QStringLiteral("url")), QString());
+        const QString url = Web::localPath(postData.value(QStringLiteral("url")), QString());
         if (done && !url.isEmpty()) {
             splitUrlPath(url, parts);
-            path = parts.join(QLatin1Char('/'));
+            currentPath = parts.join(QLatin1Char('/'));
         }
     }
 
@@ -269,7 +269,7 @@ QString WebWorker::htmlUserButtons() const
                           "<a class=\"btn btn-info\" href=\"%1/tarvo/password\">%2</a>"
                           "<a class=\"btn btn-default\" href=\"%1/tarvo/options?redir=%3\" title=\"%4\"><i class=\"fa fa-cog\"></i></a>"
                           "<a class=\"btn btn-default\" id=\"logoutLink\" href=\"%1/tarvo/logout?%5\">%6</a></div>")
-        .arg(pathPrefix, t("Zmeniť heslo"), Web::esc(QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('/') + path, "/"))),
+        .arg(pathPrefix, t("Zmeniť heslo"), Web::esc(QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('/') + currentPath, "/"))),
              t("Nastavenia"), csrfQuery(), t("Odhlásiť"));
 }
 
@@ -312,10 +312,10 @@ QString WebWorker::htmlLanguageForm() const
         qDebug("WebWorker::htmlLanguageForm()");
     else if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlLanguageForm() - cook:" << cookies.value(QStringLiteral("lng"))
-                           << " dta:" << post.value(QStringLiteral("lng"));
+                           << " dta:" << postData.value(QStringLiteral("lng"));
     // The choice posted, else the one of the cookie, else the one stored with the user: a page
     // shown in the browser's language marks none.
-    QString code = post.contains(QStringLiteral("lng")) ? post.value(QStringLiteral("lng")) : cookies.value(QStringLiteral("lng"));
+    QString code = postData.contains(QStringLiteral("lng")) ? postData.value(QStringLiteral("lng")) : cookies.value(QStringLiteral("lng"));
     if (code.isEmpty())
         code = session.lng;
     QString out = QStringLiteral("<div class=\"col-md-3 col-sm-12 form-group\">    <label>%1:</label>\n</div>\n").arg(t("Jazyk"));
@@ -341,8 +341,8 @@ QString WebWorker::htmlOptionsForm() const
     if (redir.contains(QLatin1String("logout")) || redir.contains(QLatin1String("login")))
         redir = QStringLiteral("/tarvo/options");
     // A posted form without the box means it was cleared; the request's cookie is the old choice.
-    const bool posted = post.value(QStringLiteral("formName")) == QLatin1String("optionsForm");
-    const QString secs = posted ? post.value(QStringLiteral("cbOptSec")) : cookies.value(QStringLiteral("cbOptSec"));
+    const bool posted = postData.value(QStringLiteral("formName")) == QLatin1String("optionsForm");
+    const QString secs = posted ? postData.value(QStringLiteral("cbOptSec")) : cookies.value(QStringLiteral("cbOptSec"));
     return QStringLiteral(
                "<div class=\"col-md-4 col-sm-12 col-form\">\n"
                "<h2 class=\"title-style-2\">%1</h2>\n"

@@ -155,7 +155,7 @@ QString WebWorker::htmlPlanEditForm() const
                           "    <input type=\"hidden\" name=\"shift\" value=\"\">\n"
                           "    <input type=\"hidden\" name=\"gid\" value=\"%8\">\n"
                           "</form>\n")
-        .arg(pathPrefix, Web::esc(path))
+        .arg(pathPrefix, Web::esc(currentPath))
         .arg(groupId);
 }
 
@@ -175,7 +175,7 @@ QString WebWorker::htmlPlanEntranceModal(const QString &shiftOptions)
     const QString title = t("Naplánovať prerušenie");
     QString body = QStringLiteral("<h3 class=\"title-style-1 text-center\">%1<span class=\"title-under\"></span>  </h3>\n").arg(title);
     body += QStringLiteral("<form id=\"planEntranceForm\" name=\"planEntrance\" method=\"post\" action=\"%1/%2\">\n")
-                .arg(pathPrefix, Web::esc(path));
+                .arg(pathPrefix, Web::esc(currentPath));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">%2</div></div>\n")
                 .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0)
                                           .replace(QLatin1String("<select "),
@@ -517,8 +517,8 @@ bool WebWorker::processPlanEditForm()
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return false;
     }
-    const QString mode = post.value(QStringLiteral("mode"));
-    const QString days = post.value(QStringLiteral("days"));
+    const QString mode = postData.value(QStringLiteral("mode"));
+    const QString days = postData.value(QStringLiteral("days"));
     // A post that named no action, or one the page does not offer, planned free days and said
     // so: it plans nothing.
     if (mode != QLatin1String("shift") && mode != QLatin1String("free") && mode != QLatin1String("delete")) {
@@ -528,10 +528,10 @@ bool WebWorker::processPlanEditForm()
     bool foreign = false;
     const QList<PlanDayCell> cells = planCells(days, "processPlanEditForm", &foreign);
     if (mode == QLatin1String("shift")) {
-        const uint gid = post.value(QStringLiteral("gid")).toUInt();
+        const uint gid = postData.value(QStringLiteral("gid")).toUInt();
         // The shift the menu named: without one the days would be planned free.
         bool shiftOk = false;
-        const uint shiftNumber = post.value(QStringLiteral("shift")).toUInt(&shiftOk);
+        const uint shiftNumber = postData.value(QStringLiteral("shift")).toUInt(&shiftOk);
         // A shift the group does not have (0; 255, the desktop's own times of a day, which this
         // form does not send) is refused by the guard with its reason.
         if (!shiftOk || gid == 0) {
@@ -690,7 +690,7 @@ int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &fr
 bool WebWorker::processPlanEntranceForm()
 {
     if (debugLevel) {
-        QMap<QString, QString> shown = post;
+        QMap<QString, QString> shown = postData;
         shown.remove(QStringLiteral("csrf"));
         qDebug() << "processPlanEntranceForm(const QVariantMap &data) - data:\n" << shown;
     }
@@ -700,16 +700,16 @@ bool WebWorker::processPlanEntranceForm()
     }
     // An empty shift is shift 0 (the days' own plans); text that is no shift number plans nothing.
     bool shiftOk = true;
-    const QString shiftText = post.value(QStringLiteral("shift"));
+    const QString shiftText = postData.value(QStringLiteral("shift"));
     const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
-    const uint gid = post.value(QStringLiteral("gid")).toUInt();
-    const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const uint gid = postData.value(QStringLiteral("gid")).toUInt();
+    const uint iid = postData.value(QStringLiteral("iid")).toUInt();
     if (!shiftOk || shift > 255 || !gid || !iid) {
         addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
         return false;
     }
     bool foreign = false;
-    const QList<PlanDayCell> cells = planCells(post.value(QStringLiteral("days")), "processPlanEntranceForm", &foreign);
+    const QList<PlanDayCell> cells = planCells(postData.value(QStringLiteral("days")), "processPlanEntranceForm", &foreign);
     // An interruption type that exists; the records take the group's shift of the number.
     QSqlQuery type(db);
     type.prepare(QStringLiteral("SELECT COUNT(*) FROM inters WHERE iid = ?"));
@@ -722,7 +722,7 @@ bool WebWorker::processPlanEntranceForm()
     }
     if (!guardPlanWrite(cells, foreign, gid, shift, shift == 0))
         return false;
-    const int n = dbMakeAllDayEntrance(gid, iid, uchar(shift), post.value(QStringLiteral("days")));
+    const int n = dbMakeAllDayEntrance(gid, iid, uchar(shift), postData.value(QStringLiteral("days")));
     if (n > 0)
         addAlert(t("Prerušenie bolo naplánované"), QStringLiteral("info"));
     else if (n == 0)

@@ -174,6 +174,8 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
 {
     repo->debugLevel = quint8(qMin<int>(debugLevel, 255));
     repo->setDB(db);
+    // The site's base address, not the request's: the request's query (the form token) went out
+    // in the mails.
     if (requestUrl.isValid()) {
         QUrl base = requestUrl;
         base.setPath(pathPrefix);
@@ -294,7 +296,7 @@ bool shiftSelected(const QString &value, uint shiftNumber, const QString &select
 QString WebWorker::htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly, uint uid)
 {
     if (!uid)
-        uid = personUid;
+        uid = currentUid;
     const GroupRecord group = loadPersonGroup(uid, 0);
     const int dow = QDate::currentDate().dayOfWeek();
     QString options;
@@ -324,7 +326,7 @@ QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QSt
     if (debugLevel)
         qDebug("WebWorker::htmlShiftsCallback(%s)", qPrintable(day));
     if (!uid)
-        uid = personUid;
+        uid = currentUid;
     if (!uid)
         return raw ? QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n") : QByteArray();
     QByteArray out;
@@ -450,7 +452,7 @@ QByteArray WebWorker::htmlIntersCallback(uint uid, bool requestOnly)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlIntersCallback(%u)", uid);
-    const bool allowed = uid && (session.isAdmin ? handlesRequestsOf(uid) : uid == personUid);
+    const bool allowed = uid && (session.isAdmin ? handlesRequestsOf(uid) : uid == currentUid);
     if (!allowed)
         return QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
     return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=\"utf-8\"\r\nCache-Control: no-cache\r\n\r\n"
@@ -531,30 +533,17 @@ bool WebWorker::processRequestsFilter(const QMap<QString, QString> &posted, QVar
     return true;
 }
 
-QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund) const
+QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const
 {
-    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2 data-dayfund=\"%3\">\n")
+    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2>\n")
                       .arg(id.isEmpty() ? QString() : QStringLiteral("id=\"%1\"").arg(Web::esc(id)),
-                           disabled ? QStringLiteral("disabled") : QString(), dayFund ? QStringLiteral("1") : QStringLiteral("0"));
+                           disabled ? QStringLiteral("disabled") : QString());
     const QStringList labels = {t("celý deň"), t("pol dňa"), t("časový rozsah")};
-    bool off[3];
     for (int i = 0; i < 3; ++i) {
-        // The type's own limit; without a day fund or a shift whole days cannot be computed either.
-        off[i] = i > allowed || (!dayFund && !disabled && i == 0);
-        // A request shown read-only keeps its own segment, whatever its type allows today.
-        if (disabled && i == selected)
-            off[i] = false;
-    }
-    // A segment that is not offered gives way to the first one that is.
-    int chosen = selected;
-    if (chosen < 0 || chosen > 2 || off[chosen]) {
-        chosen = -1;
-        for (int i = 0; i < 3 && chosen < 0; ++i)
-            if (!off[i])
-                chosen = i;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString attr = off[i] ? QStringLiteral("disabled") : i == chosen ? QStringLiteral("selected") : QString();
+        // A request shown read-only keeps its own segment, whatever its type allows today: it was
+        // shown with another one.
+        const bool off = i > allowed && !(disabled && i == selected);
+        const QString attr = off ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
         out += QStringLiteral("      <option value=\"%1\" id=\"timeSegment%1\" %2>%3</option>\n").arg(i).arg(attr, labels.at(i));
     }
     return out + QStringLiteral("</select>");
@@ -604,11 +593,11 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
         qDebug("WebWorker::calculateHalfDayInterrupt()");
     from = to = 0;
     shiftNo = 0;
-    if (!day.isValid() || !personUid)
+    if (!day.isValid() || !currentUid)
         return false;
     const qint64 dayStart = day.startOfDay().toSecsSinceEpoch();
-    PlanRecord plan = dbLoadPlan(personUid, uint(dayStart));
-    const GroupRecord group = loadPersonGroup(personUid, uint(day.year() * 100 + day.month()));
+    PlanRecord plan = dbLoadPlan(currentUid, uint(dayStart));
+    const GroupRecord group = loadPersonGroup(currentUid, uint(day.year() * 100 + day.month()));
     quint8 durat = 0;
     bool weekend = false;
     {
@@ -622,7 +611,8 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
     if (plan.id) {
         work = plan;
     } else {
-        // Without a chosen shift the group's first shift of the day.
+        // Without a chosen shift the group's first shift of the day: zero times put the half day
+        // at noon, off the hours the person works.
         QString key = shiftKey;
         if (key.isEmpty())
             key = QStringLiteral("1_%1").arg(group.type ? day.dayOfWeek() : 0);
@@ -660,6 +650,8 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
         start = qMax<qint64>(0, centre - length / 2);
     }
     shiftNo = work.shift;
+    // Fails on a zero length (a shift the group lacks, no fund, no reference): such a half day
+    // was stored as shift 1 of no time; the caller refuses it.
     if (length <= 0)
         return false;
     const qint64 halfLength = length / 2;
@@ -703,7 +695,7 @@ short WebWorker::requestFundState(RequestsRepository *repo, const RequestRecord 
 bool WebWorker::dispatchRequestForms()
 {
     tplValues.insert(QStringLiteral("title"), t("Žiadanky"));
-    const QString formName = post.value(QStringLiteral("formName"));
+    const QString formName = postData.value(QStringLiteral("formName"));
     if (method != QLatin1String("POST") || formName.isEmpty())
         return false;
     loadGlobalEmail();
@@ -712,13 +704,13 @@ bool WebWorker::dispatchRequestForms()
     if (!route || !route->handler(*this, lng))
         return false;
     // The page named by the form, within this site and tenant.
-    QString url = post.value(QStringLiteral("url"));
+    QString url = postData.value(QStringLiteral("url"));
     if (!pathPrefix.isEmpty() && url.startsWith(pathPrefix + QLatin1Char('/')))
         url = url.mid(pathPrefix.size());
     url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
     splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
-    path = parts.join(QLatin1Char('/'));
-    post.clear();
+    currentPath = parts.join(QLatin1Char('/'));
+    postData.clear();
     return true;
 }
 
@@ -726,11 +718,11 @@ void WebWorker::requestsShifts()
 {
     // The shifts of the person the form names: an administrator's own people only.
     const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
-    uint uid = asked.isEmpty() ? personUid : asked.toUInt();
+    uint uid = asked.isEmpty() ? currentUid : asked.toUInt();
     // An employee his own; an administrator the people whose requests he decides, or the person
     // he has chosen when he may read the attendance (the plan shows that person's shifts).
-    const bool chosenReadable = uid == personUid && (admin.isSystemAdmin() || (admin.perms & 2));
-    if (session.isAdmin ? !(handlesRequestsOf(uid) || chosenReadable) : uid != personUid)
+    const bool chosenReadable = uid == currentUid && (admin.isSystemAdmin() || (admin.perms & 2));
+    if (session.isAdmin ? !(handlesRequestsOf(uid) || chosenReadable) : uid != currentUid)
         uid = 0;
     rawResponse = uid ? htmlShiftsCallback(parts.value(3), true, QString(), false, uid)
                       : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
@@ -744,7 +736,7 @@ void WebWorker::requestsInters()
 void WebWorker::requestsForm()
 {
     QVariantMap values;
-    for (auto it = post.constBegin(); it != post.constEnd(); ++it)
+    for (auto it = postData.constBegin(); it != postData.constEnd(); ++it)
         values.insert(it.key(), it.value());
     tplValues.insert(QStringLiteral("body"), htmlRequestForm(parts.value(2), parts.value(3), values));
 }
@@ -773,9 +765,9 @@ QString WebWorker::htmlRequestsPage()
     model.setDatabase(db);
     QString status = QStringLiteral("N");
     uint filterUid = 0;
-    if (post.value(QStringLiteral("formName")) == QLatin1String("requestsFilter")) {
+    if (postData.value(QStringLiteral("formName")) == QLatin1String("requestsFilter")) {
         QVariantHash filter;
-        if (processRequestsFilter(post, filter)) {
+        if (processRequestsFilter(postData, filter)) {
             filterUid = filter.value(QStringLiteral("uid")).toUInt();
             status = filter.contains(QStringLiteral("status")) ? filter.value(QStringLiteral("status")).toString()
                                                                : QStringLiteral("N");
@@ -792,8 +784,8 @@ QString WebWorker::htmlRequestsPage()
         model.setRestrictedAid(admin.isSystemAdmin() ? 0 : admin.aid);
         model.setUid(filterUid);
         query = true;
-    } else if (personUid) {
-        model.setUid(personUid);
+    } else if (currentUid) {
+        model.setUid(currentUid);
         query = true;
     }
     if (query)
@@ -895,7 +887,7 @@ QString WebWorker::htmlRequestsPage()
 bool WebWorker::mayOpenRequestForm(bool add, bool edit, uint uid) const
 {
     if (!session.isAdmin)
-        return add || uid == personUid;
+        return add || uid == currentUid;
     // The request right for the person, as the list has it: the person chosen on another page
     // opened his requests to any administrator of his.
     if (add)
@@ -962,7 +954,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     if (timeTo.isEmpty())
         timeTo = QStringLiteral("00:00");
     if (add)
-        uid = personUid;
+        uid = currentUid;
 
     if (!mayOpenRequestForm(add, edit, uid)) {
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
@@ -1016,7 +1008,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                               "<input type=\"hidden\" name=\"aid\" value=\"%5\">\n"
                               "<input type=\"hidden\" name=\"status\" value=\"%6\">\n"
                               "<input type=\"hidden\" name=\"type\" id=\"formDataType\" value=\"0\">\n")
-                   .arg(pathPrefix, Web::esc(path),
+                   .arg(pathPrefix, Web::esc(currentPath),
                         Web::esc(pathPrefix + QStringLiteral("/tarvo/requests/") + (edit ? ridText : QString())))
                    .arg(rid).arg(aid).arg(Web::esc(status));
     }
@@ -1037,7 +1029,10 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     // Whole days need the day fund or a shift of the day.
     const QString shifts = QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view, uid));
     const bool dayFund = !noDayFund || shifts.contains(QLatin1String("<option"));
-    out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view, dayFund));
+    // The form's script disables whole days without the day fund (the handler refuses them).
+    QString segmentSelect = htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view);
+    segmentSelect.insert(segmentSelect.indexOf(QLatin1Char('>')), QStringLiteral(" data-dayfund=\"%1\"").arg(dayFund ? 1 : 0));
+    out += formRow(t("Časový úsek"), segmentSelect);
     // Shown by the form's script when the chosen type leaves no segment to request.
     if (!view)
         out += QStringLiteral("<div class=\"row\" id=\"segmentNone\" style=\"display: none;\"><div class=\"col-sm-12\">"
@@ -1101,7 +1096,7 @@ QString WebWorker::htmlRequestsDetail(uint rid)
         return htmlErrorBox(404);
     }
     const uint uid = req.value(QStringLiteral("uid")).toUInt();
-    const bool allowed = session.isAdmin ? handlesRequestsOf(uid) : uid == personUid;
+    const bool allowed = session.isAdmin ? handlesRequestsOf(uid) : uid == currentUid;
     if (!allowed) {
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return htmlErrorBox(403);
@@ -1156,7 +1151,7 @@ bool WebWorker::mayDecide(uint uid, const QString &letter) const
         return false;
     if (session.isAdmin)
         return admin.status > 1 && handlesRequestsOf(uid);
-    return letter == QLatin1String("S") && uid != 0 && uid == personUid;
+    return letter == QLatin1String("S") && uid != 0 && uid == currentUid;
 }
 
 QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
@@ -1185,7 +1180,7 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
                                  "<input type=\"hidden\" name=\"url\" value=\"%4\">\n"
                                  "<input type=\"hidden\" name=\"rid\" value=\"%5\">\n"
                                  "<input type=\"hidden\" name=\"status\" value=\"%6\">\n")
-                      .arg(t("%1 žiadanku").arg(verb), pathPrefix, Web::esc(path),
+                      .arg(t("%1 žiadanku").arg(verb), pathPrefix, Web::esc(currentPath),
                            Web::esc(pathPrefix + QStringLiteral("/tarvo/requests/") + QString::number(rid)))
                       .arg(rid).arg(letter);
     if (session.isAdmin)
@@ -1208,15 +1203,15 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
 bool WebWorker::requestFormAccess(RequestPost &p)
 {
     // An empty number is a new request.
-    const QString ridText = post.value(QStringLiteral("rid")).trimmed();
+    const QString ridText = postData.value(QStringLiteral("rid")).trimmed();
     bool ridOk = ridText.isEmpty();
     p.rid = ridOk ? 0u : ridText.toUInt(&ridOk);
     if (!ridOk) {
         addAlert(t("Žiadanku sa nepodarilo načítať z databázy!"), QStringLiteral("error"));
         return false;
     }
-    const bool uidPosted = post.contains(QStringLiteral("uid"));
-    p.uid = uidPosted ? post.value(QStringLiteral("uid")).toUInt() : personUid;
+    const bool uidPosted = postData.contains(QStringLiteral("uid"));
+    p.uid = uidPosted ? postData.value(QStringLiteral("uid")).toUInt() : currentUid;
 
     // Access first: nothing of another person is read or computed for a refused post.
     if (p.rid) {
@@ -1233,7 +1228,7 @@ bool WebWorker::requestFormAccess(RequestPost &p)
         auto handles = [&](uint uid) { return handlesRequestsOf(uid); };
         allowed = admin.status > 1 && p.uid != 0 && handles(p.uid) && (!p.rid || handles(storedUid));
     } else {
-        allowed = p.uid == personUid && personUid != 0 && (!p.rid || storedUid == personUid);
+        allowed = p.uid == currentUid && currentUid != 0 && (!p.rid || storedUid == currentUid);
     }
     // A request is changed only while it is new.
     if (allowed && p.rid && p.stored.value(QStringLiteral("status")).toString() != QLatin1String("N")) {
@@ -1246,7 +1241,7 @@ bool WebWorker::requestFormAccess(RequestPost &p)
     }
     // The state changes only by a decision (which writes the attendance data with it), never
     // through this form: a posted other state is refused, not dropped behind a success.
-    const QString postedStatus = post.value(QStringLiteral("status")).trimmed();
+    const QString postedStatus = postData.value(QStringLiteral("status")).trimmed();
     if (!postedStatus.isEmpty() && postedStatus != QLatin1String("N")) {
         addAlert(t("Stav žiadanky nie je možné zmeniť vo formulári!"), QStringLiteral("error"));
         return false;
@@ -1258,13 +1253,13 @@ bool WebWorker::requestFormPeriod(RequestPost &p)
 {
     // The form's numbers are read as numbers or refused: a text that is none never stands for 0.
     bool segmentOk = false;
-    p.segment = post.value(QStringLiteral("segment")).toInt(&segmentOk);
+    p.segment = postData.value(QStringLiteral("segment")).toInt(&segmentOk);
     bool kindOk = false;
-    p.kind = post.value(QStringLiteral("type")).toInt(&kindOk);
-    const QString shiftText = post.value(QStringLiteral("shift"));
+    p.kind = postData.value(QStringLiteral("type")).toInt(&kindOk);
+    const QString shiftText = postData.value(QStringLiteral("shift"));
     if (shiftText.contains(QLatin1Char('_')))
         p.shiftNo = uchar(shiftText.section(QLatin1Char('_'), 0, 0).toUInt());
-    p.iid = post.value(QStringLiteral("iid")).toUInt();
+    p.iid = postData.value(QStringLiteral("iid")).toUInt();
     // The kind of request (bits 0-1) as the chosen type gives it to the form.
     if (!kindOk || p.kind < 0 || p.kind > 3) {
         addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
@@ -1286,7 +1281,7 @@ bool WebWorker::requestFormPeriod(RequestPost &p)
         return false;
     }
     if (p.segment == 1) {
-        const QDate day = QDate::fromString(post.value(QStringLiteral("day1")), QStringLiteral("yyyy-MM-dd"));
+        const QDate day = QDate::fromString(postData.value(QStringLiteral("day1")), QStringLiteral("yyyy-MM-dd"));
         // A shift the group does not have (the form's value edited) was stored as shift 1 of
         // 08:00-12:00: without a plan row of the day, only the group's own shifts.
         if (day.isValid() && !shiftText.isEmpty() && !dbLoadPlan(p.uid, uint(day.startOfDay().toSecsSinceEpoch())).id) {
@@ -1297,23 +1292,23 @@ bool WebWorker::requestFormPeriod(RequestPost &p)
                 return false;
             }
         }
-        const uint savedUid = personUid;
-        personUid = p.uid;
+        const uint savedUid = currentUid;
+        currentUid = p.uid;
         uchar no = 0;
-        calculateHalfDayInterrupt(day, shiftText, post.value(QStringLiteral("shiftHalf")).toUInt(), p.iid, p.from, p.to, no);
-        personUid = savedUid;
+        calculateHalfDayInterrupt(day, shiftText, postData.value(QStringLiteral("shiftHalf")).toUInt(), p.iid, p.from, p.to, no);
+        currentUid = savedUid;
         p.shiftNo = no;
     } else if (p.segment == 2) {
-        const QDate day = QDate::fromString(post.value(QStringLiteral("day2")), QStringLiteral("yyyy-MM-dd"));
-        const QTime t1 = QTime::fromString(post.value(QStringLiteral("timeFrom")), QStringLiteral("hh:mm"));
-        const QTime t2 = QTime::fromString(post.value(QStringLiteral("timeTo")), QStringLiteral("hh:mm"));
+        const QDate day = QDate::fromString(postData.value(QStringLiteral("day2")), QStringLiteral("yyyy-MM-dd"));
+        const QTime t1 = QTime::fromString(postData.value(QStringLiteral("timeFrom")), QStringLiteral("hh:mm"));
+        const QTime t2 = QTime::fromString(postData.value(QStringLiteral("timeTo")), QStringLiteral("hh:mm"));
         if (day.isValid() && t1.isValid() && t2.isValid()) {
             p.from = uint(QDateTime(day, t1).toSecsSinceEpoch());
             p.to = uint(QDateTime(day, t2).toSecsSinceEpoch());
         }
     } else if (p.segment == 0) {
-        const QDate d1 = QDate::fromString(post.value(QStringLiteral("dateFrom")), QStringLiteral("yyyy-MM-dd"));
-        const QDate d2 = QDate::fromString(post.value(QStringLiteral("dateTo")), QStringLiteral("yyyy-MM-dd"));
+        const QDate d1 = QDate::fromString(postData.value(QStringLiteral("dateFrom")), QStringLiteral("yyyy-MM-dd"));
+        const QDate d2 = QDate::fromString(postData.value(QStringLiteral("dateTo")), QStringLiteral("yyyy-MM-dd"));
         if (d1.isValid() && d2.isValid()) {
             p.from = uint(d1.startOfDay().toSecsSinceEpoch());
             p.to = uint(d2.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
@@ -1324,7 +1319,7 @@ bool WebWorker::requestFormPeriod(RequestPost &p)
         return false;
     }
     p.shift = p.shiftNo;
-    if (post.value(QStringLiteral("shiftHalf")).toUInt() > 1)
+    if (postData.value(QStringLiteral("shiftHalf")).toUInt() > 1)
         p.shift |= 0x8000;
     return true;
 }
@@ -1353,7 +1348,7 @@ bool WebWorker::requestFormRules(const RequestPost &p)
         addAlert(t("Celodenná žiadanka môže trvať najviac %1 dní!").arg(RequestsRepository::maxWholeDays), QStringLiteral("error"));
         return false;
     }
-    if (post.value(QStringLiteral("reason")).toUtf8().size() > RequestsRepository::maxTextBytes) {
+    if (postData.value(QStringLiteral("reason")).toUtf8().size() > RequestsRepository::maxTextBytes) {
         addAlert(t("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(RequestsRepository::maxTextBytes), QStringLiteral("error"));
         return false;
     }
@@ -1426,7 +1421,7 @@ bool WebWorker::processRequestForm()
                             {QStringLiteral("iid"), p.iid},
                             {QStringLiteral("from"), p.from},
                             {QStringLiteral("to"), p.to},
-                            {QStringLiteral("reason"), post.value(QStringLiteral("reason"))},
+                            {QStringLiteral("reason"), postData.value(QStringLiteral("reason"))},
                             {QStringLiteral("status"), QStringLiteral("N")},
                             {QStringLiteral("shift"), p.shift}};
     if (p.rid) {
@@ -1495,9 +1490,9 @@ bool WebWorker::processRequestStatementForm()
 {
     if (debugLevel)
         qDebug("processRequestStatementForm()");
-    const uint rid = post.value(QStringLiteral("rid")).toUInt();
-    const QString letter = post.value(QStringLiteral("status")).toUpper();
-    const QString statement = post.value(QStringLiteral("statement"));
+    const uint rid = postData.value(QStringLiteral("rid")).toUInt();
+    const QString letter = postData.value(QStringLiteral("status")).toUpper();
+    const QString statement = postData.value(QStringLiteral("statement"));
     if (debugLevel)
         qDebug("DATA: rid=%u, aid=%u, status=%s, statement='%s'", rid, admin.aid, qPrintable(letter), qPrintable(statement));
     RequestsRepository *repo = createRequestsRepository();
@@ -1533,7 +1528,7 @@ bool WebWorker::processRequestStatementForm()
     bool ok = false;
     if (fundState == 1)
         ok = repo->closeRequest(rid, session.isAdmin ? admin.aid : 0, letter.at(0), statement, session.isAdmin,
-                                session.isAdmin, post.value(QStringLiteral("emails")), &message);
+                                session.isAdmin, postData.value(QStringLiteral("emails")), &message);
     if (ok) {
         // The repository marked the person's days of an interruption request for recalculation.
         if ((rec.type & 1)

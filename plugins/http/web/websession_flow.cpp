@@ -17,8 +17,8 @@
 
 QByteArray WebWorker::handleLogin()
 {
-    const QString loginText = post.value(QStringLiteral("loginID")).trimmed();
-    const QString password = post.value(QStringLiteral("loginPwd"));
+    const QString loginText = postData.value(QStringLiteral("loginID")).trimmed();
+    const QString password = postData.value(QStringLiteral("loginPwd"));
     bool isNumber = false;
     const uint pid = loginText.toUInt(&isNumber);
     const bool withoutPassword = settings->variableGet(QStringLiteral("webLoginWithoutPass"), false).toBool();
@@ -179,6 +179,7 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
     if (debugLevel)
         qDebug("WebWorker::dbUserLogin(%u, %s)", pid, withoutPassword ? "true" : "false");
     QSqlQuery q(db);
+    // Only an active person (status 1): a blocked or archived one logged in with his password.
     if (withoutPassword && password.isEmpty()) {
         q.prepare(QStringLiteral("SELECT uid, lng, `end` FROM people WHERE pid = :pid AND status = 1 "
                                  "AND (authstr IS NULL OR authstr = '') LIMIT 1"));
@@ -505,7 +506,7 @@ void WebWorker::doLogout()
     admin = AdminRecord();
     adminPeopleUids.clear();
     person.clear();
-    personUid = 0;
+    currentUid = 0;
 }
 
 QByteArray WebWorker::endSession(const QString &messageCode)
@@ -544,6 +545,7 @@ void WebWorker::generateMonths()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker firstDate: " << first.toString(Qt::ISODate);
     first = QDate(first.year(), first.month(), 1);
+    // The server holds the limit the setting's page shows (0..12 months ahead).
     attenPlusMonths = uint(qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12));
     const QDate today = QDate::currentDate();
     QDate d = QDate(today.year(), today.month(), 1).addMonths(int(attenPlusMonths));
@@ -565,8 +567,8 @@ void WebWorker::processSelections()
     if (session.isAdmin) {
         bool ok = false;
         uint uid = 0;
-        if (isPost && post.contains(QStringLiteral("personUid"))) {
-            uid = post.value(QStringLiteral("personUid")).toUInt(&ok);
+        if (isPost && postData.contains(QStringLiteral("personUid"))) {
+            uid = postData.value(QStringLiteral("personUid")).toUInt(&ok);
             if (ok)
                 addCookie(QStringLiteral("personUid"), QString::number(uid));
             if (debugLevel)
@@ -576,22 +578,22 @@ void WebWorker::processSelections()
             if (debugLevel)
                 qDebug("UID from COOKIE: %u", uid);
         }
-        personUid = ok && uid && checkCurAdminUid(uid) ? uid : 0;
+        currentUid = ok && uid && checkCurAdminUid(uid) ? uid : 0;
         // Without a choice the first of the administrator's people.
         ComboModelPeople *people = setupPeopleModel();
-        for (int row = 0; !personUid && row < people->rowCount(); ++row)
+        for (int row = 0; !currentUid && row < people->rowCount(); ++row)
             if (checkCurAdminUid(people->uidAt(row)))
-                personUid = people->uidAt(row);
-        if (debugLevel && personUid && !ok)
-            qDebug("UID from model: %u", personUid);
+                currentUid = people->uidAt(row);
+        if (debugLevel && currentUid && !ok)
+            qDebug("UID from model: %u", currentUid);
     } else {
-        personUid = session.id;
+        currentUid = session.id;
         if (debugLevel)
-            qDebug("UID from token: %u", personUid);
+            qDebug("UID from token: %u", currentUid);
     }
     bool ok = false;
-    if (isPost && post.contains(QStringLiteral("monthIdx"))) {
-        const int idx = post.value(QStringLiteral("monthIdx")).toInt(&ok);
+    if (isPost && postData.contains(QStringLiteral("monthIdx"))) {
+        const int idx = postData.value(QStringLiteral("monthIdx")).toInt(&ok);
         monthIdx = ok ? idx : 0;
         addCookie(QStringLiteral("monthIdx"), QString::number(monthIdx));
     } else if (cookies.contains(QStringLiteral("monthIdx"))) {
@@ -600,8 +602,8 @@ void WebWorker::processSelections()
         if (debugLevel)
             qDebug("curMonthIdx from COOKIE: %i", monthIdx);
     }
-    if (isPost && post.contains(QStringLiteral("groupId"))) {
-        groupId = post.value(QStringLiteral("groupId")).toUInt();
+    if (isPost && postData.contains(QStringLiteral("groupId"))) {
+        groupId = postData.value(QStringLiteral("groupId")).toUInt();
         addCookie(QStringLiteral("groupId"), QString::number(groupId));
     } else if (cookies.contains(QStringLiteral("groupId"))) {
         groupId = cookies.value(QStringLiteral("groupId")).toUInt();
@@ -612,14 +614,14 @@ void WebWorker::processSelections()
     if (monthIdx < 0 || monthIdx >= months.size())
         monthIdx = int(attenPlusMonths); // the current month
     const QDate m = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
-    month = m.isValid() ? uint(m.year() * 100 + m.month()) : 0;
+    currentMonth = m.isValid() ? uint(m.year() * 100 + m.month()) : 0;
 }
 
 QByteArray WebWorker::processPasswordForm()
 {
-    const QString oldPass = post.value(QStringLiteral("oldPass"));
-    const QString newPass = post.value(QStringLiteral("newPass"));
-    const QString newPass2 = post.value(QStringLiteral("newPass2"));
+    const QString oldPass = postData.value(QStringLiteral("oldPass"));
+    const QString newPass = postData.value(QStringLiteral("newPass"));
+    const QString newPass2 = postData.value(QStringLiteral("newPass2"));
     const bool withoutPassword = !session.isAdmin
                                  && settings->variableGet(QStringLiteral("webLoginWithoutPass"), false).toBool();
     if ((oldPass.isEmpty() && !withoutPassword) || newPass.isEmpty() || newPass2.isEmpty()) {
@@ -668,23 +670,19 @@ bool WebWorker::processOptionsForm(QString &lng)
     if (debugLevel == 1) {
         qDebug("WebWorker::processOptionsForm()");
     } else if (debugLevel > 1) {
-        QMap<QString, QString> shown = post;
+        QMap<QString, QString> shown = postData;
         shown.remove(QStringLiteral("csrf"));
         qDebug() << "WebWorker::processOptionsForm() - data:" << shown;
     }
     // Only the submitted form, not a stray field of another one.
-    if (!post.contains(QStringLiteral("applyOpt")))
+    if (!postData.contains(QStringLiteral("applyOpt")))
         return false;
-    // Only what the form offers: the box sends "on" or nothing, the language is one of its
-    // three. Anything else changes nothing.
-    const bool secsPosted = post.contains(QStringLiteral("cbOptSec"));
-    const QString raw = post.value(QStringLiteral("lng"));
+    // The language is one of the form's three; anything else changes nothing.
+    // Seconds are on only for a posted "on"; any other value is off.
+    const bool secsPosted = postData.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
+    const QString raw = postData.value(QStringLiteral("lng"));
     if (!raw.isEmpty() && raw != QLatin1String("SK") && raw != QLatin1String("EN") && raw != QLatin1String("DE")) {
         addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("error"));
-        return false;
-    }
-    if (secsPosted && post.value(QStringLiteral("cbOptSec")) != QLatin1String("on")) {
-        addAlert(t("Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!"), QStringLiteral("error"));
         return false;
     }
     showSecs = secsPosted;

@@ -108,10 +108,10 @@ void WebWorker::setDatabaseManager(DBManager *manager)
     if (!manager)
         return;
     if (manager->isInfoDB()) {
-        singleDatabase = false;
+        hasMainDb = false;
         return;
     }
-    singleDatabase = true;
+    hasMainDb = true;
     setDatabase(manager->getTarvoDB());
 }
 
@@ -233,7 +233,8 @@ bool WebWorker::dbSetTerminal()
     } else {
         q.prepare(QStringLiteral("INSERT INTO term SET ip = '0.0.0.0', mac = :mac, name = 'Tarvo Web', "
                                  "online = :now, status = 1, type = 'WEB' "
-                                 "ON DUPLICATE KEY UPDATE online = VALUES(online), status = VALUES(status)"));
+                                 "ON DUPLICATE KEY UPDATE ip = VALUES(ip), mac = VALUES(mac), name = VALUES(name), "
+                                 "online = VALUES(online), status = VALUES(status), type = VALUES(type)"));
         q.bindValue(QStringLiteral(":mac"), terminalMac);
         q.bindValue(QStringLiteral(":now"), nowSecs());
     }
@@ -241,10 +242,7 @@ bool WebWorker::dbSetTerminal()
         qCritical().noquote() << "WebWorker::dbSetTerminal() - SQL ERROR:" << q.lastError().text();
         return false;
     }
-    const bool changed = q.numRowsAffected() > 0;
-    if (!terminalId)
-        dbLoadTerminalID();
-    return changed;
+    return q.numRowsAffected() > 0;
 }
 
 bool WebWorker::dbCheckPerson(uint uid)
@@ -282,16 +280,16 @@ bool WebWorker::dbCheckInter(uint iid)
 
 void WebWorker::resetHeaders()
 {
-    responseHeaders.clear();
+    headers.clear();
     tplValues.clear();
-    responseHeaders.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
+    headers.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
 }
 
 void WebWorker::resetState()
 {
-    personUid = 0;
+    currentUid = 0;
     groupId = 0;
-    month = 0;
+    currentMonth = 0;
     monthIdx = -1;
     session = SessionRecord();
     admin = AdminRecord();
@@ -306,13 +304,13 @@ void WebWorker::resetRequest()
     resetState();
     // A worker serves the requests of many users: no alert outlives its own request.
     alerts.clear();
-    post.clear();
+    postData.clear();
     formBody.clear();
     cutFields.clear();
     cookies.clear();
     reqHeaders.clear();
     parts.clear();
-    path.clear();
+    currentPath.clear();
     pathPrefix.clear();
     tenantToken.clear();
     sessionToken.clear();
@@ -340,7 +338,7 @@ void WebWorker::addCookie(const QString &name, const QString &value, bool expire
     c += QStringLiteral("; SameSite=Lax");
     if (viaTls)
         c += QStringLiteral("; Secure");
-    responseHeaders.append({QStringLiteral("Set-Cookie"), c});
+    headers.append({QStringLiteral("Set-Cookie"), c});
 }
 
 void WebWorker::appendTplValue(const QString &key, const QString &text)
@@ -378,7 +376,7 @@ QByteArray WebWorker::jpegDataUrl(const QByteArray &jpeg)
 
 QString WebWorker::tplPath(const QString &fileName) const
 {
-    return QStringLiteral("%1/%2/%3").arg(tplRoot, theme, fileName);
+    return QStringLiteral("%1/%2/%3").arg(tplRoot, tplTheme, fileName);
 }
 
 void WebWorker::replaceTplTag(QString &text, const QString &tag, const QString &value)
@@ -534,7 +532,7 @@ QByteArray WebWorker::renderPage()
         {QStringLiteral("nav-class"), tplValues.value(QStringLiteral("main-nav")).isEmpty() ? QStringLiteral(" no-menu") : QString()},
         {QStringLiteral("page-title"), title},
         {QStringLiteral("main-content"), content},
-        {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/%1").arg(theme)},
+        {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/%1").arg(tplTheme)},
         // The tag stood in the pages as it is ("[#meta-description#]"): the site's own words.
         {QStringLiteral("meta-description"), Web::esc(t("Tarvo Web - dochádzkový systém"))},
         {QStringLiteral("footer-top"), tplValues.value(QStringLiteral("footer-top"))},
@@ -562,7 +560,7 @@ QByteArray WebWorker::renderPage()
     out += QStringView(page).mid(last);
 
     QByteArray head = QStringLiteral("HTTP/1.1 %1 %2\r\n").arg(statusCode).arg(reason).toUtf8();
-    QList<QPair<QString, QString>> sorted = responseHeaders;
+    QList<QPair<QString, QString>> sorted = headers;
     sorted.append({QStringLiteral("Cache-Control"), QStringLiteral("no-store")});
     sorted.append({QStringLiteral("X-Content-Type-Options"), QStringLiteral("nosniff")});
     sorted.append({QStringLiteral("X-Frame-Options"), QStringLiteral("DENY")});
@@ -607,7 +605,7 @@ QByteArray WebWorker::renderErrorPage(quint16 code, const QString &reason)
 QByteArray WebWorker::renderRedirect(const QString &path)
 {
     QByteArray out = "HTTP/1.1 302 Found\r\n";
-    QList<QPair<QString, QString>> sorted = responseHeaders;
+    QList<QPair<QString, QString>> sorted = headers;
     // A generated file is named by this site's own URL (scheme, host and port of the request).
     const bool ownFile = path.startsWith(QLatin1String("/tarvo/tmpf/"));
     QUrl target = requestUrl;
@@ -794,9 +792,9 @@ void WebWorker::readRequestHeaders(const QStringList &headerLines)
 
 bool WebWorker::takeTenantPrefix(QString *pathTenant)
 {
-    if (parts.size() >= 2 && parts.at(0) == cloudPrefix) {
+    if (parts.size() >= 2 && parts.at(0) == cloudWord) {
         static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_]{1,60}$"));
-        const QString name = cloudPrefix + QLatin1Char('_') + parts.at(1);
+        const QString name = cloudWord + QLatin1Char('_') + parts.at(1);
         if (dbManager && nameRe.match(parts.at(1)).hasMatch())
             *pathTenant = dbManager->tokenForName(name);
         if (pathTenant->isEmpty())
@@ -804,7 +802,7 @@ bool WebWorker::takeTenantPrefix(QString *pathTenant)
         pathPrefix = QLatin1Char('/') + parts.at(0) + QLatin1Char('/') + parts.at(1);
         parts = parts.mid(2);
     }
-    path = parts.join(QLatin1Char('/'));
+    currentPath = parts.join(QLatin1Char('/'));
     tenantToken = *pathTenant;
     return true;
 }
@@ -818,7 +816,7 @@ void WebWorker::findCookieSession(const QString &pathTenant)
     staleToken = true;
     if (SessionStore::instance().peek(cookieToken, &found, nowSecs())) {
         staleToken = false;
-        if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
+        if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && hasMainDb == false)
             tenantToken = found.tenantToken;
         if (found.tenantToken == tenantToken) {
             session = found;
@@ -864,8 +862,8 @@ void WebWorker::chooseLanguage()
 
 bool WebWorker::formTokenMissing(bool isLoginPost, const QString &decodedPath)
 {
-    if (!session.isValid() || (method != QLatin1String("POST") && post.isEmpty()) || isLoginPost
-        || Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf))
+    if (!session.isValid() || (method != QLatin1String("POST") && postData.isEmpty()) || isLoginPost
+        || Web::equalSecret(postData.value(QStringLiteral("csrf")), session.csrf))
         return false;
     static LogThrottle refusedLines(30);
     int leftOut = 0;
@@ -919,7 +917,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     if (WebRoutes::page(parts, WebPageRoute::Files))
         return getTempFile(parts.at(2));
 
-    if (!singleDatabase) {
+    if (!hasMainDb) {
         if (tenantToken.isEmpty() || !useTenantDatabase(tenantToken)) {
             language = QString();
             changeLanguageTo(Web::normaliseLanguage(cookies.value(QStringLiteral("lng"))).isEmpty()
@@ -939,18 +937,18 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     } closer{this};
 
     initDatabase();
-    if (singleDatabase || !tenantToken.isEmpty())
+    if (hasMainDb || !tenantToken.isEmpty())
         dbSetTerminal();
     renewSession();
 
     if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type")))) {
-        post = Web::parseForm(body, &cutFields);
+        postData = Web::parseForm(body, &cutFields);
         formBody = body;
     }
     chooseLanguage();
 
     // Every POST of a logged-in session carries its form token; the login form has none.
-    const bool isLoginPost = WebRoutes::page(parts, WebPageRoute::Login, post.keys()) != nullptr;
+    const bool isLoginPost = WebRoutes::page(parts, WebPageRoute::Login, postData.keys()) != nullptr;
     if (formTokenMissing(isLoginPost, decodedPath)) {
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
         buildMenuLinks(parts);

@@ -67,7 +67,7 @@ public:
     bool useText() override { return false; }
 
     DBManager *databaseManager() const { return dbManager; }
-    QString cloudPrefix = QStringLiteral("cdb");
+    QString cloudWord = QStringLiteral("cdb");
     static QString version() { return QStringLiteral(WEB_VERSION); }
     // The date form of a page in its language (SK, EN, DE).
     static QString dateFormat(const QString &language);
@@ -98,14 +98,14 @@ protected:
     bool staleToken = false;        // the token cookie names no session (expired or ended)
     QString pathPrefix;             // "/cdb/<name>" in hosted operation, else empty
     QStringList parts;              // page segments after the tenant prefix
-    QString path;                   // parts joined with "/"
+    QString currentPath;            // parts joined with "/"
     QString tenantToken;
     QMap<QString, QString> reqHeaders; // lower-case names
     QMap<QString, QString> cookies;
-    QMap<QString, QString> post;
-    QByteArray formBody;            // the form body of `post`, for fields that are bytes
+    QMap<QString, QString> postData;
+    QByteArray formBody;            // the form body of `postData`, for fields that are bytes
     QStringList cutFields;          // posted text fields that held a NUL byte
-    QList<QPair<QString, QString>> responseHeaders;
+    QList<QPair<QString, QString>> headers;
     QMap<QString, QString> tplValues;
     QList<Alert> alerts;
     short statusCode = 200;
@@ -114,10 +114,10 @@ protected:
     QString sessionToken;
     AdminRecord admin;              // the logged-in administrator (administrator sessions only)
     QStringList adminPeopleUids;    // his people as uid texts
-    uint personUid = 0;
+    uint currentUid = 0;
     QVariantMap person;
     int monthIdx = -1;
-    uint month = 0;                 // yyyyMM
+    uint currentMonth = 0;          // yyyyMM
     QStringList months;             // "MM / yyyy", latest first
     uint groupId = 0;
     bool showSecs = false;
@@ -132,14 +132,14 @@ protected:
     std::unique_ptr<TarvoDbSettings> settings;
     // Under the plug-in's own ":/web" resources, where the static files are served from too.
     QString tplRoot = QStringLiteral(":/web/tpl");
-    QString theme = QStringLiteral("sadaka");
+    QString tplTheme = QStringLiteral("sadaka");
     uint attenPlusMonths = 0;       // vars attenPlusMonths: months after the current one offered
     int orderLimit = 0;             // vars cat_orderLimit of the catering page
     // The logged-in administrator's people (made on first use).
     ComboModelPeople *peopleModel = nullptr;
     QString defaultEmail;           // the sender when vars globalEmail is missing
     QString globalEmail;
-    bool singleDatabase = false;
+    bool hasMainDb = false;
     QString terminalMac = QStringLiteral("T:R:V:W:E:B");
     uint terminalId = 0;
     qint64 lastDbUse = 0;
@@ -390,7 +390,7 @@ protected:
     QString htmlRequestStatusSelect(const QString &status, bool disabled, bool allRow) const;
     QString htmlRequestsFilterForm(uint uid, const QString &status);
     static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
-    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund = true) const;
+    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
     // The highest time segment a request of type `iid` may have for person `uid`; -1 when the
     // person cannot request that type at all.
     int requestSegmentLimit(uint iid, uint uid);

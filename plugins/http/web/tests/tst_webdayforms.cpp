@@ -104,6 +104,7 @@ private slots:
     void formsShowNoSlovak();
     void formDatesInThePageLanguage_data();
     void formDatesInThePageLanguage();
+    void deletedPassageAsksNoJob();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -603,7 +604,8 @@ void TestWebDayForms::formDatesInThePageLanguage_data()
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
 }
 
-// The day's date in a form's heading, a passage's and a record's, in the page's form.
+// The day's date in a form's heading in the page's form; a passage's and a record's line in
+// the one fixed form of every language.
 void TestWebDayForms::formDatesInThePageLanguage()
 {
     QFETCH(QByteArray, language);
@@ -621,8 +623,35 @@ void TestWebDayForms::formDatesInThePageLanguage()
     QVERIFY(execRetried(db, "DELETE FROM atten_data"));
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
     QVERIFY2(heading.contains("&nbsp;&nbsp;&nbsp; " + date), qPrintable(date));
-    QVERIFY2(passage.contains(" " + date + " 7:30"), qPrintable(date));
-    QVERIFY2(record.contains(" " + date + " 01:00-02:00"), qPrintable(date));
+    const QString fixed = QDateTime::fromSecsSinceEpoch(day).toString(QStringLiteral("d. M. yyyy"));
+    QVERIFY2(passage.contains(" " + fixed + " 7:30"), qPrintable(fixed));
+    QVERIFY2(record.contains(" " + fixed + " 01:00-02:00"), qPrintable(fixed));
+}
+
+// The service queues a recalculation job for a written passage; a deleted one is told as
+// "atten_data", which it only relays (the day's marks recalculate it).
+void TestWebDayForms::deletedPassageAsksNoJob()
+{
+    WebFixture own;
+    QString error;
+    QVERIFY2(own.start(QStringLiteral("web_dayforms_notify"), &error, "[global]\ndebugLevel=1\n"), qPrintable(error));
+    WebClient c(own.port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
+                                                  {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
+    QVERIFY2(r.text().contains("Prístup bol vytvorený"), qPrintable(r.text().right(2000)));
+    const qint64 id = TestDb::scalar(own.db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0");
+    const auto told = [&own, id](const char *table) {
+        return own.service.log().count(QRegularExpression(
+            QStringLiteral("slotRecordCreated\\(\\) table: \"%1\"\\s+ID: %2\\b").arg(QLatin1String(table)).arg(id)));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(told("inters_data"), 1, 5000);
+    r = send(c, dayPath("/del/ent/" + QByteArray::number(id)),
+             {{"formName", "deleteEntranceForm"}, {"uid", "101"}, {"entId", QString::number(id)}, {"day", QString::number(day)}});
+    QVERIFY2(r.text().contains("Prístup bol zmazaný"), qPrintable(r.text().right(2000)));
+    QTRY_COMPARE_WITH_TIMEOUT(told("atten_data"), 1, 5000);
+    QCOMPARE(told("inters_data"), 1);
+    own.stop();
 }
 
 QTEST_GUILESS_MAIN(TestWebDayForms)

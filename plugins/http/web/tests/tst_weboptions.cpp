@@ -49,15 +49,14 @@ void TestWebOptions::values_data()
     QTest::addColumn<QString>("stored");   // the user's language after; the seed is EN
     QTest::addColumn<QByteArray>("secondsCookie"); // empty: none set
     const QString refusedLanguage = QStringLiteral("Nastavenie jazyka sa nepodarilo uložiť!");
-    const QString refusedSeconds = QStringLiteral("Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!");
     const QString changed = QStringLiteral("Nastavenia boli zmenené");
     for (const QString &login : {QStringLiteral("boss"), QStringLiteral("1001")}) {
         const auto row = [&login](const char *name) -> QTestData & { return QTest::newRow(qPrintable(login + QStringLiteral(": ") + name)) << login; };
         row("a language the page does not offer") << "XX" << "on" << refusedLanguage << "EN" << QByteArray();
         row("a code in small letters") << "de" << "-" << refusedLanguage << "EN" << QByteArray();
         row("a code with a blank") << "DE " << "-" << refusedLanguage << "EN" << QByteArray();
-        row("a seconds value the box never sends") << "DE" << "yes" << refusedSeconds << "EN" << QByteArray();
-        row("an empty seconds value") << "DE" << "" << refusedSeconds << "EN" << QByteArray();
+        row("a seconds value the box never sends is off") << "DE" << "yes" << changed << "DE" << QByteArray("off");
+        row("an empty seconds value is off") << "" << "" << changed << "EN" << QByteArray("off");
         row("language and seconds") << "DE" << "on" << changed << "DE" << QByteArray("on");
         row("seconds off, the language kept") << "" << "-" << changed << "EN" << QByteArray("off");
     }

@@ -572,11 +572,11 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund_data()
     QTest::newRow("whole days, no fund, time range") << 1 << false << "0" << 2 << notThisSegment << 1 << "";
     QTest::newRow("whole days, no fund, whole day") << 1 << false << "0" << 0 << noDayFund << 1 << "";
     QTest::newRow("whole days, no fund, whole day of a shift") << 1 << false << "0" << 0 << QString() << 1 << "1_0";
-    // Without a shift either, nothing is left for whole days, not even a time range.
-    QTest::newRow("whole days, no fund, no shift") << 1 << false << "" << 0 << noDayFund << 0 << "";
+    // Without a shift either, a whole day is offered by the type and refused by the handler.
+    QTest::newRow("whole days, no fund, no shift") << 1 << false << "0" << 0 << noDayFund << 0 << "";
     QTest::newRow("whole days, fund, half a day") << 1 << true << "0" << 1 << notThisSegment << 1 << "";
     QTest::newRow("half days, no fund, time range") << 17 << false << "01" << 2 << notThisSegment << 1 << "";
-    QTest::newRow("half days, no fund, no shift") << 17 << false << "1" << 2 << notThisSegment << 0 << "";
+    QTest::newRow("half days, no fund, no shift") << 17 << false << "01" << 2 << notThisSegment << 0 << "";
     QTest::newRow("half days, fund, whole day") << 17 << true << "01" << 0 << QString() << 1 << "";
     QTest::newRow("any, no fund, time range") << 33 << false << "012" << 2 << QString() << 1 << "";
     QTest::newRow("any, fund, beyond the list") << 33 << true << "012" << 3 << notThisSegment << 1 << "";
@@ -624,9 +624,9 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
         if (QRegularExpression(QStringLiteral("<option value=\"%1\" id=\"timeSegment%1\" (selected)?>").arg(i)).match(select).hasMatch())
             shown += QString::number(i);
     QVERIFY2(shown == offered, qPrintable(select));
-    // The first offered segment is the chosen one.
-    if (!offered.isEmpty())
-        QVERIFY(select.contains(QStringLiteral("id=\"timeSegment%1\" selected>").arg(offered.at(0))));
+    // The type allows the segments (the handler refuses whole days without the day fund); the
+    // crafted one is selected by none.
+    QVERIFY2(!select.contains(QStringLiteral(" selected>")), qPrintable(select));
     QVERIFY(select.contains(QStringLiteral("data-dayfund=\"%1\"").arg(dayFund || shifts ? 1 : 0)));
     QVERIFY(form.text().contains("id=\"segmentNone\""));
     if (alert.isEmpty()) {
