@@ -54,6 +54,8 @@ qint32 valueFromText(const QString &text, int unit)
     return qint32(number * (unit == 1 ? 3600.0 : 100.0));
 }
 
+// The calculation and the yearly annulment rewrite only moves of their own type: one of theirs
+// edited into a manual move was booked again beside it (the value counted twice).
 bool isReadOnly(const FundMoveRecord &move)
 {
     return move.locked != 0 || move.type == 0 || move.type == 2;

@@ -68,7 +68,6 @@ void PrintPresence::print(bool toPdf)
     connect(engine.get(), &RptEngine::setValue, this, &PrintPresence::rptPresentPeople_SetValue, Qt::DirectConnection);
     connect(engine.get(), &RptEngine::setDSInfo, this, &PrintPresence::rpt_setDSInfo, Qt::DirectConnection);
     m_recordCount = m_model->rowCount();
-    loadFreeDays();
     engine->loadReport(xml.document);
     QGuiApplication::restoreOverrideCursor();
     if (!toPdf) {
@@ -82,20 +81,6 @@ void PrintPresence::print(bool toPdf)
     // Opened in the desktop's viewer; where none opens it, the user is told where it is.
     if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName)))
         UiServices::fileSaved(m_parentWidget, tr("Tlač"), fileName);
-}
-
-void PrintPresence::loadFreeDays()
-{
-    m_freeToday.clear();
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT uid FROM atten WHERE `date` = ? AND freeDay = 1"));
-    q.addBindValue(tsDayStart(quint32(QDateTime::currentSecsSinceEpoch())));
-    if (!q.exec()) {
-        qWarning().noquote() << "PrintPresence::loadFreeDays() ERROR:" << q.lastError().text();
-        return;
-    }
-    while (q.next())
-        m_freeToday.insert(q.value(0).toUInt());
 }
 
 void PrintPresence::rpt_setDSInfo(DataSetInfo &dsInfo)
@@ -136,8 +121,6 @@ void PrintPresence::rptPresentPeople_SetValue(const int recNo, const QString par
             paramValue = cell(recNo, PresentPeopleModel::ColGroup);
         else if (paramName == QLatin1String("entry"))
             paramValue = cell(recNo, PresentPeopleModel::ColTime);
-        else if (paramName == QLatin1String("freeDay"))
-            paramValue = m_freeToday.contains(m_model->index(recNo, PresentPeopleModel::ColUid).data(Qt::EditRole).toUInt()) ? 1 : 0;
     }
 }
 
@@ -200,10 +183,13 @@ bool PrintPresence::writeWorkbook(const QString &fileName, bool xlsx) const
     data->setBorder(sheets::BORDERSTYLE_THIN);
     data->setWrap(true);
 
+    // The absent list's time is the departure: headed "Príchod", the sheet named it wrongly.
     const QStringList headers{tr("ID"), tr("Zamestnanec"), tr("Skupina"), m_absent ? tr("Odchod") : tr("Príchod")};
     for (int c = 0; c < headers.size(); ++c)
         sheet->writeStr(0, c, headers.at(c), header);
     for (int r = 0; r < m_model->rowCount(); ++r) {
+        // Number and name from their own columns: split from the shown text, a two-word surname
+        // lost the first name and a person without a number got a name in column A.
         auto raw = [&](int column) { return m_model->index(r, column).data(Qt::EditRole); };
         const qint64 pid = raw(PresentPeopleModel::ColPid).toLongLong();
         QStringList names;

@@ -38,8 +38,6 @@ public slots:
 
 private:
     QString cell(int row, int column) const;
-    // The people whose today is a day off (their day row says so), for the rows' shading.
-    void loadFreeDays();
 
     QAbstractItemModel *m_model;
     quint32 m_total;
@@ -47,6 +45,5 @@ private:
     QString m_groupName;
     bool m_absent = false;
     int m_recordCount = 0;
-    QSet<uint> m_freeToday;
     bool m_useXlsx = true;
 };

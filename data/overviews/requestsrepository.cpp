@@ -152,6 +152,8 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
         m_lastError = text;
         return Refused;
     };
+    // Limits held where the row is written: a longer text overflowed the TEXT column, a longer
+    // whole-day range is refused by the web page as well.
     if (rec.reason.toUtf8().size() > maxTextBytes || rec.statement.toUtf8().size() > maxTextBytes)
         return refuse(tr("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(maxTextBytes));
     if ((rec.type >> 4) == 0 && rec.to >= rec.from
@@ -211,6 +213,7 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
                 continue;
             return r;
         }
+        // A new or moved request over a locked day wrote a request into the locked month.
         const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to);
         if (locked != 0) {
             db.rollback();
@@ -414,8 +417,8 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         *msg = text;
         return false;
     };
-    // The row is read locked: an edit, a second decision or an approval committed meanwhile is
-    // seen with its rows, and waits for this one. Approval acts only on a new request, deny and
+    // The row is read locked: two deciders at once both passed the status test. An edit, a second
+    // decision or an approval committed meanwhile is seen with its rows, and waits for this one. Approval acts only on a new request, deny and
     // cancel on a new or an approved one.
     QSqlQuery s(db);
     if (!s.exec(QStringLiteral("SELECT status FROM requests WHERE rid = %1 FOR UPDATE").arg(rid))) {
@@ -439,11 +442,16 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
     const QString refused = decisionRefusal(rec, aid, act, asAdmin);
     if (!refused.isEmpty())
         return fail(refused);
-    // Nothing changes a locked month: neither its days nor the request's rows in it.
-    const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to, rid);
-    if (locked != 0) {
-        m_lastLockedDay = locked;
-        return fail(locked < 0 ? writeFailed : lockedDayText(locked));
+    if (act == QLatin1Char('A')) {
+        if (isClosedAttendance(rec.uid, tsDayStart(rec.from), rec.to))
+            return fail(tr("Dochádzka v časovom rozsahu žiadanky je uzavretá"));
+    } else {
+        // Checked for deny and cancel too: removing an approval's rows wrote into a locked month.
+        const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to, rid);
+        if (locked != 0) {
+            m_lastLockedDay = locked;
+            return fail(locked < 0 ? writeFailed : lockedDayText(locked));
+        }
     }
     const QString sql = QStringLiteral("UPDATE requests SET status = :status, aid = :aid, statement = :statement, "
                                        "doneTime=UNIX_TIMESTAMP() WHERE rid = :rid");
@@ -466,12 +474,13 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
             const bool made = makeAttenDataFromRequest(rec, true, nullptr, &hardError);
             if (hardError)
                 return fail(rowsFailed());
-            // An approval that books nothing (a free day, no fund) is no approval.
+            // Refused and rolled back: an approval that booked nothing was reported as done.
             if (!made)
                 return fail(tr("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!"));
             if (dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
                 return fail(rowsFailed());
         } else if (act == QLatin1Char('S') || wasApproved) {
+            // Also on denying an approved request: a denied request left its leave booked.
             if (!dbDeleteAttenData(rid) || dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
                 return fail(rowsFailed());
         }
@@ -525,10 +534,10 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         const bool hadPlan = plans.contains(quint32(day));
         const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
         // A free day: the group's free weekday, a day planned free or a free-day holiday, unless
-        // it is planned with a fund. A whole day of it takes no hours whatever the type, as the
-        // whole-day interruptions of the overview and the day dialog (a type running over free
-        // days booked the shift's hours on the weekend and on a holiday, which then counted
-        // twice); half a day or a time range of such a type counts it, but leaves it free.
+        // it is planned with a fund. A whole day of it takes no hours whatever the type: booked
+        // from the group's shift with a plan row, a weekend of sick leave raised the month's fund
+        // by the shifts' hours and disagreed with the same leave entered in the monthly overview
+        // or the day dialog. Half a day or a time range of such a type counts it, but leaves it free.
         QString reason;
         if (plan.fond == 0) {
             const quint32 key = dayKey(day);
@@ -585,6 +594,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
                 *hardError = true;
             continue;
         }
+        // No plan row on a free day: its shift's fund made the free day a working one.
         if (plan.shift != 0 && !hadPlan && !freeDay) {
             plan.day = quint32(day);
             plan.uid = rec.uid;

@@ -43,7 +43,8 @@ DialogFundMove::~DialogFundMove()
 
 void DialogFundMove::initGUI(bool several)
 {
-    // Calculated moves and yearly annulments are shown only, like locked ones.
+    // Calculated moves and yearly annulments are shown only, like locked ones: edited into a manual
+    // move, the next calculation or annulment wrote its own move beside it and the day counted twice.
     const bool readOnly = moveRec.fmid != 0 && FundsMoveWriter::isReadOnly(moveRec);
     if (moveRec.fmid == 0) {
         setProperty("editState", QStringLiteral("add"));

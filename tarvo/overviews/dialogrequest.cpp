@@ -74,10 +74,6 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
     connect(ui->comboInter, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
     reloadFundStatus();
-
-    for (QComboBox *combo : {ui->comboShift, ui->comboShiftPart, ui->comboInter, ui->comboSegment, ui->comboPerson})
-        connect(combo, &QComboBox::currentIndexChanged, this, &DialogRequest::showHalfDay);
-    connect(ui->dateDay1, &QDateEdit::dateChanged, this, &DialogRequest::showHalfDay);
 }
 
 DialogRequest::~DialogRequest()
@@ -300,34 +296,6 @@ void DialogRequest::calculateHalfDayInterrupt()
     m_rec.shift = h.shift;
     m_rec.from = quint32(h.from);
     m_rec.to = quint32(h.to);
-}
-
-// Where the half day lies and why there: the whole-day length the type sets, placed in the shift.
-void DialogRequest::showHalfDay()
-{
-    if (ui->comboSegment->currentIndex() != 1) {
-        ui->label_halfDay->clear();
-        return;
-    }
-    const HalfDay h = halfDay();
-    if (!h.hasShift) {
-        ui->label_halfDay->setText(tr("Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť."));
-        return;
-    }
-    const auto clock = [](qint64 t) { return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("HH:mm")); };
-    const QString part = ui->comboShiftPart->currentText();
-    if (h.durat == 1 && h.shiftTo > h.shiftFrom) {
-        ui->label_halfDay->setText(tr("%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ "
-                                      "podľa pracovnej doby).")
-                                       .arg(clock(h.from), clock(h.to), part, clock(h.shiftFrom), clock(h.shiftTo)));
-        return;
-    }
-    const QString source = h.byReference ? tr("referenčného fondu skupiny") : tr("denného fondu zmeny");
-    ui->label_halfDay->setText(tr("%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede "
-                                  "zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).")
-                                   .arg(clock(h.from), clock(h.to), part, clock(h.wholeFrom), clock(h.wholeTo),
-                                        secsToString(h.wholeTo - h.wholeFrom), source, clock(h.shiftFrom),
-                                        clock(h.shiftTo)));
 }
 
 void DialogRequest::on_butUlozit_clicked()

@@ -34,7 +34,6 @@ private slots:
     void on_comboInter_currentIndexChanged(int index);
     void calculateHalfDayInterrupt();
     void reloadFundStatus();
-    void showHalfDay();
 
 private:
     struct PersonGroup { uint gid = 0; bool perWeekday = false; quint32 reference = 0; };

@@ -127,7 +127,8 @@ bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
     for (;;) {
         if (dialog->exec() != QDialog::Accepted)
             return false;
-        // Days on which the type books nothing (a holiday, a free day): say why and keep the input.
+        // Days on which the type books nothing (a holiday, a free day): say why and keep the input;
+        // such a request was filed as done and its approval is refused.
         const QString nothing = m_repository->nothingToBook(dialog->request());
         if (!nothing.isEmpty()) {
             UiServices::warning(this, tr(t[0]), nothing);
@@ -155,7 +156,7 @@ void FormOverviewRequests::on_butAdd_clicked()
     if (rid > 0) {
         applyFilter();
         QString text = tr("Žiadanka bola vytvorená");
-        // The list shows only what its filter takes: say so when the new request is not among it.
+        // The list shows only what its filter takes: say why the new request is not among it.
         bool listed = false;
         for (int row = 0; row < m_model->rowCount() && !listed; ++row)
             listed = m_model->record(row).value(RequestsModel::ColRid).toInt() == rid;
@@ -214,6 +215,8 @@ void FormOverviewRequests::closeRequest(QChar act)
     const RequestCloser::Result result = closer.close(m_selectedId, act, curAdmin.aid, RequestCloser::Options());
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         applyFilter();
+    // The person recalculated from the request's first day at once: with the periodic
+    // calculation off (its default) the decided leave stayed out of the figures.
     if (result == RequestCloser::Closed && closer.changedUid())
         emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }

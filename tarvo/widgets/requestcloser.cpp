@@ -42,7 +42,7 @@ RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, 
         UiServices::warning(m_parent, title, tr("Žiadanku nieje možné %1!\n\n%2").arg(lower, refusal));
         return Refused;
     }
-    // Nothing changes a locked month: the decision is refused before anything is asked.
+    // A decision in a locked month wrote into it: refused, with the day, before anything is asked.
     const qint64 locked = m_requests->firstLockedDay(rec.uid, rec.from, rec.to, rec.rid);
     if (locked != 0) {
         if (locked < 0)

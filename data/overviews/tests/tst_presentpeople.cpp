@@ -28,7 +28,7 @@ private Q_SLOTS:
     void proxy_data();
     void proxy();
     void sameRowsAsGroupedStatement();
-    void printShadesFreeDays();
+    void printHasNoBars();
     void departuresShown();
     void fallbackReadByIndex();
 
@@ -234,15 +234,13 @@ void TestPresentPeople::sameRowsAsGroupedStatement()
     QVERIFY(TestDb::exec(m_db, "DELETE FROM groups_month"));
 }
 
-// The print shades the rows of people whose today is a day off, on paper and in the HTML.
-void TestPresentPeople::printShadesFreeDays()
+// The print of the list, on paper and in the HTML: no row is shaded and no field without a
+// background gets a black bar.
+void TestPresentPeople::printHasNoBars()
 {
-    const qint64 today = currentDayStart();
-    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten (uid, `date`, freeDay) VALUES (6, ?, 1), (1, ?, 0), (5, ?, 1)",
-                         {today, today, today - 86400}));
     PresentPeopleModel m;
     m.refresh();
-    QCOMPARE(uids(m), (QStringList{"6", "5", "1"}));
+    QVERIFY(m.rowCount() > 0);
     QTemporaryDir dir;
     RecordingUiServices ui;
     const QString pdf = dir.filePath(QStringLiteral("present.pdf"));
@@ -251,13 +249,6 @@ void TestPresentPeople::printShadesFreeDays()
     print.print(true);
     QVERIFY(QFileInfo(pdf).size() > 0);
     TestPrints::keep(pdf);
-    QStringList free;
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QVariant v;
-        print.rptPresentPeople_SetValue(r, QStringLiteral("freeDay"), v, 0);
-        free << v.toString();
-    }
-    QCOMPARE(free, (QStringList{"1", "0", "0"}));
 
     RptEngine engine;
     QVERIFY(engine.loadReport(QStringLiteral(":/reports/presentpeople.xml")));
@@ -268,11 +259,8 @@ void TestPresentPeople::printShadesFreeDays()
     QFile f(html);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    // A light shade, not a black bar.
-    QCOMPARE(text.count(QStringLiteral("background:rgba(0,0,0,0.125);")), 1);
-    // Neither a black bar over the name: a field without a background has none.
+    QVERIFY(!text.contains(QStringLiteral("background:rgba(0,0,0,0.125);")));
     QVERIFY(!text.contains(QStringLiteral("background:#000000")));
-    QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
 }
 
 // Every absent person who left shows the departure, however it was written: out an hour ago,

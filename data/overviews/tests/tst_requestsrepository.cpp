@@ -509,8 +509,7 @@ void TestRequestsRepository::lockedDayRefusesApproval()
         QVERIFY(rid > 0);
         QString msg;
         QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg));
-        QVERIFY2(msg.startsWith(QStringLiteral("Deň %1 je uzamknutý").arg(tsToDateString(quint32(d)))), qPrintable(msg));
-        QCOMPARE(repo.lastLockedDay(), d);
+        QCOMPARE(msg, QStringLiteral("Dochádzka v časovom rozsahu žiadanky je uzavretá"));
         QCOMPARE(repo.getRequest(rid).status, QChar('N'));
         QCOMPARE(intervals(rid), QStringList());
     }

@@ -120,7 +120,8 @@ void Dorvex::buildRecords(const QVariantHash &, uint uid)
     if (!fieldFree(name, QStringLiteral(";"), tr("meno")))
         return;
 
-    // Hours by code: every interruption and item under one code adds up.
+    // Hours by code: every interruption and item under one code adds up (a later value replacing
+    // the earlier dropped its hours from the payroll file).
     QMap<QString, double> byCode;
     {
         QSqlQuery &q = staged(QStringLiteral("SELECT kod, SUM(duration)/3600.0 sumDur FROM latten_data WHERE uid=? AND iid > 1 "

@@ -31,6 +31,7 @@ protected:
     int exportWidth() const override { return 28; }
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
+    bool hasTestMode() const override { return false; }
     void startRecords() override { m_unfiled.clear(); }
     void buildRecords(const QVariantHash &in, uint uid) override;
     // The file, and a note naming the hours filed under codes without a field.

@@ -205,7 +205,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
 {
     if (const QString entry = entryLine(); !entry.isEmpty())
         qDebug().noquote() << entry;
-    testMode = in.value(QStringLiteral("mode")).toString() == QLatin1String("test");
+    testMode = hasTestMode() && in.value(QStringLiteral("mode")).toString() == QLatin1String("test");
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
         testWorkPath = QCoreApplication::applicationDirPath();
@@ -257,12 +257,16 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     if (progressFromStart())
         showProgress(0); // the people are not known yet
 
+    // Refused before anything runs: an empty or relative folder put the file into the
+    // program's working folder, where nobody looked for it.
     const QString folder = checkExportFolder(in);
     if (!folder.isEmpty()) {
         results.insert(QStringLiteral("errorString"), folder);
         return -1;
     }
     getAllPeopleSelected();
+    // A failed check ends the run: going on reported an unread people list as a run with
+    // nobody to export (result 0).
     if (!checkPeople(selPeople, in, QSqlQuery(central()), results))
         return -1;
     if (m_progress) {
@@ -452,9 +456,11 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
     selectedUids.clear();
     skippedIds.clear();
     const QList<uint> ids = numericIds(selection);
+    // Nobody chosen: no statement at all. An empty id list is an SQL syntax error, shown to the
+    // clerk as an internal fault instead of an empty selection.
     if (!allPeople && ids.isEmpty()) {
         selection.clear();
-        return true; // nobody chosen: no statement at all
+        return true;
     }
     QString sql = QStringLiteral(
         "SELECT p.uid, IF(pamId IS NULL OR pamId = '' OR pamId='0', pid, pamId) pamPid, IF(am.days IS NULL OR "

@@ -86,12 +86,13 @@ public:
     double getItemSummary(QSqlQuery query, int item, int uid);
     QMap<int, double> getItemDaily(QSqlQuery query, int item, int uid);
 
-    // The person's standby by calendar day over the period (the night before its first day
-    // included, the part of its last night past the period left out): each calendar day's midnight
+    // The person's standby by calendar day over the period (the night before its first day included,
+    // the part of its last night past the period left out; booked per record, a standby across
+    // midnight at the month's end went wholly to the month it began in): each calendar day's midnight
     // with its standby and worked standby in seconds, read from the staged day rows that meet
     // `condition` ("AND ..." on the day table) and the staged work records; nothing (logged under
-    // `method`) when they cannot be read. `hours` (when given) gets each such day's whole hours,
-    // the days of one standby adding up to the whole hours of its span.
+    // `method`) when they cannot be read. `hours` (when given) gets each such day's whole hours, the
+    // days of one standby adding up to the whole hours of its span.
     QMap<qint64, StandbyDay> standbyDays(uint uid, const QString &condition = QString(),
                                          const char *method = "standbyDays()", QMap<qint64, qint64> *hours = nullptr);
     // The day of month and of week of a midnight.
@@ -141,6 +142,9 @@ protected:
     // Whether a normal run shows its progress dialog from its start (its range set once the
     // people are checked) rather than only for the record loop.
     virtual bool progressFromStart() const { return false; }
+    // Whether "mode" = "test" in the input runs the test mode (staging read from a prepared
+    // database, rows into the test output database); without it the input's mode is not read.
+    virtual bool hasTestMode() const { return true; }
 
     // What the staging copies. The reference run takes every type below 1000 with the day's work
     // on its work records, the branch history, the shifts and the months around the period; the

@@ -240,6 +240,8 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     int count = 0;
     QStringList notes;
     QString error;
+    // An unread export table fails the run (-1): taken as "no data" it reported a failure as a
+    // run with nothing to export.
     if (!writeContent(content, count, notes, error)) {
         qWarning().noquote() << logHead("") + writerName() + QStringLiteral(" ::: SQLite ERROR: (SELECT * FROM export ) :: ")
                                     + error;

@@ -24,6 +24,7 @@ protected:
     int exportWidth() const override { return 9; }
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
+    bool hasTestMode() const override { return false; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

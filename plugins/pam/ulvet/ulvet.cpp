@@ -70,7 +70,8 @@ void Ulvet::buildRecords(const QVariantHash &, uint uid)
         if (!q.exec())
             qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM lintersSpans/latten_data ) :: ")
                                         + q.lastError().text();
-        // A day's rows of one code make one entry, in the order of its first row.
+        // A day's rows of one code make one entry with their hours summed, in the order of its first
+        // row: an entry per row let the later one replace the earlier, dropping its hours.
         struct Entry
         {
             int dom;
@@ -203,6 +204,7 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
             continue;
         }
         // A cell shows every entry of its day: the code alone for a whole day, else the code and its hours.
+        // Joined: a later entry replacing the cell's text dropped the earlier code from the file.
         QMap<int, QStringList> cells;
         while (q.next()) {
             ++count;

@@ -25,6 +25,7 @@ protected:
     int exportWidth() const override { return 7; }
     // The records and spans of the month before and after are staged too.
     bool stagesMonthsAround() const override { return true; }
+    bool hasTestMode() const override { return false; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override { return QString(); }
     QString lineOf(const QSqlQuery &) const override { return QString(); }

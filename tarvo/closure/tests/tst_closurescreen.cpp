@@ -640,7 +640,15 @@ void TestClosureScreen::printsInEachLanguage()
             data << q.value(0).toString();
         std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     }
-    const auto inSource = [&data, &language](const QString &text) {
+    // The interruption types' shortcuts, a cell of their own (a column's heading).
+    QStringList shortcuts;
+    {
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT shortcut FROM inters")));
+        while (q.next())
+            shortcuts << q.value(0).toString();
+    }
+    const auto inSource = [&data, &shortcuts, &language](const QString &text) {
         QStringList left;
         if (language == QLatin1String("sk"))
             return left;
@@ -649,7 +657,7 @@ void TestClosureScreen::printsInEachLanguage()
         for (const QString &d : data)
             rest.remove(QRegularExpression(QRegularExpression::escape(d).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"))));
         for (const QString &line : rest.split(QLatin1Char('\n'))) {
-            if (SourceLanguage::isSourceLanguage(line.simplified(), language))
+            if (!shortcuts.contains(line.simplified()) && SourceLanguage::isSourceLanguage(line.simplified(), language))
                 left << line.simplified();
         }
         return left;

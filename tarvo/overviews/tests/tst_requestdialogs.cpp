@@ -33,8 +33,8 @@ private Q_SLOTS:
     void requestHalfDay_data();
     void requestHalfDay();
     void requestHalfDayPlannedGroup();
-    void halfDaySaysWhereAndWhy_data();
-    void halfDaySaysWhereAndWhy();
+    void halfDayLiesInTheShift_data();
+    void halfDayLiesInTheShift();
     void halfDayInEachLanguage_data();
     void halfDayInEachLanguage();
     void requestSegmentLimit();
@@ -346,26 +346,24 @@ void TestRequestDialogs::requestHalfDayPlannedGroup()
     QCOMPARE(dialog.request().to, at(day, 12));
 }
 
-void TestRequestDialogs::halfDaySaysWhereAndWhy_data()
+void TestRequestDialogs::halfDayLiesInTheShift_data()
 {
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("fromHour");
     QTest::addColumn<int>("fromMinute");
     QTest::addColumn<int>("toHour");
-    QTest::addColumn<QString>("span");
-    QTest::newRow("first half") << 0 << 7 << 15 << 11 << "07:15 – 11:15";
-    QTest::newRow("second half") << 1 << 11 << 15 << 15 << "11:15 – 15:15";
+    QTest::newRow("first half") << 0 << 7 << 15 << 11;
+    QTest::newRow("second half") << 1 << 11 << 15 << 15;
 }
 
 // A shift of 07:00-15:30 with a fund of 8:00: the whole day is the fund centred in the shift,
-// 07:15-15:15, and the dialog says so beside the half it saves.
-void TestRequestDialogs::halfDaySaysWhereAndWhy()
+// 07:15-15:15, and the dialog saves the chosen half of it.
+void TestRequestDialogs::halfDayLiesInTheShift()
 {
     QFETCH(int, part);
     QFETCH(int, fromHour);
     QFETCH(int, fromMinute);
     QFETCH(int, toHour);
-    QFETCH(QString, span);
     TestDb::exec(m_db, "INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (7, 'Ranná', 0)");
     TestDb::exec(m_db, "INSERT IGNORE INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
                        "fixed_leave) VALUES (7, 1, 0, 28800, 0, 0, 25200, 55800)");
@@ -379,30 +377,22 @@ void TestRequestDialogs::halfDaySaysWhereAndWhy()
     rec.uid = 10;
     dialog.setRequest(rec);
     dialog.findChild<QComboBox *>("comboShiftPart")->setCurrentIndex(part);
-    const QString why = dialog.findChild<QLabel *>("label_halfDay")->text();
-    QVERIFY2(why.startsWith(span), qPrintable(why));
-    for (const char *part : {"07:15 – 15:15", "08:00", "07:00 – 15:30", "Celodenné prerušenie trvá"})
-        QVERIFY2(why.contains(QString::fromUtf8(part)), qPrintable(why));
-    // The request saved is the half the dialog names.
     dialog.findChild<QPushButton *>("butUlozit")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.request().from, at(day, fromHour, fromMinute));
     QCOMPARE(dialog.request().to, at(day, toHour, fromMinute));
-    // Another segment shows no half day.
-    dialog.findChild<QComboBox *>("comboSegment")->setCurrentIndex(0);
-    QVERIFY(dialog.findChild<QLabel *>("label_halfDay")->text().isEmpty());
 }
 
 void TestRequestDialogs::halfDayInEachLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("word");
-    QTest::newRow("sk") << "sk" << QString::fromUtf8("z celodenného prerušenia");
-    QTest::newRow("en") << "en" << QStringLiteral("of the all-day interruption");
-    QTest::newRow("de") << "de" << QString::fromUtf8("der ganztägigen Unterbrechung");
+    QTest::newRow("sk") << "sk" << QString::fromUtf8("nie je pre toto prerušenie v žiadankách povolené");
+    QTest::newRow("en") << "en" << QStringLiteral("is not allowed in requests for this interruption");
+    QTest::newRow("de") << "de" << QString::fromUtf8("ist für diese Unterbrechung in Anträgen nicht erlaubt");
 }
 
-// The half day's explanation and the greyed lengths' reason in the dialog's language; with
+// The greyed lengths' reason in the dialog's language; with
 // TARVO_SCREENSHOT_DIR the dialog is saved there.
 void TestRequestDialogs::halfDayInEachLanguage()
 {
@@ -425,11 +415,9 @@ void TestRequestDialogs::halfDayInEachLanguage()
     RequestRecord rec = newRequest(53, 1, QDate(2026, 3, 4), QDate(2026, 3, 4), 0x8001);
     rec.uid = 10;
     dialog.setRequest(rec);
-    const QString why = dialog.findChild<QLabel *>("label_halfDay")->text();
-    QVERIFY2(why.contains(word), qPrintable(why));
     auto *segment = dialog.findChild<QComboBox *>("comboSegment");
     const QString greyed = qobject_cast<QStandardItemModel *>(segment->model())->item(2)->toolTip();
-    QVERIFY2(!greyed.isEmpty(), "the greyed length says why");
+    QVERIFY2(greyed.contains(word), qPrintable(greyed));
     if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         dialog.show();

@@ -63,7 +63,7 @@ public:
     int ocrInter = 14;
     int dInter = 3;
     bool advancedOvertime = false;
-    QList<QVariantMap> ulvetRows;
+    QList<QVariantMap> exportRows;
     bool exportUseXLSX = true;
 
     // Output files written in the current run (path -> writer title), so that a second writer

@@ -181,7 +181,8 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTim
     if (spanStart < std::max(endD, periodEnd) && spanEnd > endD)
         spanEnd = std::max<qint64>(spanStart, endD);
 
-    // Holidays of the scanned days; the next month's first day is not one of them.
+    // Holidays of the scanned days, up to but not including the span's end: with the end
+    // included, a holiday on the next month's 1st was taken as this month's day 1.
     QList<int> holidays;
     QSqlQuery h(GlobalSettings::database());
     h.prepare(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= ? AND h.date < ? AND ")

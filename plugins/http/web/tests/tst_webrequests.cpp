@@ -702,7 +702,8 @@ void TestWebRequests::decisionsHoldTheRules_data()
     QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << sk << "Žiadanku nieje možné stornovať bez vyjadrenia!" << false;
     QTest::newRow("statement over the column's length")
         << "N" << "D" << QString(65536, QLatin1Char('y')) << false << sk << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!" << false;
-    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << sk << lockedText << false;
+    QTest::newRow("approve on a locked day")
+        << "N" << "A" << "" << true << sk << "Dochádzka v časovom rozsahu žiadanky je uzavretá" << false;
     QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << sk << lockedText << false;
     QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << sk << lockedText << false;
     QTest::newRow("cancel an approved one on a locked day, German")

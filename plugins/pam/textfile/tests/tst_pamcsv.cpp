@@ -228,6 +228,8 @@ void TstPamCsv::outcomes_data()
     // The staged records cannot be read back for the workbook.
     QTest::newRow("Ulvet records unreadable") << "Ulvet" << "unreadable" << -1 << "Exportné záznamy sa nepodarilo načítať" << ""
                                               << false;
+    // The family has no test mode: the input's "mode" is not read and the run writes its file.
+    QTest::newRow("Dorvex mode test runs as any run") << "Dorvex" << "testmode" << 1 << "" << "" << false;
     QTest::newRow("Ulvet two codes on one day both shown") << "Ulvet" << "twocodes" << 7 << "" << "" << false;
 }
 
@@ -288,6 +290,11 @@ void TstPamCsv::outcomes()
                 }
         });
         dropper->start(0);
+    } else if (kind == QLatin1String("testmode")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
+        in.insert(QStringLiteral("mode"), QStringLiteral("test"));
+        in.insert(QStringLiteral("dbName"), QStringLiteral("prepared.db"));
+        in.insert(QStringLiteral("testWorkPath"), folder);
     } else if (kind == QLatin1String("twocodes")) {
         // A paragraph hour on the doctor's day.
         in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
@@ -371,6 +378,11 @@ void TstPamCsv::outcomes()
         QCOMPARE(pam->makeExport(in, &plain), 1);
         QCOMPARE(readAll(QDir(without).filePath(fileOf(plugin))), file);
         QCOMPARE(plain.value(QStringLiteral("doneString")).toString(), QString());
+    }
+    if (kind == QLatin1String("testmode")) {
+        QCOMPARE(out.value(QStringLiteral("fileName")).toString(), fileOf(plugin));
+        QVERIFY(readAll(path).contains("A17"));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("TMP"))));
     }
     if (kind == QLatin1String("samecode")) {
         const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {QStringLiteral("dorvex"), path});

@@ -29,7 +29,8 @@ namespace ItemValues {
 // One computed item read from `atten`: the value column and the item's own condition. A Standby
 // item reads the days of its condition and the valid days with standby by calendar day: rows
 // uid, date, the day's standby seconds, and its whole hours (the days of one standby adding up to
-// the whole hours of its span). A Premium item (holiday, Saturday or Sunday hours) reads its column
+// the whole hours of its span; booked per row, a standby across midnight at the month's end went
+// wholly to the month it began in). A Premium item (holiday, Saturday or Sunday hours) reads its column
 // "work" (further columns may follow) as the day's worked hours on its calendar day
 // (PremiumDays) and keeps the days where they are above 0.
 struct Item

@@ -6,6 +6,8 @@
 
 class DeprecatedPamExportsExec;
 
+// By calendar day: booked per record, a standby across midnight at the month's end went wholly to
+// the month it began in, and the files disagreed with the statement and the month record.
 // Standby by calendar day for the item functions that take its worked part, or days of their own,
 // beside the item reader's standby items.
 namespace StandbyItems {

@@ -26,17 +26,17 @@ QString Writer::fileName() const
 
 bool Writer::hasRecords() const
 {
-    return !x.ulvetRows.isEmpty();
+    return !x.exportRows.isEmpty();
 }
 
 int Writer::recordCount() const
 {
-    return int(x.ulvetRows.size());
+    return int(x.exportRows.size());
 }
 
 void Writer::prepare()
 {
-    x.ulvetRows.clear();
+    x.exportRows.clear();
 }
 
 void Writer::exportPerson(int uid)
@@ -98,7 +98,7 @@ void Writer::exportPerson(int uid)
     for (int keyCode = 0; keyCode <= 4; ++keyCode)
         x.getUlvetIpseCode(keyCode, uid, data);
     if (!data.isEmpty())
-        x.ulvetRows << data;
+        x.exportRows << data;
 }
 
 bool Writer::writeFile(const QString &path, QString *error, QStringList *)
@@ -147,8 +147,8 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
     for (int d = 1; d <= monthDays; ++d)
         sheet->writeStr(0, d + 3, QStringLiteral("%1.").arg(d), header);
     const QStringList keys{QStringLiteral("stredisko"), QStringLiteral("allname"), QStringLiteral("oc"), QStringLiteral("porPP")};
-    for (int r = 0; r < x.ulvetRows.size(); ++r) {
-        const QVariantMap &data = x.ulvetRows.at(r);
+    for (int r = 0; r < x.exportRows.size(); ++r) {
+        const QVariantMap &data = x.exportRows.at(r);
         for (int c = 0; c < keys.size(); ++c) {
             const QString text = data.value(keys.at(c)).toString();
             if (text.isEmpty())

@@ -15,7 +15,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, QVariantMap &da
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Ulvet"), keyCode)).toString();
     if (code.isEmpty())
         return;
-    // The item's day entries: each joins its day's entries, hiding none of them.
+    // The item's day entries: each joins its day's entries, hiding none of them (replacing the
+    // day's text dropped the earlier code from the file).
     auto enter = [&](qint64 date, double hours) {
         const int d = QDateTime::fromSecsSinceEpoch(date).date().day();
         const double fund = x.dayFunds.value(d, 0);

@@ -63,6 +63,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
     double sum = 0;
     if (keyCode >= 5) {
         // Standby less its active time by calendar day, on the working days (5) or the days off (6).
+        // Per day, not per record: a standby past midnight gave 16 h for an 8 h standby.
         bool read = false;
         const QList<StandbyItems::Day> days = StandbyItems::personDays(
             x, selUid, {QString(), keyCode == 5 ? QStringLiteral("freeDay = 0") : QStringLiteral("freeDay = 1"), QString()}, &read);
