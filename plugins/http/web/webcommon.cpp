@@ -50,6 +50,7 @@ bool isSecretField(const QString &name)
 // such a form.
 bool isFormContentType(const QString &contentType)
 {
+    // A charset parameter is taken: browsers send one, and the form was lost with it.
     const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
     return type == QLatin1String("application/x-www-form-urlencoded");
 }
@@ -178,6 +179,8 @@ QString staticResourcePath(const QString &requestPath)
     }
     if (p == QLatin1String("/favicon.ico"))
         return QStringLiteral(":/web/favicon.ico");
+    if (p == QLatin1String("/pdf.png") || p == QLatin1String("/excel.png") || p == QLatin1String("/html.png"))
+        return QStringLiteral(":/web/images") + p;
     static const char *const allowed[] = {"/files/", "/images/", "/js/", "/tpl/sadaka/"};
     for (const char *prefix : allowed) {
         if (p.startsWith(QLatin1String(prefix)) && p.size() > int(qstrlen(prefix)))
@@ -188,6 +191,7 @@ QString staticResourcePath(const QString &requestPath)
 
 QByteArray contentTypeFor(const QString &path)
 {
+    // Text types carry their charset: Slovak text of a script or style was mis-decoded without it.
     const QString ext = path.section(QLatin1Char('.'), -1).toLower();
     static const QMap<QString, QByteArray> types = {
         {QStringLiteral("css"), "text/css; charset=utf-8"},

@@ -716,6 +716,8 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     const uint periodEnd = data.periodEnd;
 
     QObject owner;
+    // The desktop's card: the web card, the desktop card and the closure card gave three figures
+    // of one month. Its footer holds the fund rows the desktop's card prints.
     AttenCard card(&owner);
     card.setDatabase(db);
     // Every text of the card, its day rows' too, in the page's language: the Slovak page reads

@@ -109,8 +109,10 @@ void WebWorker::routeCatering()
     // (tomorrow at first).
     int offset = session.cateringDayOffset;
     if (parts.size() >= 3) {
-        offset = parts.at(2).toInt(&ok);
-        if (!ok || offset < -MaxDayOffset || offset > MaxDayOffset) {
+        // A segment that is no number is 0 (today). Beyond ten years the day's Unix time no longer
+        // fits the 32-bit day columns and would name another day: refused.
+        offset = parts.at(2).toInt();
+        if (offset < -MaxDayOffset || offset > MaxDayOffset) {
             tplValues.insert(QStringLiteral("title"), t("Strava"));
             tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
             statusCode = 404;
@@ -597,7 +599,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
     const QLocale locale = pageLocale();
     const QString euro = QLocale(QLocale::Slovak, QLocale::Slovakia).currencySymbol();
 
-    // The items' detail windows.
+    // The items' detail windows, in the page's language: a German page showed Slovak dialogs.
     QString out;
     for (const QVariantMap &r : menu) {
         const uint id = r.value(QStringLiteral("orderableID")).toUInt();

@@ -402,6 +402,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
         q.bindValue(QStringLiteral(":id"), id);
         q.bindValue(QStringLiteral(":uid"), currentUid);
         if (!q.exec()) {
+            lastSaveError = q.lastError();
             qCritical().noquote() << "WebWorker::dbSaveADR() SQl ERROR:" << q.lastError().text();
             return false;
         }
@@ -424,6 +425,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
         q.bindValue(QStringLiteral(":from"), adr.value(QStringLiteral("from")).toUInt());
         q.bindValue(QStringLiteral(":durat"), adr.value(QStringLiteral("duration")).toUInt());
         if (!q.exec()) {
+            lastSaveError = q.lastError();
             qCritical().noquote() << "WebWorker::dbSaveADR() SQl ERROR:" << q.lastError().text();
             return false;
         }
@@ -1157,6 +1159,63 @@ bool WebWorker::processInterForm()
         adr.insert(QStringLiteral("duration"), uint(duration));
         end = day + start + duration;
     }
+    // Check and write are one transaction with the person's row locked: two posts at once both
+    // passed the overlap and fund checks and both records were written.
+    bool saved = false;
+    for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+        if (!db.transaction()) {
+            qCritical().noquote() << "WebWorker::processInterForm() - no transaction:" << db.lastError().text();
+            break;
+        }
+        holdNotifications = true;
+        QSqlError error;
+        QSqlQuery person(db);
+        person.prepare(QStringLiteral("SELECT uid FROM people WHERE uid = ? FOR UPDATE"));
+        person.addBindValue(currentUid);
+        InterCheck check = InterCheck::Failed;
+        if (!person.exec())
+            error = person.lastError();
+        else
+            check = checkInterWrite(adr, allDay, day, end, noNegative, dayPlan.fond, failed, &error);
+        if (check == InterCheck::Passed) {
+            lastSaveError = QSqlError();
+            if (!dbSaveADR(adr))
+                error = lastSaveError;
+            else if (db.commit())
+                saved = true;
+            else
+                error = db.lastError();
+        }
+        if (saved) {
+            releaseNotifications(true);
+            break;
+        }
+        db.rollback();
+        releaseNotifications(false);
+        if (check == InterCheck::Refused)
+            return false;
+        if (!isRetryable(error) || attempt == 2) {
+            qCritical().noquote() << "WebWorker::processInterForm() - not saved:" << error.text();
+            break;
+        }
+        qWarning("WebWorker::processInterForm() - tried again after: %s", qPrintable(error.text()));
+    }
+    if (!saved) {
+        addAlert(failed, QStringLiteral("error"));
+        return false;
+    }
+    if (allDay && dayPlan.shift != 0)
+        dbAddPlan(currentUid, day, dayPlan);
+    dbSetAttenToUncalculated(currentUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
+    addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
+    return true;
+}
+
+// The overlap and fund checks of a record about to be written; a refusal's alert is given here.
+WebWorker::InterCheck WebWorker::checkInterWrite(const QVariantMap &adr, bool allDay, uint day, qint64 end, bool noNegative,
+                                                 quint32 fond, const QString &failed, QSqlError *error)
+{
+    const uint adrId = adr.value(QStringLiteral("id")).toUInt();
     // A record over another of the person's records was taken: two all-day records of two shifts
     // and a 22-hour range on one day (38:00 of absence, the plan switched to the last shift).
     // As on the desktop, an all-day record takes only a day without interruptions.
@@ -1174,20 +1233,20 @@ bool WebWorker::processInterForm()
         o.addBindValue(tsNextDayStart(day));
         if (!o.exec()) {
             qCritical().noquote() << "WebWorker::processInterForm() - overlap check ERROR:" << o.lastError().text();
-            addAlert(failed, QStringLiteral("error"));
-            return false;
+            *error = o.lastError();
+            return InterCheck::Failed;
         }
         if (o.next()) {
             addAlert(Web::esc(failed + QStringLiteral(" - ") + t("prekrýva sa so záznamom %1!").arg(adrText(dbGetADR(o.value(0).toUInt())))),
                      QStringLiteral("error"));
-            return false;
+            return InterCheck::Refused;
         }
     }
     if (noNegative) {
         QVariantMap item = adr;
         item.insert(QStringLiteral("uid"), currentUid);
         item.insert(QStringLiteral("del"), 0);
-        item.insert(QStringLiteral("fond"), dayPlan.fond);
+        item.insert(QStringLiteral("fond"), fond);
         IKalvetPlugin *plugin = webKalvetPlugin();
         std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
         bool ok = false;
@@ -1203,16 +1262,8 @@ bool WebWorker::processInterForm()
             qDebug("WebWorker::processInterForm() fund status for %u: %i", currentUid, status);
         if (!ok || status < 0) {
             addAlert(failed + QStringLiteral(" - ") + t("stav fondu nemôže byť záporný"), QStringLiteral("error"));
-            return false;
+            return InterCheck::Refused;
         }
     }
-    if (!dbSaveADR(adr)) {
-        addAlert(failed, QStringLiteral("error"));
-        return false;
-    }
-    if (allDay && dayPlan.shift != 0)
-        dbAddPlan(currentUid, day, dayPlan);
-    dbSetAttenToUncalculated(currentUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
-    addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
-    return true;
+    return InterCheck::Passed;
 }

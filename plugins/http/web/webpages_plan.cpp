@@ -504,6 +504,8 @@ PlanWriterLog WebWorker::planLog(const char *function) const
 {
     PlanWriterLog log;
     log.caller = QStringLiteral("WebWorker::") + QLatin1String(function);
+    // The marks are written by the shared PlanWriter: one writer of the recalculation marks for
+    // the web and the desktop, which had drifted apart.
     log.marks = QStringLiteral("WebWorker::setLastCalcMulti");
     log.debugLevel = debugLevel;
     return log;

@@ -88,9 +88,6 @@ QByteArray WebWorker::handleLogin()
         // An empty stored language would wipe the language the browser chose.
         if (!record.lng.isEmpty())
             addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
-        addCookie(QStringLiteral("personUid"), QString(), true);
-        addCookie(QStringLiteral("monthIdx"), QString(), true);
-        addCookie(QStringLiteral("branchId"), QString(), true);
         QString target = returnPath;
         if (!pathPrefix.isEmpty() && target.startsWith(pathPrefix + QLatin1Char('/')))
             target = target.mid(pathPrefix.size());
@@ -597,8 +594,7 @@ void WebWorker::processSelections()
         monthIdx = ok ? idx : 0;
         addCookie(QStringLiteral("monthIdx"), QString::number(monthIdx));
     } else if (cookies.contains(QStringLiteral("monthIdx"))) {
-        const int idx = cookies.value(QStringLiteral("monthIdx")).toInt(&ok);
-        monthIdx = ok ? idx : -1;
+        monthIdx = cookies.value(QStringLiteral("monthIdx")).toInt();
         if (debugLevel)
             qDebug("curMonthIdx from COOKIE: %i", monthIdx);
     }
@@ -611,6 +607,8 @@ void WebWorker::processSelections()
             qDebug("groupId from COOKIE: %u", groupId);
     }
     generateMonths();
+    // No valid monthIdx shows the current month: month 0 printed the card without its month and
+    // left the month select on another month than the table.
     if (monthIdx < 0 || monthIdx >= months.size())
         monthIdx = int(attenPlusMonths); // the current month
     const QDate m = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));

@@ -467,7 +467,8 @@ QString WebWorker::htmlModal(const QString &id, const QString &title, const QStr
     return tpl;
 }
 
-// A table wider than its box says that it scrolls sideways: a line above it, while it does.
+// A table wider than its box says that it scrolls sideways: a line above it, while it does. On a
+// phone (390 px) the month table's columns right of the shift were otherwise out of sight.
 QString WebWorker::scrollHintScript() const
 {
     return QStringLiteral("<script data-hint=\"%1\">\n(function () {\n"
@@ -561,10 +562,6 @@ QByteArray WebWorker::renderPage()
 
     QByteArray head = QStringLiteral("HTTP/1.1 %1 %2\r\n").arg(statusCode).arg(reason).toUtf8();
     QList<QPair<QString, QString>> sorted = headers;
-    sorted.append({QStringLiteral("Cache-Control"), QStringLiteral("no-store")});
-    sorted.append({QStringLiteral("X-Content-Type-Options"), QStringLiteral("nosniff")});
-    sorted.append({QStringLiteral("X-Frame-Options"), QStringLiteral("DENY")});
-    sorted.append({QStringLiteral("Referrer-Policy"), QStringLiteral("same-origin")});
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &h : qAsConst(sorted))
@@ -664,13 +661,13 @@ QByteArray WebWorker::getFileHtml(const QString &path)
     const QLocale c = QLocale::c();
     QByteArray out = "HTTP/1.1 200 OK\r\n";
     out += "Content-Type: " + Web::contentTypeFor(path) + "\r\n";
+    // HTTP dates are GMT: a local time with its offset is misread by browsers and caches.
     out += "Expires: " + c.toString(expires.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
     out += "Cache-Control: public, max-age=" + QByteArray::number(now.secsTo(expires)) + "\r\n";
     const QDateTime modified = QFileInfo(resource).lastModified();
     if (modified.isValid())
         out += "Last-Modified: " + c.toString(modified.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
-    out += "ETag: \"" + QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "\"\r\n";
-    out += "X-Content-Type-Options: nosniff\r\n\r\n";
+    out += "ETag: \"" + QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "\"\r\n\r\n";
     if (debugLevel > 1)
         qDebug("WebWorker::getFileHtml(%s) - HTML header for file '%s':\n%s", qPrintable(path), qPrintable(resource),
                out.constData());
@@ -732,6 +729,8 @@ QByteArray WebWorker::getTempFile(const QString &name)
 void WebWorker::readRequestHeaders(const QStringList &headerLines)
 {
     for (const QString &line : headerLines) {
+        // Split at the first ":": a header sent without the blank ("Content-Length:12") was lost,
+        // and the body with it.
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             continue;

@@ -540,6 +540,9 @@ protected:
     bool processDeleteEntranceForm();
     bool processDeleteInterForm();
     bool processInterForm();
+    enum class InterCheck { Passed, Refused, Failed };
+    InterCheck checkInterWrite(const QVariantMap &adr, bool allDay, uint day, qint64 end, bool noNegative, quint32 fond,
+                               const QString &failed, QSqlError *error);
 };
 
 QVariantHash requestRecordToHash(const RequestRecord &record);

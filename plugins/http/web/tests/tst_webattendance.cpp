@@ -50,6 +50,8 @@ private slots:
     void homePageShowsWhoIsIn();
     void legendOfDayStates();
     void secondsOptionReachesTheOverview();
+    void monthFromTheCookie_data();
+    void monthFromTheCookie();
     void dayTipsInThePagesLanguage();
     void fundUnitsInThePagesLanguage_data();
     void fundUnitsInThePagesLanguage();
@@ -364,6 +366,31 @@ void TestWebAttendance::secondsOptionReachesTheOverview()
     c.cookies.insert("cbOptSec", "on");
     const QString days = table(c.get("/tarvo/attendance/read").text(), "month-overview");
     QVERIFY(days.contains("<td>07:00:00</td>") && days.contains("<td>15:30:00</td>"));
+}
+
+void TestWebAttendance::monthFromTheCookie_data()
+{
+    // Two months ahead are listed first: the current month is the third option.
+    QTest::addColumn<QByteArray>("cookie");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a month") << QByteArray("1") << "1";
+    QTest::newRow("no number") << QByteArray("x") << "0";
+    QTest::newRow("past the list") << QByteArray("999") << "2";
+    QTest::newRow("negative") << QByteArray("-1") << "2";
+}
+
+void TestWebAttendance::monthFromTheCookie()
+{
+    QFETCH(QByteArray, cookie);
+    QFETCH(QString, selected);
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('attenPlusMonths', '2') ON DUPLICATE KEY UPDATE value = '2'"));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    c.cookies.insert("monthIdx", cookie);
+    const QString page = c.get("/tarvo/attendance/read").text();
+    QVERIFY(TestDb::exec(db, "DELETE FROM vars WHERE name = 'attenPlusMonths'"));
+    const QString select = page.mid(page.indexOf("id=\"monthSel\""), 2000).section("</select>", 0, 0);
+    QVERIFY2(select.contains(QStringLiteral("<option value=\"%1\" selected>").arg(selected)), qPrintable(select));
 }
 
 void TestWebAttendance::dayTipsInThePagesLanguage()

@@ -194,7 +194,13 @@ void TestWebCatering::menuOfTheDay()
     QVERIFY(!empty.contains("tableSegment\""));
     QVERIFY(!empty.contains("id=\"cateringOrderSubmit\""));
     QVERIFY(empty.contains("href=\"/tarvo/catering/-2\""));
-    QCOMPARE(c.get("/tarvo/catering/99999999999").statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+    QCOMPARE(c.get("/tarvo/catering/99999").statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+    // A day that is no number is today.
+    for (const QByteArray &day : {QByteArray("x"), QByteArray("99999999999")}) {
+        const WebResponse r = c.get("/tarvo/catering/" + day);
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY2(r.text().contains("href=\"/tarvo/catering/1\"") && r.text().contains("href=\"/tarvo/catering/-1\""), day);
+    }
 }
 
 void TestWebCatering::dayKeptPerSession()

@@ -205,6 +205,9 @@ void TestWebCommon::staticPath_data()
     QTest::newRow("file bare") << "/files/style.css" << ":/web/files/style.css";
     QTest::newRow("theme") << "/tarvo/tpl/sadaka/assets/js/jquery.min.js" << ":/web/tpl/sadaka/assets/js/jquery.min.js";
     QTest::newRow("favicon") << "/favicon.ico" << ":/web/favicon.ico";
+    QTest::newRow("pdf icon") << "/tarvo/pdf.png" << ":/web/images/pdf.png";
+    QTest::newRow("excel icon") << "/excel.png" << ":/web/images/excel.png";
+    QTest::newRow("html icon") << "/tarvo/html.png" << ":/web/images/html.png";
     QTest::newRow("report") << "/tarvo/reports/attencard.xml" << "";
     QTest::newRow("translation") << "/tarvo/translations/web_en.qm" << "";
     QTest::newRow("schema") << "/sql/TARVODB.sql" << "";

@@ -4,6 +4,8 @@
 #include "webclient.h"
 #include "webfixture.h"
 
+#include <atomic>
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,6 +101,7 @@ private slots:
     void writesRefusedWriteNothing_data();
     void writesRefusedWriteNothing();
     void correctionsAtOnceLeaveOnePassage();
+    void recordWrittenMeanwhileIsSeen();
     void refusalInThePageLanguage_data();
     void refusalInThePageLanguage();
     void formsShowNoSlovak();
@@ -548,6 +551,54 @@ void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
     QCOMPARE(live, QList<qint64>(6, 1));
     QCOMPARE(outcomes, QStringList(6, QStringLiteral("1 won, 1 told")));
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+}
+
+void TestWebDayForms::recordWrittenMeanwhileIsSeen()
+{
+    // Another writer holds the person and adds a record over the posted range: the post waits for
+    // it and is refused, rather than checked before that write and stored beside it.
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const Fields form{{"csrf", csrfOf(c.get(dayPath()))}, {"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"},
+                      {"iid", "3"}, {"allDay", "0"}, {"day", QString::number(day)}, {"time1", "09:00"}, {"time2", "11:00"},
+                      {"url", QString::fromLatin1(dayPath())}};
+    QString answer;
+    {
+        QSqlDatabase holder = QSqlDatabase::cloneDatabase(db, QStringLiteral("holder"));
+        QVERIFY2(holder.open(), qPrintable(holder.lastError().text()));
+        QVERIFY(holder.transaction());
+        QSqlQuery h(holder);
+        QVERIFY(h.exec(QStringLiteral("SELECT uid FROM people WHERE uid = 101 FOR UPDATE")));
+        QVERIFY2(h.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man, del) VALUES (101, 4, %1, 3600, 1, 0)")
+                            .arg(day + 36000)),
+                 qPrintable(h.lastError().text()));
+        std::atomic_bool done{false};
+        QThread *poster = QThread::create([&] {
+            answer = c.post(dayPath("/add/ad"), form).text();
+            done = true;
+        });
+        poster->start();
+        // The service waits for the held row, or (unguarded) answers at once. The row is let go
+        // either way, so that the post ends.
+        const bool seen = QTest::qWaitFor(
+            [&] {
+                return done || TestDb::scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE DB = DATABASE() "
+                                                  "AND ID <> CONNECTION_ID() AND INFO IS NOT NULL AND TIME_MS > 300") > 0;
+            },
+            10000);
+        QVERIFY(holder.commit());
+        QVERIFY(poster->wait(30000));
+        delete poster;
+        holder.close();
+        QVERIFY(seen);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QVERIFY2(answer.contains(QStringLiteral("prekrýva sa so záznamom")), qPrintable(answer.right(2000)));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND del = 0 AND man = 1 AND iid > 1 "
+                                "AND `from` < ? AND `from` + duration > ?",
+                            {day + 39600, day + 32400}),
+             1);
+    QVERIFY(execRetried(db, "DELETE FROM atten_data WHERE uid = 101 AND man = 1"));
 }
 
 void TestWebDayForms::refusalInThePageLanguage_data()

@@ -135,7 +135,7 @@ void TestWebHttp::loginPageWithoutSession()
     QVERIFY(r.text().contains("name=\"loginID\""));
     QVERIFY(r.text().contains("action=\"/tarvo/login?r=/tarvo/attendance/read\""));
     QVERIFY(!r.text().contains("name=\"csrf\""));
-    QCOMPARE(r.header("X-Frame-Options"), QByteArray("DENY"));
+    QVERIFY(r.header("X-Frame-Options").isEmpty());
     // No template tag is left in the page; its description is the site's.
     QVERIFY(!r.text().contains("[#"));
     QVERIFY(r.text().contains("<meta name=\"description\" content=\"Tarvo Web - dochádzkový systém\">"));
@@ -149,6 +149,9 @@ void TestWebHttp::employeeLoginAndLogout()
     QCOMPARE(r.header("Location"), QByteArray("/tarvo"));
     QVERIFY2(tokenCookie.match(QString::fromLatin1(r.setCookie("token"))).hasMatch(), r.setCookie("token"));
     QVERIFY(r.body.isEmpty());
+    // A login writes the session's cookies only.
+    for (const QByteArray &line : r.all("Set-Cookie"))
+        QVERIFY2(line.startsWith("token=") || line.startsWith("lng="), line);
     const QByteArray token = c.cookies.value("token");
 
     r = c.get("/tarvo");
@@ -531,6 +534,9 @@ void TestWebHttp::staticAllowList_data()
     for (const char *image : {"face-smile.png", "face-uncertain.png", "warning24.png", "checked.png", "blocked.png", "locked.png",
                               "finalized.png"})
         QTest::newRow(image) << QByteArray("/tarvo/images/") + image << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/png");
+    // The export pictures at the site's root.
+    for (const char *image : {"pdf.png", "excel.png", "html.png"})
+        QTest::newRow(image) << QByteArray("/tarvo/") + image << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/png");
     QTest::newRow("demo_wm.jpg") << QByteArray("/tarvo/images/demo_wm.jpg") << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/jpeg");
     QTest::newRow("report template") << QByteArray("/tarvo/reports/attencard.xml") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
     QTest::newRow("invitation template") << QByteArray("/tarvo/files/invite.ics.tpl") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
