@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTranslator>
 #include <QUuid>
 #include <QtDebug>
@@ -376,8 +377,13 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
     }
     RequestRecord rec;
     bool done = false;
-    // A deadlock between two writers is retried twice; every other failure ends the close.
-    for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+    // A deadlock between two writers is tried again; every other failure ends the close. Three
+    // immediate runs all met the service's calculation job and lost the decision: the runs wait a
+    // growing pause between them.
+    constexpr int attempts = 5;
+    for (int attempt = 0; attempt < attempts && !done; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(50u << attempt);
         QString error;
         done = closeInTransaction(rid, aid, act, statement, asAdmin, rec, &error);
         if (done)
@@ -387,7 +393,7 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
                 *msg = error;
             return false;
         }
-        if (attempt == 2 && msg)
+        if (attempt == attempts - 1 && msg)
             *msg = tr("Zlyhal zápis do databázy");
     }
     if (!done)
@@ -588,11 +594,13 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
             ++counted;
             continue;
         }
+        // A failed write ends the booking: after a deadlock the server has rolled the transaction
+        // back, and further rows were written outside it and booked again by the next run.
         if (!dbSaveADR(adr)) {
             qWarning().noquote() << "RequestsRepository::makeAttenDataFromRequest() - ADR not created!";
             if (hardError)
                 *hardError = true;
-            continue;
+            return false;
         }
         // No plan row on a free day: its shift's fund made the free day a working one.
         if (plan.shift != 0 && !hadPlan && !freeDay) {
@@ -603,6 +611,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
                                             .arg(planDump(plan));
                 if (hardError)
                     *hardError = true;
+                return false;
             }
         }
         adr.remove(QStringLiteral("id"));

@@ -581,7 +581,12 @@ void TestRecalcPathsService::webFormsPath()
                               {"status", "A"}, {"statement", ""}, {"emails", ""}});
             done = QStringLiteral("Žiadanka bola potvrdená");
         }
-        QVERIFY2(r.text().contains(done), qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)));
+        // A refusal names the service's SQL errors that led to it.
+        if (!r.text().contains(done)) {
+            QStringList errors = service.log().split(QLatin1Char('\n')).filter(QStringLiteral("RequestsRepository"));
+            QFAIL(qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)
+                             + QLatin1Char('\n') + errors.mid(qMax(0, errors.size() - 12)).join(QLatin1Char('\n'))));
+        }
     }
     // The jobs start in the order they came, on one worker: once a job added after the last
     // form has finished, the forms' jobs have too. A stop drops waiting jobs.
