@@ -377,9 +377,8 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
     }
     RequestRecord rec;
     bool done = false;
-    // A deadlock between two writers is tried again; every other failure ends the close. Three
-    // immediate runs could all meet the service's running calculation and the decision was lost:
-    // the runs wait a growing pause between them.
+    // A deadlock between two writers is tried again; every other failure ends the close. The runs
+    // wait a growing pause between them, so a retry does not meet the same running calculation.
     constexpr int attempts = 5;
     for (int attempt = 0; attempt < attempts && !done; ++attempt) {
         if (attempt > 0)

@@ -583,9 +583,10 @@ void TestRecalcPathsService::webFormsPath()
         }
         // A refusal names the service's SQL errors that led to it.
         if (!r.text().contains(done)) {
+            service.stop();
             QStringList errors = service.log().split(QLatin1Char('\n')).filter(QStringLiteral("RequestsRepository"));
             QFAIL(qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)
-                             + QLatin1Char('\n') + errors.mid(qMax(0, errors.size() - 12)).join(QLatin1Char('\n'))));
+                             + QLatin1Char('\n') + errors.mid(qMax(0, errors.size() - 20)).join(QLatin1Char('\n'))));
         }
     }
     // The jobs start in the order they came, on one worker: once a job added after the last
