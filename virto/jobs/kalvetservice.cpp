@@ -210,9 +210,12 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
     if (command) {
         const KalvetJob job = m_jobsManager->getJob(arg);
         // Id 0 is the blank record of an unknown job, not a job.
-        // A job is answered only to its own tenant: the token it carries is the request's.
         if (arg != 0 && job.jobId == arg && job.token == token) {
-            response.insert(QStringLiteral("res"), job.toMap());
+            // The tenant's token is its credential: never in an answer (a secret shown in the
+            // clear to whatever reads or logs the answer).
+            QVariantMap shown = job.toMap();
+            shown.remove(QStringLiteral("token"));
+            response.insert(QStringLiteral("res"), shown);
             return renderResponse(true);
         }
         return responseHead(204, QStringLiteral("No Content")).toUtf8();

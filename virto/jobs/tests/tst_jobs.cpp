@@ -191,7 +191,7 @@ void TestJobs::apiAnswers_data()
     QTest::newRow("get") << ok << "/attcal/get/1" << true
                          << head("200 Ok") + R"({"arg":1,"cmd":"get","err":0,"res":{"calcId":42,"calcType":3,)"
                                              R"("created":CREATED,"finished":0,"jobId":1,"lastCalc":500,)"
-                                             R"("peopleCount":0,"peopleDone":0,"started":0,"token":"","workerId":0}})";
+                                             R"("peopleCount":0,"peopleDone":0,"started":0,"workerId":0}})";
     QTest::newRow("get 0") << ok << "/attcal/get/0" << true << head("204 No Content");
     QTest::newRow("get unknown") << ok << "/attcal/get/99" << true << head("204 No Content");
     QTest::newRow("missing") << ok << "/attcal/add" << true

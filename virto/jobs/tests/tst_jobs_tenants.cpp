@@ -177,8 +177,8 @@ void TestJobsTenants::jobsAreCalculatedInTheirTenant()
     const uint a = uint(call("/attcal/add/1/3/" + day, "tokAlpha91", &head).value(QStringLiteral("res")).toInt());
     QCOMPARE(head, QByteArray("HTTP/1.1 201 Created"));
     const QJsonObject jobA = waitFinished(a, "tokAlpha91");
-    // The job names its tenant, the one that asked.
-    QCOMPARE(jobA.value(QStringLiteral("token")).toString(), QStringLiteral("tokAlpha91"));
+    // The tenant's token is no part of the answer.
+    QVERIFY(!jobA.contains(QStringLiteral("token")));
     QCOMPARE(jobA.value(QStringLiteral("peopleDone")).toInt(), 1);
     QCOMPARE(days(tenantA, 1), qint64(3));
     QCOMPARE(days(tenantB, 1), qint64(0));

@@ -978,7 +978,7 @@ void TestWebWrites::apiWrites()
     QCOMPARE(rows(lockedRecords), records);
 
     // The job API's rows: a job only with the credential and of a kind and time that exist; a
-    // job's answer carries no token but the request's (none here).
+    // job's answer carries no token.
     struct JobCase { QString route, name; QByteArray path; bool credentialed; QByteArray status; };
     const QList<JobCase> jobs{
         {"attcal:add", "without the credential", "/attcal/add/101/3/" + from, false, "401"},
@@ -997,7 +997,7 @@ void TestWebWrites::apiWrites()
         const WebResponse r = WebClient::parse(answer);
         if (!r.statusLine.startsWith("HTTP/1.1 " + j.status))
             failures << QStringLiteral("%1 / %2: %3").arg(j.route, j.name, QString::fromLatin1(r.statusLine));
-        if (r.body.contains("\"token\":\"") && !r.body.contains("\"token\":\"\""))
+        if (r.body.contains("\"token\""))
             failures << QStringLiteral("%1 / %2: the answer carries the token").arg(j.route, j.name);
     }
     qInfo("%d job API routes, %d rows", int(jobRoutes().size()), int(jobs.size()));
