@@ -148,7 +148,11 @@ void KalvetWorker::start()
         return;
     }
     // A half-done upgrade calculates nothing: its tables and rows are neither the old nor the new.
-    const QString schema = SchemaGuard::check(calcDb, calcDb.databaseName());
+    QString schema = SchemaGuard::check(calcDb, calcDb.databaseName());
+    // A session lost while the schema was read says nothing of the schema: read it on a new one.
+    const QDeadlineTimer schemaDeadline(ReconnectWindowMs);
+    while (!schema.isEmpty() && sessionId() < 0 && reconnect(schemaDeadline))
+        schema = SchemaGuard::check(calcDb, calcDb.databaseName());
     if (!schema.isEmpty()) {
         failAllJobs(QStringLiteral("nothing is calculated: ") + schema);
         return;

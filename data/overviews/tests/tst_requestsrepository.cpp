@@ -580,10 +580,12 @@ void TestRequestsRepository::editWaitsForAnApprovalAndIsRefused()
                  {at("2026-08-17 07:00"), rid}));
     int result = 99;
     QString error;
-    QThread *editor = QThread::create([this, edited, &result, &error] {
+    std::atomic<qint64> session{0};
+    QThread *editor = QThread::create([this, edited, &result, &error, &session] {
         const QString name = QStringLiteral("editor");
         {
             QSqlDatabase db = TestDb::open(m_dbName, name);
+            session = TestDb::scalar(db, QStringLiteral("SELECT CONNECTION_ID()"));
             RequestsRepository repo;
             repo.setDB(db);
             result = repo.updateRequest(edited, false);
@@ -600,10 +602,14 @@ void TestRequestsRepository::editWaitsForAnApprovalAndIsRefused()
         editor->wait();
         delete editor;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
-                                    "AND (INFO LIKE '%FROM requests%FOR UPDATE' OR INFO LIKE 'UPDATE requests SET%')") > 0
-                                 || editor->isFinished(),
-                             120000);
+    // The editor's session waits in a statement of its own (the row lock), or is already done.
+    const auto editorWaits = [this, &session] {
+        return session > 0
+               && scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND COMMAND IN ('Query', 'Execute') "
+                         "AND (INFO LIKE '%FROM requests%FOR UPDATE' OR INFO LIKE 'UPDATE requests SET%' OR TIME >= 1)",
+                         {qint64(session)}) > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(editorWaits() || editor->isFinished(), 120000);
     QVERIFY(m_db.commit());
     QVERIFY(editor->wait(120000));
     join.dismiss();
