@@ -36,7 +36,7 @@ CASES = [
     ("tst_presencedetail", "presence", [], PRESENCE),
     ("tst_dashboard", "presence", [], PRESENCE),
     ("tst_peopleworkbook", "people", [], LANDSCAPE_WIDE),
-    ("tst_pambuiltinitems", "dochadzka_human", [], PAYROLL_HOURS),
+    ("tst_pambuiltinitems", "dochadzka_human", [], {}),
     ("tst_pambuiltinbooks", "03_2024_SAP", [], PAYROLL_SAP),
     ("tst_pambuiltinbooks", "03_2024_Lumera_PAM", [], PORTRAIT_WIDE),
 ]

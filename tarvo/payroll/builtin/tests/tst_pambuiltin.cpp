@@ -128,7 +128,8 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void runningMonthWithoutDaysToCome();
-    void krotelWithoutLinesEmptiesItsFile();
+    void withoutLinesWritesItsFile_data();
+    void withoutLinesWritesItsFile();
     void moneyStopsWithoutAbsences();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
@@ -412,7 +413,7 @@ void TstPamBuiltin::writerOutcomes_data()
         << QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
                           "vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export "
                           "znovu.")
-        << "<old>";
+        << "";
     QTest::newRow("separator in a code")
         << "@" << "101" << -1 << "D,1" << 0
         << QStringLiteral("Hodnotu \"D,1\" (Šťastný Ľubomír) nie je možné zapísať do súboru, pretože obsahuje "
@@ -502,23 +503,57 @@ void TstPamBuiltin::runningMonthWithoutDaysToCome()
         QVERIFY2(!files.contains(d.toString(QStringLiteral("dd.MM.yyyy"))), qPrintable(files));
 }
 
-// Krotel's file has one name every month: a run without lines leaves it empty, so that last
-// month's file does not pass for this one's (the warning says why).
-void TstPamBuiltin::krotelWithoutLinesEmptiesItsFile()
+// A run for nobody still replaces the file: empty, with its header alone, or a document without
+// people, so that an earlier month's file does not pass for this one's.
+void TstPamBuiltin::withoutLinesWritesItsFile_data()
 {
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("content"); // the file's start; "" an empty file
+
+    const QString empty = BuiltinWriter::emptyListText();
+    QTest::newRow("Krotel") << "Krotel" << "oddox.txt" << empty << QByteArray();
+    QTest::newRow("Taloma") << "Taloma" << "AM202403.csv" << empty << QByteArray();
+    QTest::newRow("KLEMTA") << "KLEMTA" << "Klemta-202403.XML" << empty << QByteArray();
+    QTest::newRow("Ketlo") << "Ketlo" << "dochadzka_2024_03.txt" << empty << QByteArray();
+    QTest::newRow("Vema header alone")
+        << "Vema" << "dmeszm.csv" << BuiltinWriter::successText(1)
+        << QByteArray("*dmeszm;oscis,cicin,var,dzdrdat,vymazat,odmdr,psvdr,neodr,prndr,zac,kon,pulden,hodiny,pracvn,"
+                      "cinnost,zakazka;\r\n");
+    QTest::newRow("Zudiv header alone")
+        << "Zudiv" << "dochadzka_2024_03.txt" << BuiltinWriter::successText(1)
+        << QByteArray("os_cislo,ppv,obdobi,prijmeni_jmeno_titul,cislo_uc,nazev_uc,odprac_hod,odprac_min,odprac_dny,"
+                      "odprac_proc,koruny,datum_od,datum_do,stredisko,nazev_str,kategorie,op\r\n");
+    QTest::newRow("Money document without people") << "Money" << "Dochadzka-202403.XML" << empty << QByteArray("<?xml");
+}
+
+void TstPamBuiltin::withoutLinesWritesItsFile()
+{
+    QFETCH(QString, keyWord);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, content);
+
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("oddox.txt"));
-    QFile old(file);
+    const QString path = dir.filePath(file);
+    QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
     old.close();
-    storeTarget(QStringLiteral("Krotel"), QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
+    storeTarget(keyWord, QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
-    QCOMPARE(ui.messages.last().text, BuiltinWriter::emptyListText());
-    QVERIFY(QFile::exists(file));
-    QCOMPARE(readAll(file), QByteArray());
+    QCOMPARE(ui.messages.last().text, message);
+    const QByteArray written = readAll(path);
+    if (content.isEmpty() || !content.startsWith("<?xml")) {
+        QCOMPARE(written, content);
+    } else {
+        QVERIFY2(written.startsWith(content) && written.contains("<SeznamZamestnancu/>") &&
+                     !written.contains("<Zamestnanec>"),
+                 written.constData());
+    }
 }
 
 // Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
