@@ -130,7 +130,9 @@ void Writer::exportPerson(int uid)
         failed();
     }
 
-    // An open sick-leave or family-care span is written with its own code when its sum is above 0.
+    // An open sick-leave or family-care span is written with its own code when its sum is above 0:
+    // under the code of the row after a gap a sick leave would go out as the care that follows it,
+    // and tested by that row's value the span would be lost whenever the row is 0.
     QString spanCode;
     int spanFirst = 0, spanLast = 0;
     double spanSum = 0;
@@ -179,7 +181,9 @@ void Writer::exportPerson(int uid)
                     continue;
                 }
                 if (day == spanLast) {
-                    spanSum += v; // a second row of the day
+                    // A second row of the day joins the span: a new span on the same day would
+                    // send the day twice, in two overlapping records.
+                    spanSum += v;
                 } else if (day == spanLast + 1) {
                     spanSum += v;
                     spanLast = day;
