@@ -158,6 +158,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     progress.setMinimumDuration(0);
     progress.show();
     QCoreApplication::processEvents();
+    // A cancel writes nothing: files of the people so far would pass for the month's export.
     const auto cancelled = [&progress, &out]() {
         out.insert(QStringLiteral("doneString"),
                    QCoreApplication::translate("PamExport", "Export bol prerušený, výstupný súbor nebol zapísaný."));

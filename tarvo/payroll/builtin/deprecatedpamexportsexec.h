@@ -45,7 +45,8 @@ public:
     QDate periodDate;
     int beginD = 0;
     // End of the days the writers read: the period's end, or today's midnight in a month still
-    // running (`periodEnd` keeps the period's end).
+    // running (`periodEnd` keeps the period's end): a day to come holds its fund without work,
+    // which would go out as an absence.
     int endD = 0;
     int periodEnd = 0;
     QMap<QString, QVariant> itemCodes;

@@ -228,6 +228,8 @@ void BuiltinWriter::finish(bool cancelled, int done)
 {
     UiServices *ui = UiServices::instance();
     if (!x.faultValue.isEmpty()) {
+        // Refused: a value holding the separator, or wider than its field, shifts the record's
+        // fields.
         if (x.faultWidth > 0)
             ui->message(nullptr, QMessageBox::Critical, title(),
                         tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 "

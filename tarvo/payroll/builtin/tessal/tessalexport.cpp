@@ -152,7 +152,8 @@ void Writer::exportPerson(int uid)
         while (x.query.next()) {
             const int iid = x.query.value(0).toInt();
             const double duration = x.query.value(2).toDouble();
-            // A shift booked whole on the next day counts there.
+            // A shift booked whole on the next day counts there (on its own day it has no work
+            // and its line would be lost).
             const qint64 from = x.bookedFrom(uid, uint(iid), x.query.value(1).toLongLong(), duration);
             // A work row of a day the month counts no work for: nothing, and the span goes on.
             if (!x.counted(uid, uint(iid), from))

@@ -131,6 +131,8 @@ private Q_SLOTS:
     void withoutLinesWritesItsFile_data();
     void withoutLinesWritesItsFile();
     void moneyStopsWithoutAbsences();
+    void moneyOvertimeItem_data();
+    void moneyOvertimeItem();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
     void sharedOperations();
@@ -573,6 +575,39 @@ void TstPamBuiltin::sameFileTwice()
                             "\nNastavte tomuto exportu iný priečinok.")
                  .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
     QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
+}
+
+// The overtime sum takes item 4 when its setting reads as a number of 0 or more (an empty code
+// reads 0), item 5 when it is missing or below 0. An item without a code gives no hours, so the
+// sum shows which item was taken (Ďurčová's overtime: 9.37 h).
+void TstPamBuiltin::moneyOvertimeItem_data()
+{
+    QTest::addColumn<QVariant>("item4");
+    QTest::addColumn<QString>("item5");
+    QTest::addColumn<QByteArray>("overtime");
+    QTest::newRow("missing: item 5") << QVariant() << "N100" << QByteArray("9.37");
+    QTest::newRow("below 0: item 5") << QVariant(QStringLiteral("-1")) << "" << QByteArray("0.00");
+    QTest::newRow("empty: item 4") << QVariant(QString()) << "N100" << QByteArray("0.00");
+    QTest::newRow("a code: item 4") << QVariant(QStringLiteral("N25")) << "" << QByteArray("9.37");
+}
+
+void TstPamBuiltin::moneyOvertimeItem()
+{
+    QFETCH(QVariant, item4);
+    QFETCH(QString, item5);
+    QFETCH(QByteArray, overtime);
+
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Money"), QStringLiteral("102"), dir.path(), {{3, "7"}}, {});
+    if (item4.isValid())
+        set(QStringLiteral("exportPam.Money.QtwIpse.4"), item4);
+    if (!item5.isEmpty())
+        set(QStringLiteral("exportPam.Money.QtwIpse.5"), item5);
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    const QByteArray xml = readAll(dir.filePath(QStringLiteral("Dochadzka-202403.XML")));
+    QVERIFY2(xml.contains("<PrescasHodin>" + overtime + "</PrescasHodin>"), xml.constData());
 }
 
 // The person's absences cannot be read: no file that looks complete, the export stops.
