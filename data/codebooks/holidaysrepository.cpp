@@ -198,6 +198,7 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
     const Result result = inTransaction(who, [&](const QSqlDatabase &db, QSqlError *error) {
         HolidayKey old;
         if (rec.hid >= 0 && !lockRow(db, rec.hid, &old, error)) {
+            // Gone meanwhile: an UPDATE of no row would report the save as done.
             if (!error->isValid()) {
                 m_lastError = QStringLiteral("holiday %1 not found").arg(rec.hid);
                 qWarning("%s - %s", who, qPrintable(m_lastError));
