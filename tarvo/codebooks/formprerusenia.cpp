@@ -189,7 +189,9 @@ void FormPrerusenia::openDialog(const QString &title, const QString &state, int 
     dialog->setProperty("editState", state);
     dialog->setWindowTitle(title);
     const bool accepted = dialog->initGUI(iid, copy) && dialog->exec() == QDialog::Accepted;
-    // The calculation reads the rules too: changed rules mark the type's days, saved or not.
+    // The rules are stored as soon as they are edited and the calculation reads them: changed
+    // rules mark the type's days even when the type is not saved, else days calculated under the
+    // old rules would stay.
     const bool rulesChanged = dialog->rulesChanged();
     dialog->deleteLater();
     if (!accepted && !(rulesChanged && state == QLatin1String("edit")))
