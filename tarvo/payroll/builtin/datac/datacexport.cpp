@@ -130,7 +130,9 @@ void Writer::exportPerson(int uid)
                 single(code, hours, d);
                 continue;
             }
-            if (hours <= 0)
+            // No record below the day's fund; on a day with neither fund nor export fund even
+            // 0 hours make a whole day.
+            if (!e.whole())
                 continue;
             // Whole days take the alternative code of their type; one that is not set stops the export.
             int alter = -1;
