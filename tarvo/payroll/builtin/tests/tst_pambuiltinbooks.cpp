@@ -636,9 +636,9 @@ void TstPamBuiltinBooks::absenceWithoutCode()
     QVERIFY(!QFile::exists(out.filePath(file)));
 }
 
-// Datac against the month: a weekend day whose export fund its sick-leave hours do not reach is
-// a part day of its own and ends the run; a doctor's visit on a day without a fund, below its
-// export fund, is written with its hours, so the file's days and hours are the month's.
+// Datac against the month: weekend days without a fund join the sick-leave run whatever their
+// hours; a doctor's visit on a day without a fund, below its export fund, is written with its
+// hours; a visit of 0 hours is a whole day only where the day has neither fund.
 void TstPamBuiltinBooks::datacWholeDays()
 {
     QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, pamId, surname, name, gid, status) VALUES "
