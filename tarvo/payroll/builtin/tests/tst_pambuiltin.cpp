@@ -516,6 +516,8 @@ void TstPamBuiltin::withoutLinesWritesItsFile_data()
 
     const QString empty = BuiltinWriter::emptyListText();
     QTest::newRow("Krotel") << "Krotel" << "oddox.txt" << empty << QByteArray();
+    QTest::newRow("Klemtaw") << "Klemtaw" << "MZDZMIMP.TXT" << empty << QByteArray();
+    QTest::newRow("Qi") << "Qi" << "mzdsl.txt" << empty << QByteArray();
     QTest::newRow("Taloma") << "Taloma" << "AM202403.csv" << empty << QByteArray();
     QTest::newRow("KLEMTA") << "KLEMTA" << "Klemta-202403.XML" << empty << QByteArray();
     QTest::newRow("Ketlo") << "Ketlo" << "dochadzka_2024_03.txt" << empty << QByteArray();
@@ -543,6 +545,7 @@ void TstPamBuiltin::withoutLinesWritesItsFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
     old.close();
+    clearTargets();
     storeTarget(keyWord, QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
