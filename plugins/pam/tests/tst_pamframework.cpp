@@ -340,8 +340,9 @@ void TstPamFramework::frameRefusals()
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), out.value(QStringLiteral("errorString")).toString())));
         QVERIFY(!f.filesWritten);
     }
-    // A work folder outside the runner's folder is refused, named with the "/" the run appends.
-    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\"/"}, std::pair{"/elsewhere/", "/elsewhere/"}}) {
+    // A work folder outside the runner's folder is refused, named with the "/" the run appends
+    // (none after a closing quote).
+    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\""}, std::pair{"/elsewhere", "/elsewhere/"}}) {
         QVariantHash in = base;
         in.insert(QStringLiteral("mode"), QStringLiteral("test"));
         in.insert(QStringLiteral("dbName"), QStringLiteral("x.db"));
@@ -433,13 +434,15 @@ void TstPamFramework::testRunLeavesResultMap()
     QSqlDatabase::removeDatabase(QStringLiteral("prep"));
     FrameUnderTest f;
     f.setProperty(PamExportFrame::testFolderProperty, folder);
-    QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1"));
+    // The selection as it stands: an empty or non-numeric item is person 0.
+    QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,,x"));
     in.insert(QStringLiteral("mode"), QStringLiteral("test"));
     in.insert(QStringLiteral("dbName"), QStringLiteral("prepared.db"));
     in.insert(QStringLiteral("testWorkPath"), work);
     QVariantHash out{{QStringLiteral("caller"), 1}};
     QCOMPARE(f.makeExport(in, &out), 0);
     QCOMPARE(out, (QVariantHash{{QStringLiteral("caller"), 1}}));
+    QCOMPARE(f.selected(), (QVector<uint>{1, 0, 0}));
     QVERIFY(!f.filesWritten);
     QCOMPARE(f.fileName, QStringLiteral("03_2024_ID-7.dat"));
     QCOMPARE(rows(f.outputDatabase(), "SELECT item0, item1, item2, item5 FROM export WHERE item2 <> '' ORDER BY id").value(0),
@@ -776,6 +779,17 @@ void TstPamFramework::exportTable()
     QCOMPARE(rows(f->ldb, "SELECT item0, item1, item2, item3, item4 IS NULL, item7 IS NULL FROM export ORDER BY id"),
              (QStringList{"A|B||D|1|1", "A|B|||1|1", "O'Brien||||1|1"}));
     QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM export WHERE item2 IS NULL"), qint64(1));
+
+    // The form without a personal number stores on the query it is given, and fails the same way.
+    auto g = staged(QDate(2024, 3, 1));
+    QSqlQuery gq(g->ldb);
+    QVERIFY(g->insertToExport(gq, QStringLiteral("A;;C"), QStringLiteral(";")));
+    QVERIFY(g->insertToExport(gq, QStringLiteral("x;y"), QString()));
+    QVERIFY(!g->exportFailed());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("::runExport\\(\\) ::: SQLite ERROR: \\(INSERT INTO \\[export\\]\\) :: ")));
+    QVERIFY(!g->insertToExport(gq, QStringLiteral("1;2;3;4;5;6;7;8;9"), QStringLiteral(";")));
+    QVERIFY(g->exportFailed());
+    QCOMPARE(rows(g->ldb, "SELECT item0, item1, item2, item3 IS NULL FROM export ORDER BY id"), QStringList{"A||C|1"});
 
     // Creating only the export table leaves the others as they are.
     exec(f->ldb, "INSERT INTO lpeople (uid) VALUES (1)");
