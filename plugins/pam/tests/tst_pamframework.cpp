@@ -179,8 +179,8 @@ void TstPamFramework::fixtureMonth()
 // Who is exported, named or passed over in a month that has ended and in the month running now,
 // and what the running month stages: its closed records export everybody employed in it, none
 // named for the days to come, and no day from today on is staged (its fund without work went as
-// an absence). A person employed on no day of the period (begun after it, or ended before it) is
-// not named.
+// an absence). A person whose employment ended before the period is not named; one who begins
+// after it has no closed month and is named.
 void TstPamFramework::runningMonthAndEmployment()
 {
     const QDate today = QDate::currentDate();
@@ -236,9 +236,9 @@ void TstPamFramework::runningMonthAndEmployment()
     for (uint uid : {31u, 32u, 33u, 34u, 35u})
         QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = ?", {uid}) && exec(m_db, "DELETE FROM people WHERE uid = ?", {uid}));
     QCOMPARE(ended.selected(), (QVector<uint>{31, 33}));
-    QCOMPARE(ended.skipped(), QStringList());
+    QCOMPARE(ended.skipped(), (QStringList{"932", "934"}));
     QCOMPARE(running.selected(), (QVector<uint>{31, 32, 33}));
-    QCOMPARE(running.skipped(), QStringList());
+    QCOMPARE(running.skipped(), QStringList{"934"});
     QSqlDatabase l = running.stagingDatabase();
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE uid = 31"), qint64(worked));
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE diff < 0 OR datum >= ?", {midnight(today)}), qint64(0));
