@@ -88,8 +88,11 @@ void DashboardLoader::setUpPeopleChoices(ComboModelPeople &m, const DashboardReq
 void DashboardLoader::readInterruptionChoices(QSqlQueryModel &m, const QSqlDatabase &db, const DashboardRequest &r)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid UNION ALL "
-                             "(SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid FROM inters ORDER BY iid)"));
+    // The order is the whole union's: the filter keeps the chosen row's index, and the order of a
+    // member's own ORDER BY is not kept by the server.
+    q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid, 0 AS pos UNION ALL "
+                             "SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid, 1 FROM inters "
+                             "ORDER BY pos, iid"));
     q.bindValue(QStringLiteral(":all"), r.allInterruptionsText);
     q.exec();
     m.setQuery(std::move(q));

@@ -1139,6 +1139,25 @@ void TestDashboard::closingRequests()
     form->stornoRequestClicked();
     QVERIFY(settled(form));
     QCOMPARE(status(meanwhile), QStringLiteral("N"));
+
+    // A weekend gives the fund no days to weigh: the check cannot tell, and nothing is approved
+    // whatever the balance.
+    QDate saturday = QDate::currentDate().addDays(7);
+    saturday = saturday.addDays(6 - saturday.dayOfWeek());
+    QVERIFY(exec(QStringLiteral("INSERT INTO requests (type, status, uid, iid, `from`, `to`, created) "
+                                "VALUES (1, 'N', 2, 900, ?, ?, UNIX_TIMESTAMP())"),
+                 {saturday.startOfDay().toSecsSinceEpoch(), saturday.addDays(2).startOfDay().toSecsSinceEpoch() - 1}));
+    const quint32 weekend = quint32(scalar(QStringLiteral("SELECT MAX(rid) FROM requests")));
+    form->refreshRequests();
+    QVERIFY(settled(form));
+    m_ui->clear();
+    selectRequest(form, weekend);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    answerCloseDialog(QString());
+    form->acceptRequestClicked();
+    QVERIFY(settled(form));
+    QCOMPARE(m_ui->texts().last(), QStringLiteral("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"));
+    QCOMPARE(status(weekend), QStringLiteral("N"));
     delete form;
 }
 
@@ -1410,8 +1429,8 @@ void TestDashboard::choicesOffTheWindowThread()
     QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
                                 "VALUES (901, 'Lekár', 'XL', 0, 0, 0)")));
     QSqlQuery direct(db());
-    QVERIFY(direct.exec(QStringLiteral("SELECT '- všetky -', 0 UNION ALL (SELECT CONCAT('[', iid, '] ', name, ' (', "
-                                       "shortcut, ')'), iid FROM inters ORDER BY iid)")));
+    QVERIFY(direct.exec(QStringLiteral("SELECT '- všetky -', 0 AS iid, 0 AS pos UNION ALL SELECT CONCAT('[', iid, '] ', name, "
+                                       "' (', shortcut, ')'), iid, 1 FROM inters ORDER BY pos, iid")));
     QStringList interruptions;
     QList<int> iids;
     while (direct.next()) {
@@ -1477,6 +1496,11 @@ void TestDashboard::choicesOffTheWindowThread()
     for (int r = 0; r < ui->comboPrerusenie->count(); ++r)
         shown << ui->comboPrerusenie->itemText(r);
     QCOMPARE(shown, interruptions);
+    // The stored filter is a row index: the all-row first, then the types by id.
+    const QAbstractItemModel *interModel = ui->comboPrerusenie->model();
+    QCOMPARE(interModel->index(0, 1).data().toInt(), 0);
+    for (int r = 2; r < interModel->rowCount(); ++r)
+        QVERIFY(interModel->index(r, 1).data().toInt() > interModel->index(r - 1, 1).data().toInt());
     QCOMPARE(ui->comboMeno->currentIndex(), 2);
     QCOMPARE(ui->comboPrerusenie->currentIndex(), 1);
     QVERIFY(ui->butResetEntrances->isEnabled());
