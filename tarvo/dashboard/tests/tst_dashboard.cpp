@@ -171,7 +171,7 @@ private slots:
     void dayIssueRestrictions();
     void terminalTiles();
     void dataLoadWidget();
-    void panelsLoadByThemselves();
+    void panelsWaitUnderTheirOverlays();
     void homePanelBits_data();
     void homePanelBits();
     void filterMapAndIssueBoxes();
@@ -264,8 +264,11 @@ FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVarian
     form->resize(1400, 900);
     form->show();
     form->init();
-    // The panels' own first load (queued by init) before the test acts.
-    QCoreApplication::processEvents();
+    // What a first refresh and the overlays' buttons load before the test acts: the marks, every
+    // panel and the day issues with their counts.
+    form->checkLastTime();
+    form->refreshData();
+    form->refreshDayIssuesSlot();
     if (!settled(form))
         qWarning("the first load did not end");
     return form;
@@ -469,18 +472,40 @@ void TestDashboard::dataLoadWidget()
     QVERIFY(keep.form()->pushButton->isEnabled());
 }
 
-// A new home screen (each return to it) loads its panels without a click: no "load data"
-// overlay stays, and the issue boxes carry their counts.
-void TestDashboard::panelsLoadByThemselves()
+// A new home screen reads only its choice lists: every panel waits under its "load data"
+// overlay. The first automatic refresh loads the terminals and requests, and (the marks start at
+// 0) the passages and the people present; the day issues wait for their own overlay's button.
+void TestDashboard::panelsWaitUnderTheirOverlays()
 {
     addDay(1, 1, daysAgo(3), 0);
-    FormDashboard *form = makeForm();
-    QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
-    QCOMPARE(form->form()->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
-    const QList<DataLoadWidget *> overlays = form->findChildren<DataLoadWidget *>();
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 1000 WHERE status = 1")));
+    auto *form = new FormDashboard({}, nullptr, nullptr);
+    m_forms.append(form);
+    form->resize(1400, 900);
+    form->show();
+    form->init();
+    QVERIFY(settled(form));
+    Ui::FormDashboard *ui = form->form();
+    QMap<QWidget *, DataLoadWidget *> overlays;
+    for (DataLoadWidget *overlay : form->findChildren<DataLoadWidget *>())
+        overlays.insert(overlay->parentWidget(), overlay);
+    const QList<QWidget *> views{ui->tableIssues, ui->tableRequests, ui->termsList, ui->tablePristupy, ui->tablePresent};
     QCOMPARE(overlays.size(), 5);
-    for (DataLoadWidget *overlay : overlays)
-        QVERIFY(!overlay->isVisible());
+    for (QWidget *view : views)
+        QVERIFY2(overlays.value(view) && !overlays.value(view)->isHidden(), qPrintable(view->objectName()));
+    QVERIFY(ui->comboMeno->count() > 1);
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
+
+    form->Refresh();
+    QVERIFY(settled(form));
+    for (QWidget *view : views)
+        QCOMPARE(overlays.value(view)->isHidden(), view != ui->tableIssues);
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
+
+    overlays.value(ui->tableIssues)->findChild<QPushButton *>()->click();
+    QVERIFY(settled(form));
+    QVERIFY(overlays.value(ui->tableIssues)->isHidden());
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
     delete form;
 }
 
@@ -575,6 +600,10 @@ void TestDashboard::passageWatch()
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (0)"));
     QSignalSpy reloads(form, &FormDashboard::refreshDialogAtten);
     QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
+    // The open day dialog reloads before the new rows are shown.
+    QStringList shownAtReload;
+    connect(form, &FormDashboard::refreshDialogAtten, form,
+            [&shownAtReload, form]() { shownAtReload << form->form()->tabWidget->tabText(1); });
     const auto refresh = [&form]() {
         form->Refresh();
         return settled(form);
@@ -593,6 +622,7 @@ void TestDashboard::passageWatch()
     QCOMPARE(form->lastEntranceDate(), quint32(earlier));
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
     QCOMPARE(reloads.count(), 1);
+    QCOMPARE(shownAtReload, QStringList{QStringLiteral("Posledné prístupy (0)")});
     QVERIFY(refresh()); // nothing new
     QCOMPARE(reloads.count(), 1);
 
@@ -1421,8 +1451,8 @@ void TestDashboard::loadsOffTheWindowThread()
 
 // The passages' choice lists are read by the loader too: the window runs on while their table is
 // locked, then shows the rows the lists give when read directly, with the rows chosen when the
-// screen was left (kept by a setting saved meanwhile, and applied to the passages read before
-// the lists arrived).
+// screen was left (kept by a setting saved meanwhile, and applied to the passages asked for
+// before the lists arrived).
 void TestDashboard::choicesOffTheWindowThread()
 {
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
@@ -1483,6 +1513,7 @@ void TestDashboard::choicesOffTheWindowThread()
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("person")).toInt(), 2);
     QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("interrupt")).toInt(), 1);
+    form->refreshEntrances(); // the passages asked for while the lists are read
     QVERIFY(QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES")));
     QVERIFY(settled(form.get()));
 
