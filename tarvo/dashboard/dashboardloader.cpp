@@ -261,7 +261,8 @@ void DashboardLoader::load(const DashboardRequest &request)
         out.present = m_present->rowCount() == m_present->query().size()
             ? RowSet::fromModel(*m_present, m_present->rows())
             : RowSet::fromModel(*m_present);
-        // Of the administrator's own people, as the list: the whole company was counted ("1/5").
+        // Of the administrator's own people, as the list: the whole company's count was a wrong
+        // total for an administrator of a branch ("1/5").
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
                                  "AND (end IS NULL OR end >= UNIX_TIMESTAMP())")
                   + (request.aid > 1 ? QStringLiteral(" AND uid IN (SELECT uid FROM admins_people WHERE aid = ?)") : QString()));

@@ -173,9 +173,10 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
 FormDashboard::~FormDashboard()
 {
     if (m_initialized) {
+        // Widths are kept only once the table was sized to its rows or to kept widths: a screen
+        // left before its first load would overwrite the stored widths with the layout's.
         if (panelOn(PanelPassages) && m_sizedEntrances)
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
-        // Widths are kept only once the table was sized to its rows or to kept widths.
         if (panelOn(PanelPresence) && m_sizedPresent)
             saveColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
         if (panelOn(PanelRequests) && m_sizedRequests)
@@ -810,9 +811,13 @@ void FormDashboard::changeEvent(QEvent *event)
         if (m_entranceModel)
             m_entranceModel->retranslate();
         retranslateMenus();
-        // The lists keep their rows until their next load, whose columns then grow to the texts.
-        if (m_initialized)
+        // The lists keep their rows until their next load; their columns grow to the new texts
+        // now (else headings and dates in the new language are cut) and again with that load.
+        if (m_initialized) {
             m_relanguaged = {ui->tableRequests, ui->tableIssues, ui->tablePristupy, ui->tablePresent};
+            for (QTableView *table : std::as_const(m_relanguaged))
+                fitColumnsToTexts(table);
+        }
     }
     QWidget::changeEvent(event);
 }
