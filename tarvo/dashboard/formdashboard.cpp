@@ -17,7 +17,6 @@
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
-#include "pamtargets.h"
 #include "processglobals.h"
 #include "presentpeoplemodel.h"
 #include "printpresence.h"
@@ -305,11 +304,11 @@ void FormDashboard::init()
     setUpPrintMenu();
     connectControls();
 
-    // Item codes stored before the weekend items existed move to their current positions, once.
-    // This is the payroll settings dialog's own repair, run without building that window: the
-    // home screen reaches another folder's dialog only through the registry, whose factory
-    // needs an export target.
-    PamTargets::fixWeekendItemCodes();
+    // Item codes stored before the weekend items existed move to their current positions, once:
+    // by the payroll settings dialog, created for it and never shown.
+    Dialogs::Request repair;
+    repair.arguments = {{QStringLiteral("repairWeekends"), true}};
+    delete Dialogs::create(QStringLiteral("DialogPamSettings"), repair);
 
     // The choice lists are read now; the panels wait under their "load data" overlays for the
     // first refresh, F5 or a click.

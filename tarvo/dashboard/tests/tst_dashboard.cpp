@@ -53,6 +53,9 @@
 
 #include "attendancescreens.h"
 #include "overviewscreens.h"
+#include "globalsettings.h"
+#include "pamtargets.h"
+#include "payrolldialogs.h"
 
 namespace {
 
@@ -185,6 +188,7 @@ private slots:
     void requestsPanelComesBack();
     void presencePanel();
     void presenceNewestFirst();
+    void setUpRepairsWeekendItemCodes();
     void closingRequests();
     void requestRights();
     void presenceDetailAndPrint();
@@ -213,6 +217,7 @@ void TestDashboard::initTestCase()
 {
     registerAttendanceDialogs();
     registerOverviewDialogs();
+    registerPayrollDialogs();
     TARVO_TEST_DATABASE(d, QStringLiteral("dashboard"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));
@@ -1053,6 +1058,23 @@ quint32 addLeaveRequest(int week)
 }
 
 } // namespace
+
+// Item codes stored before the weekend items move behind them when the home screen is set up.
+void TestDashboard::setUpRepairsWeekendItemCodes()
+{
+    QVariantMap stored;
+    for (int i = 0; i < 7; ++i)
+        stored.insert(PamTargets::ipseKey(QStringLiteral("Tessal"), i), QStringLiteral("t%1").arg(i));
+    QVERIFY(GlobalSettings::variableSetMultiple(stored));
+    auto cleanup = qScopeGuard([] { exec(QStringLiteral("DELETE FROM vars WHERE name LIKE 'exportPam.%'")); });
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '0')")));
+    delete makeForm();
+    const QMap<QString, QVariant> after = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
+    QStringList codes;
+    for (int i = 0; i < 9; ++i)
+        codes << after.value(PamTargets::ipseKey(QStringLiteral("Tessal"), i)).toString();
+    QCOMPARE(codes, (QStringList{"t0", "", "", "t1", "t2", "t3", "t4", "t5", "t6"}));
+}
 
 // The requests panel closes requests: an approval that would take a no-negative fund below
 // zero is refused and writes nothing; with a balance it writes the leave; a denial needs a
