@@ -267,9 +267,6 @@ void FormDashboard::init()
     const bool groupsPlan = vars.value(QStringLiteral("groupsPlanEnabled")).toInt() != 0;
     m_groupsPlan = groupsPlan;
     m_issuesFromDay = vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt();
-    // The day issues need the monthly overview's right as well.
-    if (!adminHasAccess(ScreenMonthlyOverview))
-        m_panels &= ~PanelDayIssues;
 
     initPassagesPanel(groupsPlan);
     initPresencePanel();

@@ -901,6 +901,15 @@ void TestDashboard::setCheckedBoxes()
     const QList<QMenu *> menus = form->findChildren<QMenu *>();
     QVERIFY(std::any_of(menus.begin(), menus.end(), [](QMenu *m) { return !m->isEnabled(); }));
     delete form;
+
+    // Without the monthly overview the panel stays hidden and its reload reads nothing.
+    curAdmin.perms = 0;
+    form = makeForm();
+    form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    QVERIFY(form->form()->dayIssContainer->isHidden());
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 0);
+    delete form;
 }
 
 // An empty list hides the panel; a later reload shows it again when a request came in.
