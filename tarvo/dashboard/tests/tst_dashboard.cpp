@@ -511,6 +511,12 @@ void TestDashboard::panelsWaitUnderTheirOverlays()
     QVERIFY(settled(form));
     QVERIFY(overlays.value(ui->tableIssues)->isHidden());
     QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
+
+    // A change of language puts the layout's texts back and reads nothing.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(form, &change);
+    QVERIFY(!form->isLoading());
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
     delete form;
 }
 
