@@ -1236,6 +1236,8 @@ QString ServerSetup::csrSubject(const QList<QPair<QString, QString>> &fields)
         QString value = f.second.trimmed();
         if (value.isEmpty())
             continue;
+        // Escaped: openssl's -subj splits on an unescaped "/" (and "+"), so a typed value
+        // would add fields of its own to the request.
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         value.replace(QLatin1Char('/'), QLatin1String("\\/"));
         value.replace(QLatin1Char('+'), QLatin1String("\\+"));
