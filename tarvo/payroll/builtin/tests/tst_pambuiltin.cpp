@@ -128,7 +128,8 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void runningMonthWithoutDaysToCome();
-    void krotelWithoutLinesEmptiesItsFile();
+    void fixedNameWithoutLinesEmptiesItsFile_data();
+    void fixedNameWithoutLinesEmptiesItsFile();
     void moneyStopsWithoutAbsences();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
@@ -502,17 +503,29 @@ void TstPamBuiltin::runningMonthWithoutDaysToCome()
         QVERIFY2(!files.contains(d.toString(QStringLiteral("dd.MM.yyyy"))), qPrintable(files));
 }
 
-// Krotel's file has one name every month: a run without lines leaves it empty, so that last
-// month's file does not pass for this one's (the warning says why).
-void TstPamBuiltin::krotelWithoutLinesEmptiesItsFile()
+// A file with one name every month: a run without lines leaves it empty, so that last month's
+// file does not pass for this one's (the warning says why).
+void TstPamBuiltin::fixedNameWithoutLinesEmptiesItsFile_data()
 {
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Krotel") << "Krotel" << "oddox.txt";
+    QTest::newRow("Klemtaw") << "Klemtaw" << "MZDZMIMP.TXT";
+    QTest::newRow("Qi") << "Qi" << "mzdsl.txt";
+}
+
+void TstPamBuiltin::fixedNameWithoutLinesEmptiesItsFile()
+{
+    QFETCH(QString, keyWord);
+    QFETCH(QString, name);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("oddox.txt"));
+    const QString file = dir.filePath(name);
     QFile old(file);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
     old.close();
-    storeTarget(QStringLiteral("Krotel"), QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
+    clearTargets();
+    storeTarget(keyWord, QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
