@@ -349,7 +349,8 @@ void RptEngine::exportTo()
         if (!printToHtml(file, false))
             RptUiService::instance()->critical(parentWidget, tr("Save File"),
                                                tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file)));
-        // Where no program opens it, the user is told where it is.
+        // Where no program opens it, the user is told where it is: else the save would seem to
+        // have done nothing.
         else if (!RptUiService::instance()->openUrl(QUrl::fromLocalFile(file)))
             RptUiService::instance()->information(parentWidget, tr("Save File"),
                                                   tr("The file has been saved:\n%1").arg(QDir::toNativeSeparators(file)));
