@@ -166,6 +166,18 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
         <translation>Nachname Vorname</translation>
     </message>
     <message>
+        <source>##&amp;</source>
+        <translation>##&amp;</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>OSCISLO</translation>
+    </message>
+    <message>
+        <source>ZR_STRAVNE_DNI</source>
+        <translation>ZR_STRAVNE_DNI</translation>
+    </message>
+    <message>
         <source>CELKOM</source>
         <translation>GESAMT</translation>
     </message>

@@ -166,6 +166,18 @@ Make sure it is not open in another program.</translation>
         <translation>Surname name</translation>
     </message>
     <message>
+        <source>##&amp;</source>
+        <translation>##&amp;</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>OSCISLO</translation>
+    </message>
+    <message>
+        <source>ZR_STRAVNE_DNI</source>
+        <translation>ZR_STRAVNE_DNI</translation>
+    </message>
+    <message>
         <source>CELKOM</source>
         <translation>TOTAL</translation>
     </message>

@@ -397,7 +397,7 @@ void PamExportFrame::stageDays(StagingLoad &s, const char *table, qint64 from, q
             else if (i == 19)
                 ins.addBindValue(expFund);
             else if (i == 8)
-                ins.addBindValue(QString::number(q.value(i).toDouble(), 'g', 6).toDouble());
+                ins.addBindValue(q.value(i).toDouble());
             else if (i == 23)
                 ins.addBindValue(q.value(i).toString());
             else

@@ -10,8 +10,6 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace {
 
 struct CatalogueItem
@@ -265,6 +263,8 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
     }
     QSqlQuery q(ldb);
     q.setForwardOnly(true);
+    // An unread export table fails the run: a header-only workbook in its place passed for a
+    // month with nothing to export.
     if (!q.exec(QStringLiteral("SELECT * FROM export ORDER BY item0, id"))) {
         qWarning().noquote() << logHead("createXLSfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
         out.insert(QStringLiteral("errorString"),
@@ -286,31 +286,19 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
                              QStringLiteral("rozmer")};
     for (int col = 0; col < header.size(); ++col)
         sheet->writeStr(0, col, header.at(col));
-    // The relation centred in its column, so that it stands apart from the code beside it.
-    Format *relation = book->addFormat();
-    relation->setAlignH(ALIGNH_CENTER);
     int rows = 0;
     while (q.next()) {
         ++rows;
         const QSqlRecord r = q.record();
         sheet->writeNum(rows, 0, double(r.value(QStringLiteral("item0")).toString().toLongLong()));
-        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()), relation);
+        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()));
         sheet->writeStr(rows, 2, r.value(QStringLiteral("item2")).toString());
         sheet->writeNum(rows, 5, r.value(QStringLiteral("item5")).toString().toDouble());
         sheet->writeStr(rows, 6, r.value(QStringLiteral("item6")).toString());
     }
-    if (rows == 0) {
-        // Nothing to book: the previous workbook stays.
-        book->release();
-        out.insert(QStringLiteral("doneString"), skipped.isEmpty() ? noDataText() : skipped);
-        return 0;
-    }
-    // Columns as wide as their headings and values, all on one page wide.
-    sheet->setPaper(PAPER_A4);
-    sheet->setPrintFit(1, 0);
-    for (int col = 0; col < header.size(); ++col)
-        sheet->setCol(col, col, std::max(8.43, contentColumnWidth(sheet, col)));
-    // Set before the save, so that they are there after a failed one too.
+    // Set before the save, so that they are there after a failed one too; with no row the
+    // workbook holds its header alone.
+    out.insert(QStringLiteral("doneString"), rows == 0 ? noDataText() : QString());
     out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
     out.insert(QStringLiteral("fileName"), name);
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
@@ -325,6 +313,7 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
                                                       .arg(QDir::toNativeSeparators(path)));
         return -1;
     }
-    out.insert(QStringLiteral("doneString"), skipped);
+    if (!skipped.isEmpty())
+        out.insert(QStringLiteral("doneString"), skipped);
     return rows;
 }

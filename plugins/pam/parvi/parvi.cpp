@@ -175,7 +175,7 @@ int Parvi::createFiles(const QVariantHash &in, QVariantHash &out)
 {
     const int result = createCSVfile(in, out);
     // The voucher workbook beside the data file, for the people of the run.
-    if (optWidget.value(QStringLiteral("isVouchChecked")).toBool() && !selectedUids.isEmpty())
+    if (optWidget.value(QStringLiteral("isVouchChecked")).toBool())
         makeVouchersXls(in, out, selPeople);
     return result;
 }
@@ -229,10 +229,10 @@ void Parvi::makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QSt
     sheet->writeStr(2, 1, tr("Osobné číslo"), heading);
     sheet->writeStr(2, 2, tr("Priezvisko meno"), heading);
     sheet->writeStr(2, 3, tr("Stravné - počet dní"), heading);
-    sheet->writeStr(3, 0, QStringLiteral("##&"), heading);
-    sheet->writeStr(3, 1, QStringLiteral("OSCISLO"), heading);
+    sheet->writeStr(3, 0, tr("##&"), heading);
+    sheet->writeStr(3, 1, tr("OSCISLO"), heading);
     sheet->writeBlank(3, 2, cell);
-    sheet->writeStr(3, 3, QStringLiteral("ZR_STRAVNE_DNI"), heading);
+    sheet->writeStr(3, 3, tr("ZR_STRAVNE_DNI"), heading);
 
     double total = 0;
     int n = 0;

@@ -76,6 +76,8 @@ protected:
     QString writerName() const override { return QStringLiteral("createCSVfile()"); }
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
+    // A run with nobody or no line leaves its file empty.
+    bool writesFileWithoutLines() const override { return true; }
 
     // Text files: the export table read in `order`, one line per row from `lineOf`, in the
     // system code page with CR LF; `numberColumn` holds the payroll id that names the person.

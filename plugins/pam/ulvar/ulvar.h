@@ -62,6 +62,8 @@ private:
     };
     // The old file back in place (or the new one gone where there was none); false with `error`.
     bool putBack(const PreviousFile &previous, QString *error);
+    // Writes the files into `folder`, all of them or none; false with "errorString" set.
+    bool writeFiles(const QString &folder, const QList<QPair<QString, PamOutputFile>> &files, QVariantHash &out);
 
     // A shift's definition on one weekday: the weekday condition of its group's type, its fixed
     // entry and its breaks (length, begin, end, automatic start), read once per run.

@@ -238,7 +238,10 @@ void TstUlvar::filesPutBack()
     if (putBackFails)
         error += QStringLiteral("\nPôvodný obsah týchto súborov sa nepodarilo obnoviť: IMP_202403_IT2001.CSV");
     QCOMPARE(out.value(QStringLiteral("errorString")).toString(), error);
-    QVERIFY(!out.contains(QStringLiteral("fileName")));
+    // The four names are given on a failure too; no file is counted.
+    QCOMPARE(out.value(QStringLiteral("fileName")).toString(),
+             QStringLiteral("IMP_202403_IT2001.CSV, IMP_202403_IT2010.CSV, IMP_202403_IT2011.CSV a IMP_202403_IT2003.CSV"));
+    QVERIFY(!out.contains(QStringLiteral("peopleCount")));
     QCOMPARE(readAll(firstPath), first);
     QCOMPARE(readAll(secondPath), QByteArray("old IT2010\r\n"));
     // The two files after it were never put in place.
