@@ -209,6 +209,19 @@ void TstLumera::optionsWidget()
     QCOMPARE(w.getOptions().value("closType").toInt(), 2);
     box->click();
     QCOMPARE(w.getOptions(), (QVariantHash{{"closType", 2}, {"cancelledOvertime", false}}));
+
+    // The plug-in brings the level icons itself: its form shows them outside the desktop program
+    // (the program's own pictures, linked into this test, are taken away first).
+    Q_CLEANUP_RESOURCE(tarvo_images);
+    PamExportInterface *pam = load(QStringLiteral("Lumera"));
+    QVERIFY(pam);
+    std::unique_ptr<PamOptionsWidget> own(pam->getOptionsWidget());
+    auto *levels = own->findChild<QComboBox *>(QStringLiteral("comboClosureType"));
+    QVERIFY(levels);
+    QVERIFY(levels->itemIcon(0).isNull());
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(!levels->itemIcon(i).pixmap(24).isNull(), qPrintable(levels->itemText(i)));
+    Q_INIT_RESOURCE(tarvo_images);
 }
 
 QTEST_MAIN(TstLumera)
