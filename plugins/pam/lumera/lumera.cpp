@@ -84,7 +84,7 @@ QString Lumera::checkRun() const
     // booked to nobody.
     QStringList bad;
     for (uint uid : selectedUids) {
-        const QString id = exportNumbers.value(uid);
+        const QString id = payrollIds.value(uid);
         bool whole = false;
         splitPayrollId(id).first.toULongLong(&whole);
         if (whole)
@@ -103,28 +103,34 @@ QString Lumera::checkRun() const
 void Lumera::store(const QString &code, double value, const QString &unit)
 {
     const QStringList fields{personalNumber, legalRelation, code, QString(), QString(), twoDecimals(value), unit};
-    row = fields.join(QLatin1Char(';'));
+    rowText = fields.join(QLatin1Char(';'));
     insertFields(fields, pid);
 }
 
-void Lumera::exportPerson(const QVariantHash &, uint uid)
+void Lumera::startRecords()
+{
+    cancelledOvertime = optWidget.value(QStringLiteral("cancelledOvertime")).toBool();
+    closType = quint8(optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF);
+}
+
+void Lumera::exportPerson(const QVariantHash &in, uint uid)
 {
     const auto [number, relation] = splitPayrollId(exportNumber);
     personalNumber = number;
     legalRelation = relation;
-    exportWorkSummary(uid);
-    exportInterupts(uid);
-    exportBonusItems(uid);
+    exportWorkSummary(in, uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
 }
 
-void Lumera::exportWorkSummary(uint uid)
+void Lumera::exportWorkSummary(const QVariantHash &, uint uid)
 {
     const QString code = codeOf(1);
     if (code.isEmpty())
         return;
     QSqlQuery &q = staged(QStringLiteral("SELECT SUM(work) work, SUM(saldo_c) saldo_c FROM latten WHERE uid=? AND lock >= ?"));
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportWorkSummary() ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
                                     + q.lastError().text();
@@ -133,7 +139,7 @@ void Lumera::exportWorkSummary(uint uid)
     double hours = 0;
     if (q.next()) {
         hours = q.value(0).toDouble() / 3600.0;
-        if (optWidget.value(QStringLiteral("cancelledOvertime")).toBool())
+        if (cancelledOvertime)
             hours -= q.value(1).toDouble() / 3600.0;
     }
     q.finish();
@@ -141,11 +147,11 @@ void Lumera::exportWorkSummary(uint uid)
         store(code, hours, QStringLiteral("H"));
 }
 
-void Lumera::exportInterupts(uint uid)
+void Lumera::exportInterupts(const QVariantHash &, uint uid)
 {
     QSqlQuery &q = staged(QStringLiteral("SELECT kod, duration FROM latten_data WHERE uid=? AND lock >= ? ORDER BY iid"));
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportInterupts() ::: SQLite ERROR: (SELECT * FROM latten_data ) :: ")
                                     + q.lastError().text();
@@ -199,7 +205,7 @@ double Lumera::holidayCompensation(uint uid)
     if (!irrTime)
         q.addBindValue(rFund);
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("getItemsummary() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ")
                                         .arg(QStringLiteral(">>>>> special_QUERY: >>> %1 <<<<< ").arg(sql))
@@ -213,7 +219,7 @@ double Lumera::holidayCompensation(uint uid)
     return hours > 0 ? hours : 0;
 }
 
-double Lumera::getItemSummary(int item, uint uid)
+double Lumera::getItemSummary(QSqlQuery, int item, uint uid)
 {
     if (item == 7)
         return holidayCompensation(uid);
@@ -234,13 +240,13 @@ double Lumera::getItemSummary(int item, uint uid)
     };
     if (item < 0 || item > 11)
         return 0;
-    return readMonthly(read[item], uid, QStringLiteral(" AND lock >= %1").arg(closType()));
+    return readMonthly(read[item], uid, QStringLiteral(" AND lock >= %1").arg(uint(closType)));
 }
 
-void Lumera::exportBonusItems(uint uid)
+void Lumera::exportBonusItems(const QVariantHash &, uint uid)
 {
     for (int item = 0; item <= 11; ++item) {
-        const double value = getItemSummary(item, uid);
+        const double value = getItemSummary(query, item, uid);
         const QString code = items.value(item).toString();
         if (value != 0 && !code.isEmpty())
             store(code, value, item >= 10 ? QStringLiteral("K") : QStringLiteral("H"));
@@ -251,7 +257,7 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
 {
     using namespace sheets;
     const QString name = outputFileName(in);
-    const QString skipped = skippedIds.isEmpty() ? QString() : skippedPeopleMessage(skippedIds);
+    const QString skipped = skippedPeople.isEmpty() ? QString() : skippedPeopleMessage(skippedPeople);
     if (selectedUids.isEmpty()) {
         QString done = tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
                           "vyradení z dôvodu neuzavretých dní, alebo neexistujú záznamy o dochádzke pre nikoho z "

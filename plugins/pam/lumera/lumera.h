@@ -23,15 +23,19 @@ public:
     static QPair<QString, QString> splitPayrollId(const QString &payrollId);
 
     // The records of one person (public for the tests on small staging tables).
-    void exportWorkSummary(uint uid);
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
-    double getItemSummary(int item, uint uid);
+    void exportWorkSummary(const QVariantHash &in, uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
+    double getItemSummary(QSqlQuery query, int item, uint uid);
     // The workbook of the run from the export table.
     int createXLSfile(const QVariantHash &in, QVariantHash &out);
 
     QString personalNumber;
     QString legalRelation;
+    // Options, read at the start of the records: cancelled overtime off the worked time, and the
+    // lowest closure level of the exported days (kept in 8 bits).
+    bool cancelledOvertime = false;
+    quint8 closType = 0;
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.LUMERA"); }
@@ -42,11 +46,11 @@ protected:
     StagingVariant stagingVariant() const override;
     QString checkRun() const override;
     void exportPerson(const QVariantHash &in, uint uid) override;
+    void startRecords() override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
     int createFiles(const QVariantHash &in, QVariantHash &out) override { return createXLSfile(in, out); }
 
 private:
-    uint closType() const { return optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF; }
     void store(const QString &code, double value, const QString &unit);
     double holidayCompensation(uint uid);
 };

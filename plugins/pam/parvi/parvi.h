@@ -20,17 +20,23 @@ public:
     QString getVersion() const override { return QStringLiteral(PARVI_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
     // Payroll item `item` (0-8) of the person by day.
-    QMap<int, double> getItemDaily(int item, uint uid);
+    QMap<int, double> getItemDaily(QSqlQuery query, int item, uint uid);
     // One line of the data file from the export table's items.
     static QString fixedLine(const QStringList &items);
     // The meal-voucher workbook of the people in `uids`; its outcome goes into "doneString"
     // (and "errorString" when it cannot be saved).
     void makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QString &uids);
 
+    // Voucher workbook wanted, voucher workbook as XLSX (setting), negative differences wanted;
+    // the options are read at the start of the records.
+    bool isVouchChecked = false;
     bool exportUseXLSX = true;
+    bool isNegDiffChecked = false;
+    // The payroll id of the person being exported.
+    QString &personalNumber = exportNumber;
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.PARVI"); }
@@ -42,6 +48,7 @@ protected:
     QStringList extraSettings() const override { return {QStringLiteral("exportUseXLSX")}; }
     void applySettings(const QMap<QString, QVariant> &settings) override;
     void exportPerson(const QVariantHash &in, uint uid) override;
+    void startRecords() override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
 

@@ -63,6 +63,18 @@ public:
     // replace it).
     virtual int createCSVfile(const QVariantHash &in, QVariantHash &out);
 
+    // The run's fields under the names these plug-ins give them (the core's own fields).
+    QDate &beginDate = exportDate;
+    int &monthNumber = exportMonth;
+    QString &yearText = exportYear;
+    uint &monthKey = month;
+    int &iidOCR = ocrInter;
+    QHash<QDate, bool> &holidays = holidayMap;
+    QSqlQuery &query = lquery;
+    QString &rowText = row;
+    QHash<uint, QString> &payrollIds = exportNumbers;
+    QStringList &skippedPeople = skippedIds;
+
 protected:
     StagingVariant stagingVariant() const override;
     // The dialog belongs to the record loop.

@@ -20,13 +20,21 @@ public:
     QString getVersion() const override { return QStringLiteral(TESSAL_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
-    void exportWorkSummary(uint uid);
-    void exportPNOCRspans(uint uid);
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
+    void exportWorkSummary(const QVariantHash &in, uint uid);
+    void exportPNOCRspans(const QVariantHash &in, uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
     // Payroll item `item` of the person: by day (items 0-3, 5-8) or for the month (4, 9, 10).
-    QMap<int, double> getItemDaily(int item, uint uid);
-    double getItemSummary(int item, uint uid);
+    QMap<int, double> getItemDaily(QSqlQuery query, int item, uint uid);
+    double getItemSummary(QSqlQuery query, int item, uint uid);
+
+    // Interruption ids of maternity leave, work injury and quarantine (options), the month "MM",
+    // and the payroll id of the person being exported; set at the start of the records.
+    int iidMD = 0;
+    int iidUr = 0;
+    int iidKar = 0;
+    QString monthText;
+    QString &personalNumber = exportNumber;
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.TESSAL"); }
@@ -38,10 +46,10 @@ protected:
     QStringList extraSettings() const override;
     void applySettings(const QMap<QString, QVariant> &settings) override;
     void exportPerson(const QVariantHash &in, uint uid) override;
+    void startRecords() override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
 
 private:
-    QString monthText() const;
     QString dayOf(int dom) const { return dayText(dom, QStringLiteral("ddMMyyyy")); }
     void store(const QString &code, double value, const QString &from, const QString &to, const QString &type = QString());
     int option(const char *key) const { return optWidget.value(QLatin1String(key)).toInt(); }

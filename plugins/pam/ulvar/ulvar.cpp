@@ -120,15 +120,15 @@ void Ulvar::store(const QStringList &fields, const QString &infotype)
     insertFields(all, pid);
 }
 
-void Ulvar::exportPerson(const QVariantHash &, uint uid)
+void Ulvar::exportPerson(const QVariantHash &in, uint uid)
 {
-    exportInterupts(uid);
-    exportBonusItems(uid);
-    exportTimeEvents(uid);
-    exportShiftSchedule(uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
+    exportTimeEvents(in, uid);
+    exportShiftSchedule(in, uid);
 }
 
-void Ulvar::exportInterupts(uint uid)
+void Ulvar::exportInterupts(const QVariantHash &, uint uid)
 {
     QSqlQuery q(ldb);
     q.setForwardOnly(true);
@@ -151,7 +151,7 @@ void Ulvar::exportInterupts(uint uid)
     }
 }
 
-void Ulvar::exportBonusItems(uint uid)
+void Ulvar::exportBonusItems(const QVariantHash &, uint uid)
 {
     QString department;
     {
@@ -344,7 +344,7 @@ void Ulvar::completeTabLinters_data(uint uid)
     }
 }
 
-void Ulvar::exportTimeEvents(uint uid)
+void Ulvar::exportTimeEvents(const QVariantHash &, uint uid)
 {
     if (!testMode)
         completeTabLinters_data(uid);
@@ -381,7 +381,7 @@ void Ulvar::exportTimeEvents(uint uid)
         store(fields, QStringLiteral("IT2011"));
 }
 
-void Ulvar::exportShiftSchedule(uint uid)
+void Ulvar::exportShiftSchedule(const QVariantHash &, uint uid)
 {
     QSqlQuery q(ldb);
     q.setForwardOnly(true);

@@ -30,12 +30,12 @@ public:
     QString infotypeFileName(const QString &infotype) const;
 
     // The records of one person (public for the tests on small staging tables).
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
     void doItemsIteration(const QMap<int, double> &values, const QString &code);
-    void exportTimeEvents(uint uid);
+    void exportTimeEvents(const QVariantHash &in, uint uid);
     void completeTabLinters_data(uint uid);
-    void exportShiftSchedule(uint uid);
+    void exportShiftSchedule(const QVariantHash &in, uint uid);
     // The four infotype files from the export table, written together.
     int createCSVfile(const QVariantHash &in, QVariantHash &out) override;
 

@@ -169,7 +169,8 @@ void TstLumera::items()
     QVERIFY(l.openStaging());
     l.createSQLiteTables(QSqlQuery(l.ldb), false);
     l.exportDate = QDate(2024, 3, 1);
-    l.optWidget = {{"closType", closType}, {"cancelledOvertime", cancelled}};
+    l.closType = quint8(closType);
+    l.cancelledOvertime = cancelled;
     l.inters = {{"1", "100"}};
     QSqlQuery q(l.ldb);
     QVERIFY(q.exec(QStringLiteral("INSERT INTO lpeople (uid, pid, irrTime, hwFund, rFund, holiday) VALUES (1, 7, %1)").arg(group)));
@@ -181,9 +182,9 @@ void TstLumera::items()
     QVERIFY(q.exec(QStringLiteral("UPDATE latten SET premium = work")));
     QStringList got;
     for (int item = 0; item <= 11; ++item)
-        if (const double v = l.getItemSummary(item, 1); v != 0)
+        if (const double v = l.getItemSummary(QSqlQuery(l.stagingDatabase()), item, 1); v != 0)
             got << QStringLiteral("%1=%2").arg(item).arg(v);
-    l.exportWorkSummary(1);
+    l.exportWorkSummary({}, 1);
     QVERIFY(q.exec(QStringLiteral("SELECT item5 FROM export")));
     if (q.next())
         got << QStringLiteral("work=%1").arg(q.value(0).toDouble());

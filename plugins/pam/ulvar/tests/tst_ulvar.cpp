@@ -178,8 +178,8 @@ void TstUlvar::timeEvents()
     QVERIFY(q.exec(QStringLiteral("INSERT INTO lshifts (gid, shift, gtype, dow, fixed_entry, break_len, break_begin, "
                                   "break_auto) VALUES (5, 1, 1, 1, 25200, 1800, %1, 14400), (5, 1, 1, 2, 0, 600, 0, 0)")
                        .arg(breakBegin)));
-    u.exportTimeEvents(1);
-    u.exportShiftSchedule(1);
+    u.exportTimeEvents({}, 1);
+    u.exportShiftSchedule({}, 1);
     QStringList got;
     QVERIFY(q.exec(QStringLiteral("SELECT item2, item3, item5 FROM export WHERE item7='IT2011' ORDER BY id")));
     while (q.next())
