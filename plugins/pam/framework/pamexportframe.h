@@ -55,7 +55,8 @@ public:
     QList<uint> selectionIds() const;
 
     // --- Frame steps (in the order makeExport runs them) ---------------------------------
-    void initExportVariables(const QVariantHash &in);
+    // Copies the input into the run's fields; a plug-in adds the options it reads.
+    virtual void initExportVariables(const QVariantHash &in);
     void getAllPeopleSelected();
     bool checkPeople(QString &selection, const QVariantHash &in, QSqlQuery query, QVariantHash &results);
     void createSQLiteTables(QSqlQuery query, bool onlyExport);

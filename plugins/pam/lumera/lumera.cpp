@@ -107,8 +107,9 @@ void Lumera::store(const QString &code, double value, const QString &unit)
     insertFields(fields, pid);
 }
 
-void Lumera::startRecords()
+void Lumera::initExportVariables(const QVariantHash &in)
 {
+    PamStagedExport::initExportVariables(in);
     cancelledOvertime = optWidget.value(QStringLiteral("cancelledOvertime")).toBool();
     closType = quint8(optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF);
 }

@@ -17,6 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Lumera"); }
+    void initExportVariables(const QVariantHash &in) override;
     QString getVersion() const override { return QStringLiteral(LUMERA_VERSION); }
 
     // "1234.2.9" -> personal number "1234", legal relationship "2" ("1" when there is none).
@@ -32,7 +33,7 @@ public:
 
     QString personalNumber;
     QString legalRelation;
-    // Options, read at the start of the records: cancelled overtime off the worked time, and the
+    // Options, copied with the input: cancelled overtime off the worked time, and the
     // lowest closure level of the exported days (kept in 8 bits).
     bool cancelledOvertime = false;
     quint8 closType = 0;
@@ -46,7 +47,6 @@ protected:
     StagingVariant stagingVariant() const override;
     QString checkRun() const override;
     void exportPerson(const QVariantHash &in, uint uid) override;
-    void startRecords() override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
     int createFiles(const QVariantHash &in, QVariantHash &out) override { return createXLSfile(in, out); }
 

@@ -83,8 +83,9 @@ void Parvi::store(const QString &code, const QString &day, double value)
     insertFields(fields, pid);
 }
 
-void Parvi::startRecords()
+void Parvi::initExportVariables(const QVariantHash &in)
 {
+    PamStagedExport::initExportVariables(in);
     isVouchChecked = optWidget.value(QStringLiteral("isVouchChecked")).toBool();
     isNegDiffChecked = optWidget.value(QStringLiteral("isNegDiffChecked")).toBool();
 }

@@ -17,6 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Parvi"); }
+    void initExportVariables(const QVariantHash &in) override;
     QString getVersion() const override { return QStringLiteral(PARVI_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
@@ -31,7 +32,7 @@ public:
     void makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QString &uids);
 
     // Voucher workbook wanted, voucher workbook as XLSX (setting), negative differences wanted;
-    // the options are read at the start of the records.
+    // the options are copied with the input.
     bool isVouchChecked = false;
     bool exportUseXLSX = true;
     bool isNegDiffChecked = false;
@@ -48,7 +49,6 @@ protected:
     QStringList extraSettings() const override { return {QStringLiteral("exportUseXLSX")}; }
     void applySettings(const QMap<QString, QVariant> &settings) override;
     void exportPerson(const QVariantHash &in, uint uid) override;
-    void startRecords() override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
 

@@ -76,8 +76,9 @@ void Tessal::applySettings(const QMap<QString, QVariant> &settings)
     iidOCR = settings.value(QStringLiteral("iidOCR"), 14).toInt();
 }
 
-void Tessal::startRecords()
+void Tessal::initExportVariables(const QVariantHash &in)
 {
+    PamStagedExport::initExportVariables(in);
     iidMD = option("iidMD");
     iidUr = option("iidUr");
     iidKar = option("iidKar");

@@ -17,6 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Tessal"); }
+    void initExportVariables(const QVariantHash &in) override;
     QString getVersion() const override { return QStringLiteral(TESSAL_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
@@ -28,8 +29,8 @@ public:
     QMap<int, double> getItemDaily(QSqlQuery query, int item, uint uid);
     double getItemSummary(QSqlQuery query, int item, uint uid);
 
-    // Interruption ids of maternity leave, work injury and quarantine (options), the month "MM",
-    // and the payroll id of the person being exported; set at the start of the records.
+    // Interruption ids of maternity leave, work injury and quarantine (options) and the month
+    // "MM", copied with the input; the payroll id of the person being exported.
     int iidMD = 0;
     int iidUr = 0;
     int iidKar = 0;
@@ -46,7 +47,6 @@ protected:
     QStringList extraSettings() const override;
     void applySettings(const QMap<QString, QVariant> &settings) override;
     void exportPerson(const QVariantHash &in, uint uid) override;
-    void startRecords() override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
 
 private:
