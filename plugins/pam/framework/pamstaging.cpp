@@ -25,6 +25,8 @@ struct Table
     const char *lockColumns; // appended in the variant with lock levels
 };
 
+// latten.premium, latten_before and lstandbywork carry the hours by calendar day (premium hours,
+// standby across midnight): a locked month must export the figures it was locked with.
 const Table stagingTables[] = {
     {"latten_data", "CREATE TABLE IF NOT EXISTS latten_data (id INTEGER PRIMARY KEY, uid INT, iid INT, duration INT, "
                     "fund INT, kod TEXT, dom INT, month INT, dow INT, hol INT, timestamp INT", ", lock INT"},
@@ -168,8 +170,9 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     stagePeople(s);
     stageHolidays(s);
     stageSettings(s, in);
-    // Interruption records and days of the period [beginDay, readEnd()): in a month still
-    // running the days to come stay out (their fund without work went as absences).
+    // Interruption records and days of the period [beginDay, readEnd()): a record at midnight of
+    // the 1st belongs to this month (read after the 1st it went to the month before); in a month
+    // still running the days to come stay out (their fund without work went as absences).
     stageInterruptions(s, "latten_data",
                        QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                                       "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")

@@ -117,6 +117,7 @@ void Ulvar::store(const QStringList &fields, const QString &infotype)
         all << QString();
     all << infotype;
     row = all.join(QLatin1Char(';'));
+    // Stored field by field: split again at ';', a code holding one shifted the fields after it.
     insertFields(all, pid);
 }
 
@@ -348,7 +349,7 @@ void Ulvar::exportTimeEvents(const QVariantHash &, uint uid)
 {
     if (!testMode)
         completeTabLinters_data(uid);
-    QSqlQuery q(testMode ? ldb : ldb);
+    QSqlQuery q(ldb);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT iid, type, date FROM linters_data WHERE uid=? ORDER BY date, id"));
     q.addBindValue(uid);
