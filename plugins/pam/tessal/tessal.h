@@ -17,8 +17,19 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Tessal"); }
-    void initExportVariables(const QVariantHash &in) override;
     QString getVersion() const override { return QStringLiteral(TESSAL_VERSION); }
+
+    // The run and its staging: the staged family's steps, in this plug-in's variant (the
+    // input copy adds the plug-in's options).
+    int makeExport(const QVariantHash &in, QVariantHash *out) override { return PamStagedExport::makeExport(in, out); }
+    void initExportVariables(const QVariantHash &in) override;
+    int runExport(const QVariantHash &in, QVariantHash &out) override { return PamStagedExport::runExport(in, out); }
+    void createSQLiteTables(QSqlQuery query, bool exportOnly) override
+    {
+        PamStagedExport::createSQLiteTables(query, exportOnly);
+    }
+    void loadDataToSQLiteTables(const QVariantHash &in) override { PamStagedExport::loadDataToSQLiteTables(in); }
+    void spansCalc(QSqlQuery query, bool around) override { PamStagedExport::spansCalc(query, around); }
 
     // The records of one person (public for the tests on small staging tables).
     void exportWorkSummary(const QVariantHash &in, uint uid);
