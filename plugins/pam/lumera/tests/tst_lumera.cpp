@@ -93,6 +93,15 @@ void TstLumera::goldenFile()
         writeFile(QDir::current().filePath(QStringLiteral("lumera-202403.cells.actual")), cells.toUtf8());
     QCOMPARE(cells, golden);
     QCOMPARE(cells.count(QLatin1Char('\n')) - 1, a.result);
+    // Every cell in the book's default format: no widths, alignment or fitting to a page of its own.
+    const QString layout = python(QStringLiteral("import sys, openpyxl\n"
+                                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                                 "widths = [k for k, d in ws.column_dimensions.items() if d.customWidth]\n"
+                                                 "aligned = [c.coordinate for r in ws.iter_rows() for c in r if c.alignment.horizontal]\n"
+                                                 "fit = ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage\n"
+                                                 "print(widths, aligned, bool(fit))\n"),
+                                  {QDir(folder).filePath(name)});
+    QCOMPARE(layout, QStringLiteral("[] [] False"));
 }
 
 // A workbook that cannot be saved answers -1 and still names its file and people.
