@@ -116,7 +116,7 @@ void Lumera::initExportVariables(const QVariantHash &in)
 
 void Lumera::exportPerson(const QVariantHash &in, uint uid)
 {
-    const auto [number, relation] = splitPayrollId(exportNumber);
+    const auto [number, relation] = splitPayrollId(payrollIds.value(uid));
     personalNumber = number;
     legalRelation = relation;
     exportWorkSummary(in, uid);
