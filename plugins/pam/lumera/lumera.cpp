@@ -257,7 +257,7 @@ void Lumera::exportBonusItems(const QVariantHash &, uint uid)
 int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
 {
     using namespace sheets;
-    const QString name = outputFileName(in);
+    const QString name = fileName;
     const QString skipped = skippedPeople.isEmpty() ? QString() : skippedPeopleMessage(skippedPeople);
     if (selectedUids.isEmpty()) {
         QString done = tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "

@@ -23,7 +23,12 @@ public:
     // input copy adds the plug-in's options).
     int makeExport(const QVariantHash &in, QVariantHash *out) override { return PamStagedExport::makeExport(in, out); }
     void initExportVariables(const QVariantHash &in) override;
-    int runExport(const QVariantHash &in, QVariantHash &out) override { return PamStagedExport::runExport(in, out); }
+    // The run's file name is this plug-in's.
+    int runExport(const QVariantHash &in, QVariantHash &out) override
+    {
+        fileName = outputFileName(in);
+        return PamStagedExport::runExport(in, out);
+    }
     void createSQLiteTables(QSqlQuery query, bool exportOnly) override
     {
         PamStagedExport::createSQLiteTables(query, exportOnly);

@@ -416,6 +416,7 @@ int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
     int lines = 0;
     QStringList replaced;
     for (const auto &[infotype, fieldCount] : infotypes()) {
+        fileName = infotypeFileName(infotype);
         PamOutputFile file;
         if (!selectedUids.isEmpty()) {
             // The infotype's fields by position, read without a record per row.
