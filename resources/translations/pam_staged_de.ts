@@ -146,10 +146,6 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
         <translation>Aktive Arbeitsbereitschaft</translation>
     </message>
     <message>
-        <source>Tarvo export - stravné lístky</source>
-        <translation>Tarvo Export - Essensgutscheine</translation>
-    </message>
-    <message>
         <source>Stravné - počet dní</source>
         <translation>Essen - Anzahl Tage</translation>
     </message>

@@ -146,10 +146,6 @@ Make sure it is not open in another program.</translation>
         <translation>Active standby at work</translation>
     </message>
     <message>
-        <source>Tarvo export - stravné lístky</source>
-        <translation>Tarvo export - meal vouchers</translation>
-    </message>
-    <message>
         <source>Stravné - počet dní</source>
         <translation>Meals - number of days</translation>
     </message>

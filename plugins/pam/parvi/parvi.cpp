@@ -197,7 +197,7 @@ void Parvi::makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QSt
         qDebug() << "setLocale OK";
     else
         qWarning() << "setLocale Fail!";
-    Sheet *sheet = book->addSheet(tr("Tarvo export - stravné lístky"));
+    Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export - stravné lístky"));
     sheet->setDisplayGridlines(false);
     sheet->setPrintGridlines(false);
     sheet->setMarginLeft(0.1968);

@@ -91,6 +91,8 @@ void TstStagedOutcomes::outcomes_data()
     QTest::newRow("Lumera: personal number not a number") << "Lumera" << "lettered" << -1 << "Šťastný Ľubomír ('A12')" << "" << true;
     QTest::newRow("Ulvar: one of the four files unwritable") << "Ulvar" << "onefile" << -1 << "nepodarilo" << "" << true;
     QTest::newRow("Parvi: voucher workbook for nobody") << "Parvi" << "vouchersnobody" << 0 << "" << "Export stravných lístkov" << false;
+    QTest::newRow("Parvi: voucher workbook for nobody, in English") << "Parvi" << "vouchersnobody-en" << 0 << ""
+                                                                   << "The meal vouchers were exported" << false;
     QTest::newRow("Parvi: voucher workbook unwritable") << "Parvi" << "vouchers" << 1 << "stravne.xlsx" << "Zápis do súboru" << false;
 }
 
@@ -112,6 +114,7 @@ void TstStagedOutcomes::outcomes()
     QVariantHash in = PamFixture::exportInput(m_month, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
     std::unique_ptr<QTimer> canceller;
+    const QLocale locale;
     bool locked = false;
     if (kind == QLatin1String("unwritable")) {
         locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
@@ -130,9 +133,11 @@ void TstStagedOutcomes::outcomes()
                     p->cancel();
         });
         canceller->start(0);
-    } else if (kind == QLatin1String("skipped") || kind == QLatin1String("vouchersnobody")) {
+    } else if (kind == QLatin1String("skipped") || kind.startsWith(QLatin1String("vouchersnobody"))) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
-        if (kind == QLatin1String("vouchersnobody"))
+        if (kind.endsWith(QLatin1String("-en")))
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        if (kind != QLatin1String("skipped"))
             in.insert(QStringLiteral("optWidget"), QVariantHash{{QStringLiteral("isVouchChecked"), true}});
     } else if (kind == QLatin1String("check")) {
         QVERIFY(exec(m_db, "RENAME TABLE atten_month TO atten_month_away"));
@@ -162,6 +167,7 @@ void TstStagedOutcomes::outcomes()
     pam->setDatabase(m_db);
     QVariantHash out;
     const int got = pam->makeExport(in, &out);
+    QLocale::setDefault(locale);
     if (kind == QLatin1String("check"))
         QVERIFY(exec(m_db, "RENAME TABLE atten_month_away TO atten_month"));
     if (kind == QLatin1String("lettered"))
@@ -194,7 +200,7 @@ void TstStagedOutcomes::outcomes()
         // A file is named where the writer wrote it or tried to save a whole book; Ulvar names its
         // four files whenever its writer ran.
         const bool lumera = plugin == QLatin1String("Lumera"), ulvar = plugin == QLatin1String("Ulvar");
-        const bool writerRan = kind == QLatin1String("unwritable") || kind == QLatin1String("skipped") || kind == QLatin1String("vouchersnobody")
+        const bool writerRan = kind == QLatin1String("unwritable") || kind == QLatin1String("skipped") || kind.startsWith(QLatin1String("vouchersnobody"))
                                || kind == QLatin1String("nodata") || kind == QLatin1String("onefile");
         const bool named = kind == QLatin1String("nodata") || (lumera && kind == QLatin1String("unwritable")) || (ulvar && writerRan);
         QCOMPARE(out.contains(QStringLiteral("fileName")), named);
@@ -211,12 +217,16 @@ void TstStagedOutcomes::outcomes()
         return;
     }
     QVERIFY(now != old);
-    if (kind == QLatin1String("vouchersnobody")) {
-        // The data file empty; the workbook with its headings, a total of 0 and the notice.
+    if (kind.startsWith(QLatin1String("vouchersnobody"))) {
+        // The data file empty; the workbook with its headings, a total of 0 and the notice. The
+        // cells follow the language, the sheet's name and the payroll codes do not.
         QCOMPARE(now, QByteArray());
+        const bool english = kind.endsWith(QLatin1String("-en"));
         const QString book = workbookRead(QDir(folder).filePath(QStringLiteral("stravne.xlsx")));
         const QStringList rows = book.split(QLatin1Char('\n'));
-        QVERIFY2(rows.size() == 9 && rows.at(5) == QStringLiteral("'CELKOM'|None|None|0.0")
+        QVERIFY2(rows.size() == 9 && rows.at(0) == QStringLiteral("sheet Tarvo export - stravné lístky")
+                     && rows.at(3).startsWith(english ? QStringLiteral("'Division'|") : QStringLiteral("'Divízia'|"))
+                     && rows.at(5) == (english ? QStringLiteral("'TOTAL'|None|None|0.0") : QStringLiteral("'CELKOM'|None|None|0.0"))
                      && rows.at(4) == QStringLiteral("'##&'|'OSCISLO'|None|'ZR_STRAVNE_DNI'"),
                  qPrintable(book));
         return;
