@@ -57,7 +57,7 @@ public:
     // --- Frame steps (in the order makeExport runs them) ---------------------------------
     // Copies the input into the run's fields; a plug-in adds the options it reads.
     virtual void initExportVariables(const QVariantHash &in);
-    // A plug-in may name the staging and run steps as its own (createSQLiteTables to runExport).
+    // The staging and run steps below that are virtual a plug-in may carry as its own.
     void getAllPeopleSelected();
     bool checkPeople(QString &selection, const QVariantHash &in, QSqlQuery query, QVariantHash &results);
     virtual void createSQLiteTables(QSqlQuery query, bool onlyExport);
