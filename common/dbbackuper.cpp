@@ -41,6 +41,8 @@ QString readClientErrorBlock(QProcess *process)
 
 DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
+    // Not a fixed level of its own: the command and the dump's output would be logged at level 0 too.
+    debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
     program = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));

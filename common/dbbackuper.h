@@ -39,7 +39,8 @@ public:
     // Measured from the program's start.
     int timeoutMs = 1800000;
     // 0: warnings and failures only; 1: the steps; 2: also the program's output and command.
-    quint8 debugLevel = 2;
+    // The program's debug level unless set.
+    quint8 debugLevel = 0;
     // A missing folder that cannot be made ends the run. When false it is made owner-only, a
     // failure is only logged and the dump program is started all the same (it fails on the
     // missing folder with its own complaint).

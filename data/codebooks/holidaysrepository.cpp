@@ -120,7 +120,9 @@ bool lockRow(const QSqlDatabase &db, int hid, HolidayKey *out, QSqlError *error)
 // Moves the last calculated day back to the day before `earliest` for the people whose
 // calculation reads the holidays of the regions `rids`: everyone while regions are off (the
 // calculation then reads region 1 for all), else the people whose own or planned group lies in
-// one of them. Locked days stay as they are: the calculation skips them.
+// one of them (the calculation takes the group from the plan, else the person's own; the
+// month's group rows are written from those). Locked days stay as they are: the calculation
+// skips them. Unmarked, the days already calculated would keep the old holiday.
 bool markPeople(const QSqlDatabase &db, qint64 earliest, const QList<uint> &rids, QSqlError *error)
 {
     QSqlQuery vars(db);
@@ -196,6 +198,7 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
     const Result result = inTransaction(who, [&](const QSqlDatabase &db, QSqlError *error) {
         HolidayKey old;
         if (rec.hid >= 0 && !lockRow(db, rec.hid, &old, error)) {
+            // Gone meanwhile: an UPDATE of no row would report the save as done.
             if (!error->isValid()) {
                 m_lastError = QStringLiteral("holiday %1 not found").arg(rec.hid);
                 qWarning("%s - %s", who, qPrintable(m_lastError));
@@ -203,6 +206,7 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
             return Result::Failed;
         }
         QSqlQuery q(db);
+        // Numbered by the database: two adds at once would both take MAX(hid) + 1.
         if (rec.hid < 0)
             q.prepare(QStringLiteral("INSERT INTO holidays (date, name, localName, freeDay, rid) VALUES (?, ?, ?, ?, ?)"));
         else

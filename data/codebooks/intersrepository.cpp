@@ -221,6 +221,8 @@ IntersRepository::SaveResult IntersRepository::save(InterTypeRecord &rec, int &c
     const bool insert = currentIid < 0;
     if (insert && (rec.iid < 1 || rec.iid > 999))
         return SaveResult::InvalidId;
+    // One transaction with the assignments and their notices: a failed assignment or notice
+    // would otherwise leave a half-saved type reported as saved and the terminals out of step.
     QSqlDatabase d = db();
     if (!d.transaction()) {
         m_lastError = d.lastError().text();
@@ -309,6 +311,9 @@ IntersRepository::DeleteResult IntersRepository::remove(int iid)
     return DeleteResult::Deleted;
 }
 
+// Runs on the program's own connection in one transaction, not through the command-line client:
+// the client runs the script in autocommit, so one that stops after the DELETE leaves the built-in
+// types deleted, and a default skipped for a taken shortcut is lost without a word.
 bool IntersRepository::resetToDefaults(const QString &country, QString *message)
 {
     auto fail = [message](const QString &text) {
@@ -370,6 +375,9 @@ bool IntersRepository::resetToDefaults(const QString &country, QString *message)
         return fail(tr("Skratku %1 už používa iné prerušenie. Zmeňte ju a opakujte reset.")
                         .arg(skipped.join(QStringLiteral(", "))));
     }
+    // The terminals keep their own copy of the types: unnotified, they would go on offering a
+    // reset type under its old name and shortcut, and a passage chosen by it would carry a type
+    // that now means something else.
     TermSyncRepository sync;
     sync.setDatabase(d);
     for (uint iid = 1; iid <= 15; ++iid) {

@@ -74,13 +74,8 @@ bool ReadPPRepo::updateRPP(RPPRecord &rule)
         qCritical().noquote() << "ReadPPRepo::updateRPP:" << q.lastError().text();
         return false;
     }
-    if (q.numRowsAffected() == 1)
-        return true;
-    // The server counts changed rows: an unchanged rule is a success while its row exists.
-    QSqlQuery exists;
-    exists.prepare(QStringLiteral("SELECT 1 FROM rpp WHERE id = ?"));
-    exists.addBindValue(uint(rule.id));
-    return exists.exec() && exists.next();
+    // The server counts changed rows: an unchanged rule affects none.
+    return q.numRowsAffected() == 1;
 }
 
 bool ReadPPRepo::deleteRPP(uint id)

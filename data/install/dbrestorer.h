@@ -33,7 +33,9 @@ public:
     QString host;
     int port = 0;
     QString socket;
-    int timeoutMs = 1800000; // never shorter than a backup may take
+    // Never shorter than a backup may take: a restore still running would be reported as failed
+    // and the form would offer another drop of the database.
+    int timeoutMs = 1800000;
 
     bool isFinished() const { return m_finished; }
 

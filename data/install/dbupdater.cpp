@@ -13,6 +13,8 @@
 DBUpdater::DBUpdater(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // The client is stopped at the time-out: a run reported as failed would otherwise go on
+    // changing the schema behind its caller and report a second time.
     connect(&m_timer, &QTimer::timeout, this, [this]() {
         ServerPrograms::stopClientProcess(m_process, this);
         finish(false, QStringLiteral("updater timedout!"));
@@ -130,7 +132,7 @@ void DBUpdater::doUpdate()
 void DBUpdater::updaterStarted()
 {
     qDebug("DBUpdater::updaterStarted()");
-    // The script's time limit; the thread is not blocked while it runs.
+    // A timer, not a blocking wait: waiting here froze the window for up to five minutes per script.
     m_timer.start(timeoutMs);
 }
 

@@ -4,6 +4,9 @@
 #include "serverprograms.h"
 #include "servicecontrol.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -693,23 +696,27 @@ QString firewalldService(const QString &ruleName)
     return QStringLiteral("tarvo-") + id.left(48);
 }
 
-// The ports ("8888/tcp") of the ufw rules whose comment is the rule's name.
-QStringList ufwPortsOfRule(const QString &ufw, const QString &ruleName)
+// The numbers of the ufw rules whose comment is exactly the rule's name, highest first (each
+// delete renumbers the rules after it).
+QList<int> ufwNumbersOfRule(const QString &ufw, const QString &ruleName)
 {
-    QStringList ports;
-    const ToolRun run = runFirewallTool(ufw, {QStringLiteral("status")});
+    QList<int> numbers;
+    const ToolRun run = runFirewallTool(ufw, {QStringLiteral("status"), QStringLiteral("numbered")});
     if (!run.finished)
-        return ports;
-    const QString marker = QStringLiteral("# ") + ruleName;
+        return numbers;
     for (const QString &line : run.output.split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.endsWith(marker))
+        const int close = trimmed.indexOf(u']');
+        const int hash = trimmed.indexOf(QLatin1String(" # "));
+        if (!trimmed.startsWith(u'[') || close < 0 || hash < close)
             continue;
-        const QString port = trimmed.section(u' ', 0, 0, QString::SectionSkipEmpty);
-        if (!port.isEmpty() && !ports.contains(port))
-            ports << port;
+        bool ok = false;
+        const int number = trimmed.mid(1, close - 1).trimmed().toInt(&ok);
+        if (ok && trimmed.mid(hash + 3) == ruleName && !numbers.contains(number))
+            numbers << number;
     }
-    return ports;
+    std::sort(numbers.begin(), numbers.end(), std::greater<int>());
+    return numbers;
 }
 
 } // namespace
@@ -725,10 +732,11 @@ bool ServerSetup::deleteFirewallRule(const QString &name)
     case Firewall::Ufw: {
         const QString ufw = ufwProgram();
         bool ok = true;
-        // A rule that is not there is no failure; a tool that cannot run is.
-        for (const QString &port : ufwPortsOfRule(ufw, name)) {
+        // A rule that is not there is no failure; a tool that cannot run is. By number: a delete
+        // by port would also remove a rule for that port that someone else made.
+        for (int number : ufwNumbersOfRule(ufw, name)) {
             const ToolRun run = runFirewallTool(ufw, {QStringLiteral("--force"), QStringLiteral("delete"),
-                                                      QStringLiteral("allow"), port});
+                                                      QString::number(number)});
             if (!run.finished) {
                 qWarning("Delete firewall rule '%s' failed, ufw exit code: %i", qPrintable(name), run.exitCode);
                 ok = false;
@@ -1236,6 +1244,8 @@ QString ServerSetup::csrSubject(const QList<QPair<QString, QString>> &fields)
         QString value = f.second.trimmed();
         if (value.isEmpty())
             continue;
+        // Escaped: openssl's -subj splits on an unescaped "/" (and "+"), so a typed value
+        // would add fields of its own to the request.
         value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         value.replace(QLatin1Char('/'), QLatin1String("\\/"));
         value.replace(QLatin1Char('+'), QLatin1String("\\+"));

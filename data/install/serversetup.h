@@ -44,7 +44,8 @@ public:
     static bool isServiceInstalled(const QString &name);
     static bool isServiceRunning(const QString &name);
     static QString serviceStatusText(const QString &name, bool withDetails = false);
-    // `immediate` false waits up to 60 s until the service runs; a refused start is false.
+    // `immediate` false waits up to 60 s until the service runs; a refused start is false (an
+    // unjudged start reported a service that is not installed as started).
     static bool startService(const QString &name, bool immediate = false);
     static bool stopService(const QString &name);
     static bool restartService(const QString &name, bool immediate = false);

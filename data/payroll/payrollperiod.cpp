@@ -27,9 +27,11 @@ qint64 readEnd(qint64 beginDay, qint64 endDay)
     return std::clamp(todayStart(), beginDay, std::max(beginDay, endDay));
 }
 
-bool outsidePeriod(const QVariant &begin, const QVariant &end, qint64 beginDay, qint64 endDay)
+bool outsidePeriod(const QVariant &, const QVariant &end, qint64 beginDay, qint64)
 {
-    return (!open(end) && end.toLongLong() < beginDay) || (!open(begin) && begin.toLongLong() >= endDay);
+    // An end of 0 is open: taken as a date before the period, every active person stored with
+    // end 0 and unclosed days was left out without being named.
+    return !open(end) && end.toLongLong() < beginDay;
 }
 
 } // namespace PayrollPeriod

@@ -13,8 +13,9 @@ qint64 todayStart();
 // without work went as an absence and its balance as a shortfall.
 qint64 readEnd(qint64 beginDay, qint64 endDay);
 
-// Whether the employment from `begin` to `end` (Unix times; NULL or 0 is open) has no day in
-// the period [beginDay, endDay): such a person is neither exported nor named.
+// Whether the employment from `begin` to `end` (Unix times; NULL or 0 is open) ended before the
+// period [beginDay, endDay): such a person is neither exported nor named. One who begins later
+// is named with the unclosed ones.
 bool outsidePeriod(const QVariant &begin, const QVariant &end, qint64 beginDay, qint64 endDay);
 
 } // namespace PayrollPeriod

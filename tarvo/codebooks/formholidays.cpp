@@ -199,7 +199,9 @@ void DialogHoliday::initGUI(int id)
         ui->comboRegion->setModelColumn(1);
     }
     if (id < 0) {
-        // The id comes from the database when the holiday is stored.
+        // The id comes from the database when the holiday is stored: an id read here as the
+        // highest plus one collides when two holidays are added at once, and the later add fails
+        // as if its date were taken.
         ui->editDatum->setDate(QDate::currentDate());
         ui->butZmazat->setEnabled(false);
         rid = 1;

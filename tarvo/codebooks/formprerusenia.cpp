@@ -31,7 +31,8 @@ FormPrerusenia::FormPrerusenia(QWidget *parent) : QWidget(parent), ui(new Ui::Fo
     ui->setupUi(this);
     for (QWidget *w : {ui->capStart, ui->capStop, ui->label_start, ui->label_stop})
         w->hide();
-    // The request's kind and length go below each other where the panel is narrow.
+    // The detail panel has no fixed minimum width (a window of 960x600 scrolled it sideways);
+    // its captions wrap instead, and the request's kind and length go below each other.
     // Where even one row is too narrow for a kind's whole name, its box gives up a little width.
     if (FlowLayout *flow = FlowLayout::replaceBoxLayout(ui->layRequest))
         flow->setShrinkUnits(true);
@@ -97,7 +98,6 @@ void FormPrerusenia::refresh()
         ui->tablePrerusenia->setCurrentIndex(m_model->index(row, 0));
     ui->tablePrerusenia->resizeColumnToContents(0);
     ui->tablePrerusenia->resizeColumnToContents(1);
-    ui->tablePrerusenia->resizeColumnToContents(2);
     ui->tablePrerusenia->resizeColumnToContents(2);
     // The list asks for its three columns' width (up to the panel's 300 px), so a narrow
     // window narrows the detail panel before it cuts a column.
@@ -189,7 +189,9 @@ void FormPrerusenia::openDialog(const QString &title, const QString &state, int 
     dialog->setProperty("editState", state);
     dialog->setWindowTitle(title);
     const bool accepted = dialog->initGUI(iid, copy) && dialog->exec() == QDialog::Accepted;
-    // The calculation reads the rules too: changed rules mark the type's days, saved or not.
+    // The rules are stored as soon as they are edited and the calculation reads them: changed
+    // rules mark the type's days even when the type is not saved, else days calculated under the
+    // old rules would stay.
     const bool rulesChanged = dialog->rulesChanged();
     dialog->deleteLater();
     if (!accepted && !(rulesChanged && state == QLatin1String("edit")))

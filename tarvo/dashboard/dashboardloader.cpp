@@ -88,8 +88,11 @@ void DashboardLoader::setUpPeopleChoices(ComboModelPeople &m, const DashboardReq
 void DashboardLoader::readInterruptionChoices(QSqlQueryModel &m, const QSqlDatabase &db, const DashboardRequest &r)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid UNION ALL "
-                             "(SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid FROM inters ORDER BY iid)"));
+    // The order is the whole union's: the filter keeps the chosen row's index, and the order of a
+    // member's own ORDER BY is not kept by the server.
+    q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid, 0 AS pos UNION ALL "
+                             "SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid, 1 FROM inters "
+                             "ORDER BY pos, iid"));
     q.bindValue(QStringLiteral(":all"), r.allInterruptionsText);
     q.exec();
     m.setQuery(std::move(q));
@@ -258,7 +261,8 @@ void DashboardLoader::load(const DashboardRequest &request)
         out.present = m_present->rowCount() == m_present->query().size()
             ? RowSet::fromModel(*m_present, m_present->rows())
             : RowSet::fromModel(*m_present);
-        // Of the administrator's own people, as the list: the whole company was counted ("1/5").
+        // Of the administrator's own people, as the list: the whole company's count was a wrong
+        // total for an administrator of a branch ("1/5").
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
                                  "AND (end IS NULL OR end >= UNIX_TIMESTAMP())")
                   + (request.aid > 1 ? QStringLiteral(" AND uid IN (SELECT uid FROM admins_people WHERE aid = ?)") : QString()));

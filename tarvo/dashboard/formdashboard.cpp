@@ -17,7 +17,6 @@
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
-#include "pamtargets.h"
 #include "processglobals.h"
 #include "presentpeoplemodel.h"
 #include "printpresence.h"
@@ -173,9 +172,10 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
 FormDashboard::~FormDashboard()
 {
     if (m_initialized) {
+        // Widths are kept only once the table was sized to its rows or to kept widths: a screen
+        // left before its first load would overwrite the stored widths with the layout's.
         if (panelOn(PanelPassages) && m_sizedEntrances)
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
-        // Widths are kept only once the table was sized to its rows or to kept widths.
         if (panelOn(PanelPresence) && m_sizedPresent)
             saveColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
         if (panelOn(PanelRequests) && m_sizedRequests)
@@ -267,9 +267,6 @@ void FormDashboard::init()
     const bool groupsPlan = vars.value(QStringLiteral("groupsPlanEnabled")).toInt() != 0;
     m_groupsPlan = groupsPlan;
     m_issuesFromDay = vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt();
-    // The day issues need the monthly overview's right as well.
-    if (!adminHasAccess(ScreenMonthlyOverview))
-        m_panels &= ~PanelDayIssues;
 
     initPassagesPanel(groupsPlan);
     initPresencePanel();
@@ -304,26 +301,16 @@ void FormDashboard::init()
     setUpPrintMenu();
     connectControls();
 
-    // Item codes stored before the weekend items existed move to their current positions, once.
-    PamTargets::fixWeekendItemCodes();
+    // Item codes stored before the weekend items existed move to their current positions, once:
+    // by the payroll settings dialog, created for it and never shown.
+    Dialogs::Request repair;
+    repair.arguments = {{QStringLiteral("repairWeekends"), true}};
+    delete Dialogs::create(QStringLiteral("DialogPamSettings"), repair);
 
-    // Every return to the home screen builds a new form: its panels load at once instead of
-    // waiting behind their "load data" overlays.
-    QTimer::singleShot(0, this, [this]() {
-        if (!isVisible())
-            return; // already replaced by another screen
-        // One load: the watch records the marks (so the next automatic refresh reloads only on a
-        // change) and sets the passages' range, then every panel with the issue counts.
-        m_pendingParts |= DashboardRequest::Watch;
-        if (m_issuesModel) {
-            m_issuesModel->rowLimit = quint32(m_issuesModel->pageSize);
-            m_issuesModel->showAbsence = ui->checkBoxAbsencia->isChecked();
-            m_issuesModel->showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
-            m_issuesModel->showToCheck = ui->checkBoxNaKontrolu->isChecked();
-            queueDayIssues(m_reloadIssueCounts);
-        }
-        refreshData();
-    });
+    // The choice lists are read now; the panels wait under their "load data" overlays for the
+    // first refresh, F5 or a click.
+    if (m_pendingParts)
+        load(0, false, false);
 
     if (debugFrom(3))
         qDebug("FormDashboard is initialized");
@@ -343,9 +330,10 @@ void FormDashboard::initPassagesPanel(bool groupsPlan)
         m_entranceProxy = new EntranceSortFilterProxyModel(this);
         m_entranceProxy->setSourceModel(m_entranceModel);
         ui->tablePristupy->setModel(m_entranceProxy);
-        // The choice lists are read with the first load and shown when it arrives.
-        // The groups plan setting is read by the loader, on its own connection.
-        m_peopleCombo = new ComboModelPeople(this, true, false);
+        // The choice lists are read by the loader and replayed here from the rows it read, so the
+        // model works on the replaying connection; the loader hands over the groups plan setting
+        // it read with them.
+        m_peopleCombo = new ComboModelPeople(this, true, true);
         m_peopleCombo->setDB(m_view->database(), false);
         m_peopleCombo->setAdminFlags(quint16(curAdmin.perms));
         m_intersCombo = new QSqlQueryModel(this);
@@ -631,6 +619,8 @@ void FormDashboard::sendLoad()
     }
 
     if (!m_loader) {
+        // The panels are read off the window's thread: read on it, the home screen froze at
+        // 1,000 people.
         m_loaderThread = new QThread;
         m_loaderThread->setObjectName(QStringLiteral("dashboard-loader"));
         m_loader = new DashboardLoader(QSqlDatabase::database());
@@ -669,6 +659,16 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         m_passagesFrom = result.passagesFrom;
         m_passagesTo = result.passagesTo;
     }
+    if (result.watchChanged) {
+        // The watch saw a change: the open day dialog reloads first, then the passages and the
+        // people present that came with this load are shown.
+        if (debugFrom(2))
+            qDebug("FormDashboard::refreshAttenData()");
+        const QPointer<FormDashboard> alive(this);
+        emit refreshDialogAtten();
+        if (!alive)
+            return;
+    }
     m_showSteps.clear();
     if (parts & DashboardRequest::Choices)
         m_showSteps.push_back([this, shown]() { showChoices(*shown); });
@@ -687,14 +687,8 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         // The load's cursors go before its announcements, whose receivers may close the screen.
         releaseCursors();
         const QPointer<FormDashboard> alive(this);
-        if (shown->watchChanged) {
-            // The watch saw a change: the passages and the people present came with this load.
-            if (debugFrom(2))
-                qDebug("FormDashboard::refreshAttenData()");
-            emit refreshDialogAtten();
-            if (alive && debugFrom(3))
-                qDebug("FormDashboard::refreshAttenData() - DONE");
-        }
+        if (shown->watchChanged && debugFrom(3))
+            qDebug("FormDashboard::refreshAttenData() - DONE");
         if (alive && (shown->request.parts & DashboardRequest::Announce))
             emit dataRefreshed();
         if (alive && m_pendingParts && !m_loading)
@@ -813,20 +807,12 @@ void FormDashboard::changeEvent(QEvent *event)
         if (m_entranceModel)
             m_entranceModel->retranslate();
         retranslateMenus();
-        if (m_initialized)
+        // The lists keep their rows until their next load; their columns grow to the new texts
+        // now (else headings and dates in the new language are cut) and again with that load.
+        if (m_initialized) {
             m_relanguaged = {ui->tableRequests, ui->tableIssues, ui->tablePristupy, ui->tablePresent};
-        // Everything read again in the new language (headers, "- all -", the counts), keeping
-        // the person and interruption chosen.
-        if (m_initialized && m_peopleCombo) {
-            m_filter.insert(QStringLiteral("person"), qMax(0, ui->comboMeno->currentIndex()));
-            m_filter.insert(QStringLiteral("interrupt"), qMax(0, ui->comboPrerusenie->currentIndex()));
-            // A day-issues reload asked already keeps its kinds; the model holds the shown ones.
-            if (m_issuesModel && !(m_pendingParts & DashboardRequest::DayIssues))
-                queueDayIssues(true);
-            load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Passages
-                     | DashboardRequest::Presence | DashboardRequest::Choices
-                     | (m_issuesModel ? int(DashboardRequest::DayIssues) : 0),
-                 true);
+            for (QTableView *table : std::as_const(m_relanguaged))
+                fitColumnsToTexts(table);
         }
     }
     QWidget::changeEvent(event);
@@ -1350,6 +1336,8 @@ void FormDashboard::on_butAdvancedPresent_clicked()
 {
     ui->butAdvancedPresent->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Painted without running events: a screen change among them would delete the form under
+    // this slot.
     ui->butAdvancedPresent->repaint();
     Dialogs::Request request;
     request.parent = this;
@@ -1368,6 +1356,8 @@ void FormDashboard::on_tbutPrint_clicked()
     if (!m_presentProxy)
         return;
     ui->tbutPrint->setEnabled(false);
+    // Painted without running events: a screen change among them would delete the form under
+    // this slot.
     ui->tbutPrint->repaint();
     emit sigPauseAutoRefresh(true);
     auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);

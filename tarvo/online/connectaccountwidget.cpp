@@ -80,12 +80,17 @@ AccountConnection ConnectAccountWidget::takeAccountConnection(const QVariantMap 
 }
 
 DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, quint16 port, const QString &user,
-                                                        const QString &pass, const QString &schema, QString *error)
+                                                        const QString &pass, const QString &schema, QString *error,
+                                                        const QString &connectionName)
 {
     if (Tarvo::debugLevel())
         qDebug() << "ConnectAccountWidget::testConnectDB(" << host << port << user << schema << ")";
-    const QString name = QStringLiteral("ConnectAccountWidget::testConnectDB_%1").arg(QDateTime::currentSecsSinceEpoch());
+    const bool keep = !connectionName.isEmpty();
+    const QString name = keep ? connectionName
+                              : QStringLiteral("ConnectAccountWidget::testConnectDB_%1").arg(QDateTime::currentSecsSinceEpoch());
     DBTestConnectStates state = DBTestFailed;
+    if (keep && QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
         db.setHostName(host);
@@ -105,7 +110,8 @@ DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, qui
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(name);
+    if (!keep)
+        QSqlDatabase::removeDatabase(name);
     return state;
 }
 

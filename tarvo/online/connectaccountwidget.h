@@ -48,8 +48,11 @@ public:
     // Whether the pair can be sent: a valid e-mail and a password of more than 3 characters.
     static bool canLogin(const QString &mail, const QString &password);
     // Opens a connection with these values (without the database when that fails) and closes it.
+    // Under a given connection name the closed connection stays registered until the next test
+    // under that name replaces it; without one it is removed.
     static DBTestConnectStates testConnectDB(const QString &host, quint16 port, const QString &user,
-                                             const QString &pass, const QString &schema, QString *error = nullptr);
+                                             const QString &pass, const QString &schema, QString *error = nullptr,
+                                             const QString &connectionName = QString());
 
 Q_SIGNALS:
     void done();

@@ -10,6 +10,11 @@ void registerPayrollDialogs()
     Dialogs::registerDialog(QStringLiteral("DialogPamSettings"), [](const Dialogs::Request &request) -> QDialog * {
         auto *dialog = new DialogPamSettings(request.parent);
         Dialogs::prepare(dialog, request);
+        // "repairWeekends": the one-time repair of the stored item codes, on a dialog never shown.
+        if (request.arguments.value(QStringLiteral("repairWeekends")).toBool()) {
+            dialog->doFixPamSettingsWeekends();
+            return dialog;
+        }
         if (!dialog->setCurrentPam(request.arguments.value(QStringLiteral("name")).toString())) {
             delete dialog;
             return nullptr;

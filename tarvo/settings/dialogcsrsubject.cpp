@@ -16,8 +16,7 @@ DialogCSRSubject::~DialogCSRSubject()
 
 void DialogCSRSubject::on_editCN_textEdited(const QString &arg1)
 {
-    // A CN of blanks only is no name.
-    ui->butDone->setEnabled(arg1.trimmed().size() > 3);
+    ui->butDone->setEnabled(arg1.size() > 3);
 }
 
 QString DialogCSRSubject::subject() const

@@ -34,6 +34,8 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
     QSqlDatabase fields = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("wizard-fields"));
     DBHelper::loadDbConnectionSettings(fields, ini);
     ui->editHost->setText(fields.hostName());
+    // The field's mask takes five digits: a four-digit mask would cut a stored port above 9999
+    // and the next save would store the cut one.
     ui->editPort->setText(QString::number(fields.port()));
     ui->editUser->setText(fields.userName());
     ui->editSchema->setText(fields.databaseName());

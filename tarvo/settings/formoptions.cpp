@@ -256,12 +256,12 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
     ui->spinServerPort->hide();
     ui->labServerPort->hide();
     ui->apiPanel->hide();
-    restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
     if (ui->list->currentRow() == page)
         refreshData(page);
     else
         ui->list->setCurrentRow(page);
+    restrictGUI();
 }
 
 FormOptions::~FormOptions()
@@ -310,32 +310,10 @@ void FormOptions::restrictGUI()
     // The restore only for the built-in administrators 0 and 1.
     if (curAdminId > 1)
         ui->butRestoreDB->hide();
-    ui->groupBox_nginx->setEnabled(isMainAdmin());
+    // Only a restriction: the gateway check of the loaded page decides the rest.
+    if (!isMainAdmin())
+        ui->groupBox_nginx->setEnabled(false);
     ui->butRealOperation->setEnabled(fundsRepository != nullptr);
-    restrictSharedSettings();
-}
-
-void FormOptions::restrictSharedSettings()
-{
-    if (ProgramState::writable())
-        return;
-    // Restricted operation: the shared settings are only shown; this workstation's own switches
-    // (stored in its ini file) stay open.
-    const QList<QWidget *> ownSwitches{ui->comboLng, ui->comboSecondPrecision, ui->comboArInterval,
-                                       ui->comboDailyChart, ui->cbShowBonus};
-    QList<QWidget *> controls;
-    for (QAbstractButton *w : ui->pageGlobal->findChildren<QAbstractButton *>())
-        controls << w;
-    for (QComboBox *w : ui->pageGlobal->findChildren<QComboBox *>())
-        controls << w;
-    for (QAbstractSpinBox *w : ui->pageGlobal->findChildren<QAbstractSpinBox *>())
-        controls << w;
-    for (QLineEdit *w : ui->pageGlobal->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
-            controls << w;
-    for (QWidget *w : qAsConst(controls))
-        if (!ownSwitches.contains(w))
-            w->setEnabled(false);
 }
 
 void FormOptions::restartApp()
@@ -344,6 +322,7 @@ void FormOptions::restartApp()
         restartHandler();
         return;
     }
+    // Without the first entry: it is the executable, and passed on it would pile up as an argument.
     QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     QCoreApplication::quit();
 }
@@ -389,7 +368,6 @@ void FormOptions::refreshData(int pageNo)
         (byFund ? ui->rbFund : ui->rbFix)->setChecked(true);
         if (serverSetup->isNginxGatewayInstalled())
             ui->cbNginxRedirect->setChecked(serverSetup->loadNginxRedirect());
-        restrictSharedSettings();
         m_loading = false;
         return;
     }

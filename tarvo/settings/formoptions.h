@@ -240,7 +240,6 @@ private:
     quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isMainAdmin() const;
     bool isServer() const;
-    bool canControlServer() const;
     // The four buttons of the database or the helper service group, until the next check.
     void disableMysqlButtons();
     void disableApacheButtons();
@@ -251,11 +250,10 @@ private:
     void storePamSettings(QDialog *dialog, const PamSettings &record);
     bool mayWritePamSettings() const;
     void storeSetting(const QString &key, const QVariant &value);
-    // Program page: false while loading or in the safe mode.
+    // Program page: false while loading.
     bool programWritable() const;
     bool storeProgramVar(const QString &key, const QVariant &value);
     void storeProgramIni(const QString &key, const QVariant &value);
-    void restrictSharedSettings();
     // The main address field's placeholder and tool tip, in the current language.
     void setMainAddressHints();
     void loadProgramControls(const QMap<QString, QVariant> &v);

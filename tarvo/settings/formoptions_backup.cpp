@@ -299,6 +299,7 @@ void FormOptions::restoreCheckFinished(bool loaded, const QString &loadResult)
         ui->butRestoreDB->setEnabled(true);
         return;
     }
+    // A failed drop ends here: the dump loaded over the old tables would mix the two databases.
     if (!dropAndCreateDatabase()) {
         restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
         return;

@@ -27,7 +27,8 @@ void FormOptions::on_butTestConnect_clicked()
     {
         WaitCursor wait;
         outcome = ConnectAccountWidget::testConnectDB(ui->editHost->text(), quint16(ui->editPort->text().toUInt()),
-                                                      ui->editUser->text(), ui->editPass->text(), ui->editSchema->text());
+                                                      ui->editUser->text(), ui->editPass->text(), ui->editSchema->text(),
+                                                      nullptr, QStringLiteral("FormOptions::on_butTestConnect_clicked"));
     }
     if (outcome == DBTestOk)
         UiServices::information(this, title, tr("Pripojenie k databáze je OK"));

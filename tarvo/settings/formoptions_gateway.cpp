@@ -26,7 +26,7 @@ using namespace OptionsPages;
 
 void FormOptions::checkNginx()
 {
-    const bool available = canControlServer();
+    const bool available = isServer() || forceServer;
     const bool installed = serverSetup->isNginxGatewayInstalled();
     ui->butRefreshNginx->setEnabled(available);
     ui->groupBox_nginx->setEnabled(available && installed);
@@ -110,6 +110,7 @@ void FormOptions::askGatewayRestart(const QString &title, bool plural)
     if (!UiServices::askYesNo(this, title, text))
         return;
     WaitCursor wait;
+    // A refused configuration leaves the gateway on its old one: silent, the change would seem applied.
     if (!serverSetup->restartNginxProxy())
         UiServices::warning(this, title, tr("SSL Gateway (nginx) odmietol novú konfiguráciu:\n\n%1").arg(serverSetup->lastError()));
     checkNginx();

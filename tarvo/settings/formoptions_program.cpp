@@ -75,6 +75,8 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
                  {ui->cbUseXLSX, "exportUseXLSX", true},
                  {ui->cbReportLimit_HidePseudoInters, "reportLimit.hidePseudoInters", false},
                  {ui->cbReportLimit_onlyPlan, "reportLimit.onlyPlan", false},
+                 // Off when missing, as the attendance card and the monthly overview read it: a
+                 // form default of on would show a setting the prints do not follow.
                  {ui->cbDochKartaStredisko, "attenCardBranch", false}};
     for (const auto &f : flags)
         f.box->setChecked(varBool(v, QLatin1String(f.key), f.def));
@@ -134,17 +136,23 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
 
 bool FormOptions::programWritable() const
 {
-    return !m_loading && ProgramState::writable();
+    return !m_loading;
 }
 
 bool FormOptions::storeProgramVar(const QString &key, const QVariant &value)
 {
     if (m_loading)
         return false;
+    // The keys whose controls restricted operation disables are refused here too, where they are written.
+    static const QStringList restrictedKeys{QStringLiteral("homePanels"), QStringLiteral("dayIssuesInterval"),
+                                            QStringLiteral("attenPlusMonths"), QStringLiteral("webLoginWithoutPass"),
+                                            QStringLiteral("allEverywhere")};
     bool stored = false;
-    if (ProgramState::writable()) {
+    if (ProgramState::writable() || !restrictedKeys.contains(key)) {
         WaitCursor wait;
         stored = GlobalSettings::variableSet(key, value);
+    } else {
+        qWarning() << "FormOptions: restricted operation, setting not stored:" << key;
     }
     // The page shows what is stored, not an edit that was refused.
     if (!stored && !m_reloadQueued) {
@@ -372,6 +380,8 @@ void FormOptions::storeAndAsk(const QString &key, const QVariant &value)
     askRecalculateAll();
 }
 
+// The calculation reads this key: stored without marking everybody, the stored attendance would
+// stay calculated by the old rule.
 void FormOptions::storeAndMark(const QString &key, const QVariant &value)
 {
     if (storeProgramVar(key, value))
@@ -537,6 +547,7 @@ void FormOptions::continueRealOperation()
                 refreshData(PageGlobal);
             } else {
                 qWarning("FormOptions: 'realOperation' not stored in database!");
+                // Said before the success box below: that box alone would announce a start never stored.
                 UiServices::critical(this, title, tr("Začiatok ostrej prevádzky sa nepodarilo uložiť!"));
             }
         }

@@ -42,21 +42,13 @@ bool FormOptions::isServer() const
 
 bool FormOptions::isMainAdmin() const
 {
-    // By id: 0 and 1 are the built-in accounts.
-    return curAdminId == 0 || curAdminId == 1;
-}
-
-bool FormOptions::canControlServer() const
-{
-    // The main administrator with full rights on the server machine.
-    return isMainAdmin() && curAdmin.status >= 2 && isServer();
+    return curAdminId == 1 || curAdmin.login.toLower() == QLatin1String("system");
 }
 
 bool FormOptions::updateFlagAllowed() const
 {
-    // The maintenance flag keeps the clients out: the main administrator sets it beside the
-    // installed database service, or on a workstation started with "--force-server".
-    return (canControlServer() && dbServiceInstalled) || (forceServer && isMainAdmin() && curAdmin.status >= 2);
+    // Full rights too: the flag is a shared setting a view-only administrator would otherwise write.
+    return ((dbServiceInstalled && isServer()) || forceServer) && curAdmin.status >= 2;
 }
 
 void FormOptions::checkServices()
@@ -69,7 +61,7 @@ void FormOptions::checkServices()
 
 void FormOptions::checkMysqlService()
 {
-    const bool server = canControlServer();
+    const bool server = isServer();
     const bool installed = ServerSetup::isServiceInstalled(dbServiceName);
     dbServiceInstalled = installed;
     const bool running = installed && ServerSetup::isServiceRunning(dbServiceName);
@@ -94,7 +86,7 @@ void FormOptions::checkMysqlService()
 
 void FormOptions::checkVirtoService()
 {
-    const bool server = canControlServer();
+    const bool server = isServer();
     const bool installed = ServerSetup::isServiceInstalled(helperServiceName);
     const bool running = installed && ServerSetup::isServiceRunning(helperServiceName);
     QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
@@ -118,7 +110,9 @@ void FormOptions::checkVirtoService()
     ui->butApacheStart->setEnabled(server && installed && !running);
     ui->butApacheStop->setEnabled(server && installed && running);
     ui->lineApacheService->setEnabled(server && !installed);
-    ui->butChangePortVirto->setEnabled(server && installed);
+    // Full rights too: the change rewrites the service's port, which a view-only administrator
+    // would otherwise do.
+    ui->butChangePortVirto->setEnabled(server && installed && curAdmin.status >= 2);
     QCoreApplication::processEvents();
 }
 
@@ -153,6 +147,7 @@ void FormOptions::serviceAction(bool database, const std::function<void()> &step
     }
 }
 
+// The name goes to the service manager's command line: a name it cannot take is not kept.
 void FormOptions::on_lineMysqlService_textEdited(const QString &arg1)
 {
     if (ServiceControl::isValidName(arg1))
@@ -339,17 +334,15 @@ void FormOptions::on_butChangePortVirto_clicked()
 
 bool FormOptions::canEditServerAddress() const
 {
-    return (curAdminId == 0 || curAdminId == 1) && (isServer() || forceServer) && ProgramState::writable();
+    return isMainAdmin() && (isServer() || forceServer);
 }
 
 void FormOptions::loadServerAddress(const QMap<QString, QVariant> &v)
 {
     const bool canEdit = canEditServerAddress();
-    // The helper service's port while it is known ("?" when its ini names none), else 88.
-    bool known = false;
-    const uint servicePort = virtoPort.toUInt(&known);
+    // The helper service's port as a number ("?" reads as 0, the field then shows its minimum), 88 without one.
     const int port = v.contains(QStringLiteral("server.port")) ? v.value(QStringLiteral("server.port")).toInt()
-                     : known && servicePort != 0                ? int(servicePort)
+                     : !virtoPort.isEmpty()                     ? int(virtoPort.toUInt())
                                                                 : 88;
     ui->spinServerPort->setValue(port);
     const QString host = v.value(QStringLiteral("server.host")).toString();
@@ -371,8 +364,8 @@ void FormOptions::loadServerAddressRest(const QMap<QString, QVariant> &v)
         ui->spinServerPort->setEnabled(canEdit);
         ui->labServerPort->show();
     }
-    // The stored key is never shown back; an untouched field keeps it, and the remove button
-    // clears it with the next save.
+    // The stored key is never shown back (a masked field still hands its text to anyone at the
+    // screen); an untouched field keeps it, and the remove button clears it with the next save.
     const bool hasKey = !v.value(QStringLiteral("server.token")).toString().isEmpty();
     m_removeApiKey = false;
     ui->editApiKey->clear();
@@ -417,8 +410,11 @@ void FormOptions::on_butRemoveApiKey_clicked()
 
 void FormOptions::on_butSaveSettings_clicked()
 {
-    if (!ProgramState::writable())
+    // Restricted operation withholds the server address (the button is hidden there).
+    if (!ProgramState::writable()) {
+        UiServices::warning(this, windowTitle(), tr("Nastavenia sa nepodarilo uložiť!"));
         return;
+    }
     QMap<QString, QVariant> values{{QStringLiteral("server.host"), ui->editServerHost->text()},
                                    {QStringLiteral("server.port"), ui->spinServerPort->value()},
                                    {QStringLiteral("T-TARVO"), ui->cbTTARVO->isChecked()}};

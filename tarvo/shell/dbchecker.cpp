@@ -1,6 +1,7 @@
 #include "dbchecker.h"
 
 #include "componentversions.h"
+#include "globalsettings.h"
 #include "processglobals.h"
 #include "timehelpers.h"
 
@@ -14,43 +15,25 @@ const char DBChecker::fundsMoveLockedFlag[] = "fundsMoveLockedFixed";
 
 namespace {
 
-bool setFlag(QSqlDatabase &db, const char *name)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES(?, ?) ON DUPLICATE KEY UPDATE value = VALUES(value)"));
-    q.addBindValue(QLatin1String(name));
-    q.addBindValue(QDateTime::currentSecsSinceEpoch());
-    if (!q.exec()) {
-        qCritical("DBChecker::setFlag() ERROR:\n%s", qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 bool readsAsTrue(const QVariant &value)
 {
     const QString text = value.toString().trimmed();
     return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
-// 1: the flag is set (under its name or the older "dbcheck." one), 0: not set, -1: the read failed.
-int flagState(QSqlDatabase &db, const char *name)
+} // namespace
+
+bool DBChecker::flagSet(const char *name)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name IN (?, ?)"));
-    q.addBindValue(QLatin1String(name));
-    q.addBindValue(QStringLiteral("dbcheck.") + QLatin1String(name));
-    if (!q.exec()) {
-        qCritical("DBChecker::flagState() ERROR:\n%s", qPrintable(q.lastError().text()));
-        return -1;
-    }
-    while (q.next())
-        if (readsAsTrue(q.value(0)))
-            return 1;
-    return 0;
+    GlobalSettings::setDatabase(m_db);
+    return readsAsTrue(GlobalSettings::variableGet(QLatin1String(name)));
 }
 
-} // namespace
+void DBChecker::setFlag(const char *name)
+{
+    GlobalSettings::setDatabase(m_db);
+    GlobalSettings::variableSet(QLatin1String(name), QDateTime::currentSecsSinceEpoch());
+}
 
 DBChecker::DBChecker(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db)
 {
@@ -188,8 +171,7 @@ uint DBChecker::checkAndFixPersonEnd()
 {
     if (Tarvo::debugLevel())
         qDebug("DBChecker::checkAndFixPersonEnd()");
-    const int state = flagState(m_db, personEndFlag);
-    if (state != 0)
+    if (flagSet(personEndFlag))
         return 0;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("UPDATE people SET `end` = (UNIX_TIMESTAMP(DATE_ADD(FROM_UNIXTIME(midnightFromTs(`end`)),"
@@ -198,17 +180,16 @@ uint DBChecker::checkAndFixPersonEnd()
         return 0;
     }
     const uint changed = uint(qMax(0, q.numRowsAffected()));
-    setFlag(m_db, personEndFlag);
+    setFlag(personEndFlag);
     return changed;
 }
 
 bool DBChecker::fundsMoveLocked_isFixed()
 {
-    // A failed read counts as done: the repair is tried at the next start.
-    const int state = flagState(m_db, fundsMoveLockedFlag);
+    const bool fixed = flagSet(fundsMoveLockedFlag);
     if (Tarvo::debugLevel())
-        qDebug("DBChecker::fundsMoveLocked_isFixed(): %u", unsigned(state > 0));
-    return state != 0;
+        qDebug("DBChecker::fundsMoveLocked_isFixed(): %u", unsigned(fixed));
+    return fixed;
 }
 
 bool DBChecker::fix_fundsMoveLocked()
@@ -236,7 +217,7 @@ bool DBChecker::fix_fundsMoveLocked()
         if (Tarvo::debugLevel())
             qDebug("DBChecker::fix_fundsMoveLocked() - fixed %i row(s)", locked);
     }
-    setFlag(m_db, fundsMoveLockedFlag);
+    setFlag(fundsMoveLockedFlag);
     return locked > 0;
 }
 

@@ -58,12 +58,15 @@ public:
     // Minimums of the schema's size.
     enum : quint16 { MinColumns = 583, MinTables = 60, MinRoutines = 10, MinTriggers = 8, MinAdmins = 2 };
 
-    // The `vars` keys that mark the one-time repairs as done; the old "dbcheck."-prefixed
-    // names are read as well.
+    // The `vars` keys that mark the one-time repairs as done.
     static const char personEndFlag[];
     static const char fundsMoveLockedFlag[];
 
 private:
+    // Through the settings store, pointed at this checker's connection first.
+    bool flagSet(const char *name);
+    void setFlag(const char *name);
+
     QSqlDatabase m_db;
     quint16 m_cols = 0;
     quint16 m_tables = 0;

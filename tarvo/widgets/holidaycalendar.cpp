@@ -1,5 +1,6 @@
 #include "holidaycalendar.h"
 
+#include "globalsettings.h"
 #include "heldholidays.h"
 
 #include <QCalendarWidget>
@@ -31,11 +32,16 @@ QHash<QDate, QString> HolidayCalendarMarks::holidays(const QDate &from, const QD
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (!db.isOpen())
         return days;
+    // The holidays the holidays screen lists and the calculation reads: the country's, and while
+    // regions are off only region 1 (everyone's then); with regions on those of every region.
+    const bool regions = GlobalSettings::variableGet(QStringLiteral("enableRegions")).toBool();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT h.`date`, h.name, h.localName FROM holidays h WHERE h.`date` >= ? AND h.`date` < ? AND %1")
-                  .arg(HeldHolidays::inForceSql(QStringLiteral("h"))));
+    q.prepare(QStringLiteral("SELECT h.`date`, h.name, h.localName FROM holidays h WHERE h.`date` >= ? AND h.`date` < ? "
+                             "AND h.country = ?%1 AND %2")
+                  .arg(regions ? QString() : QStringLiteral(" AND h.rid = 1"), HeldHolidays::inForceSql(QStringLiteral("h"))));
     q.addBindValue(QDateTime(from, QTime(0, 0)).toSecsSinceEpoch());
     q.addBindValue(QDateTime(to, QTime(0, 0)).toSecsSinceEpoch());
+    q.addBindValue(QStringLiteral("SK"));
     if (!q.exec()) {
         qWarning().noquote() << "HolidayCalendarMarks::holidays():" << q.lastError().text();
         return days;

@@ -23,8 +23,9 @@ public:
     // other months go.
     static void markShownMonth(QCalendarWidget *calendar);
 
-    // The holidays in force of [from, to) on the default connection: day -> name (with the local
-    // name in brackets); none without an open connection.
+    // The holidays in force of [from, to) on the default connection, of "SK" and, with regions
+    // off, of region 1: day -> name (with the local name in brackets); none without an open
+    // connection.
     static QHash<QDate, QString> holidays(const QDate &from, const QDate &to);
 
 protected:

@@ -110,9 +110,6 @@ FundCheck::Result RequestCloser::checkFund(const RequestRecord &rec)
         return FundCheck::Allowed;
     QVariantList items;
     m_requests->makeAttenDataFromRequest(rec, false, &items);
-    // Nothing would be written, so no fund can go below zero: the close says why it books nothing.
-    if (items.isEmpty())
-        return FundCheck::Allowed;
     const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
     return FundCheck::check(m_funds, rec.iid, items, uint(year * 100 + 12));
 }

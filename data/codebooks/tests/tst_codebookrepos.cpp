@@ -330,7 +330,7 @@ void TestCodebookRepos::ruleRoundTripAndResults()
     QCOMPARE(q.value(1).toInt(), 1);
 
     r.id = quint16(id);
-    QVERIFY(repo.updateRPP(r)); // nothing changed: still a success
+    QVERIFY(!repo.updateRPP(r)); // nothing changed: no row affected
     r.acceptInterrupt = 9;
     QVERIFY(repo.updateRPP(r));
     QCOMPARE(scalar(QStringLiteral("SELECT acceptInterrupt FROM rpp WHERE id = ?"), {id}), 9);

@@ -74,20 +74,25 @@ private Q_SLOTS:
     }
 
     // ufw active: the rule's name travels as one argument (quotes and blanks included), the old
-    // rule of that name is deleted by its port, then the new one is made.
+    // rules of exactly that name are deleted by number, highest first, then the new one is made.
+    // A rule for the same port under another comment stays.
     void ufwReplacesTheRuleOfTheName()
     {
         const QString name = QStringLiteral("Allow Inbound for Vir\"to & co");
-        install(QStringLiteral("ufw"), QStringLiteral("Status: active\n\nTo Action From\n"
-                                                      "8888/tcp  ALLOW  Anywhere  # %1\n"
-                                                      "22/tcp    ALLOW  Anywhere\n").arg(name));
+        install(QStringLiteral("ufw"), QStringLiteral("Status: active\n\n     To         Action      From\n"
+                                                      "[ 1] 8888/tcp   ALLOW IN    Anywhere    # %1\n"
+                                                      "[ 2] 8888/tcp   ALLOW IN    Anywhere    # office VPN\n"
+                                                      "[ 3] 22/tcp     ALLOW IN    Anywhere\n"
+                                                      "[ 4] 9999/tcp   ALLOW IN    Anywhere    # old %1\n"
+                                                      "[ 5] 8888/tcp (v6) ALLOW IN Anywhere (v6) # %1\n").arg(name));
         ServerSetup::resetFirewallRuleForPort(name, 8890);
-        const QList<QStringList> c = calls();
-        QVERIFY(c.contains(QStringList{QStringLiteral("--force"), QStringLiteral("delete"), QStringLiteral("allow"),
-                                       QStringLiteral("8888/tcp")}));
-        QVERIFY(!c.contains(QStringList{QStringLiteral("--force"), QStringLiteral("delete"), QStringLiteral("allow"),
-                                        QStringLiteral("22/tcp")}));
-        QCOMPARE(c.last(), (QStringList{QStringLiteral("allow"), QStringLiteral("8890/tcp"), QStringLiteral("comment"), name}));
+        QList<QStringList> deletes;
+        for (const QStringList &call : calls())
+            if (call.value(1) == QLatin1String("delete"))
+                deletes << call;
+        QCOMPARE(deletes, (QList<QStringList>{{QStringLiteral("--force"), QStringLiteral("delete"), QStringLiteral("5")},
+                                              {QStringLiteral("--force"), QStringLiteral("delete"), QStringLiteral("1")}}));
+        QCOMPARE(calls().last(), (QStringList{QStringLiteral("allow"), QStringLiteral("8890/tcp"), QStringLiteral("comment"), name}));
         QVERIFY(ServerSetup::createFirewallRule4Port(name, 53, true));
         QCOMPARE(calls().last().value(1), QStringLiteral("53/udp"));
     }

@@ -1,4 +1,5 @@
 #include "dbbackuper.h"
+#include "processglobals.h"
 #include "dbrestorer.h"
 #include "dbupdater.h"
 #include "processservices.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRandomGenerator>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void unitTextQuotesEveryWord();
     void backupChecks_data();
     void backupChecks();
+    void backupLogFollowsDebugLevel();
     void restoreChecks_data();
     void restoreChecks();
     void restoreTimeoutStopsTheClient();
@@ -237,6 +240,47 @@ void TstInstall::restoreTimeoutStopsTheClient()
 }
 
 // A dump of one database read back into another through the client program.
+namespace {
+QStringList *capturedLog = nullptr;
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (capturedLog)
+        *capturedLog << text;
+}
+} // namespace
+
+// The runner logs its command only as the program's debug level allows.
+void TstInstall::backupLogFollowsDebugLevel()
+{
+    QTemporaryDir dir;
+    const quint16 level = Tarvo::debugLevel();
+    for (quint16 programLevel : {quint16(0), quint16(2)}) {
+        Tarvo::setDebugLevel(programLevel);
+        DBBackuper b;
+        QCOMPARE(int(b.debugLevel), int(programLevel));
+        b.program = QStandardPaths::findExecutable(QStringLiteral("true"));
+        b.outPath = dir.path();
+        b.dbName = QStringLiteral("tarvo");
+        b.user = QStringLiteral("tarvo");
+        b.password = QStringLiteral("s3cret");
+        b.recordLastBackup = false;
+        QSignalSpy spy(&b, &DBBackuper::backupFinished);
+        QStringList log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+        b.doBackup();
+        QVERIFY(spy.count() || spy.wait(30000));
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        const bool logged = std::any_of(log.cbegin(), log.cend(), [](const QString &l) {
+            return l.contains(QLatin1String("DBBackuper - command:"));
+        });
+        QCOMPARE(logged, programLevel > 1);
+        QVERIFY(std::none_of(log.cbegin(), log.cend(), [](const QString &l) { return l.contains(QLatin1String("s3cret")); }));
+    }
+    Tarvo::setDebugLevel(level);
+}
+
 void TstInstall::dumpAndRestoreRoundTrip()
 {
     TARVO_TEST_DATABASE(db, "install_src");

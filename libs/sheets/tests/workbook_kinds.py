@@ -20,9 +20,8 @@ import dump_workbook  # noqa: E402
 LANDSCAPE_WIDE = {"landscape": True, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PORTRAIT_WIDE = {"landscape": False, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PRESENCE = {}
-# The payroll workbooks: one landscape page wide with the number and name columns on every page.
-PAYROLL_HOURS = dict(LANDSCAPE_WIDE, titleCols=(0, 1))
-PAYROLL_SAP = dict(LANDSCAPE_WIDE, titleCols=(0, 2))
+# Workbooks written with the library's page defaults: portrait, no fit, no repeated columns.
+PLAIN = {"landscape": False, "fit": False, "titleCols": None}
 CASES = [
     ("tst_closureform", "vouchers", [], LANDSCAPE_WIDE),
     ("tst_closureform", "sumint", [3], LANDSCAPE_WIDE),
@@ -36,9 +35,9 @@ CASES = [
     ("tst_presencedetail", "presence", [], PRESENCE),
     ("tst_dashboard", "presence", [], PRESENCE),
     ("tst_peopleworkbook", "people", [], LANDSCAPE_WIDE),
-    ("tst_pambuiltinitems", "dochadzka_human", [], PAYROLL_HOURS),
-    ("tst_pambuiltinbooks", "03_2024_SAP", [], PAYROLL_SAP),
-    ("tst_pambuiltinbooks", "03_2024_Lumera_PAM", [], PORTRAIT_WIDE),
+    ("tst_pambuiltinitems", "dochadzka_human", [], PLAIN),
+    ("tst_pambuiltinbooks", "03_2024_SAP", [], PLAIN),
+    ("tst_pambuiltinbooks", "03_2024_Lumera_PAM", [], PLAIN),
 ]
 # Written only as XLS: the page set-up and the default font as both kinds have them.
 SINGLE = [

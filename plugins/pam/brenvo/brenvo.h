@@ -10,6 +10,9 @@ class Brenvo : public PredzpExport
     Q_INTERFACES(PamExportInterface VerInfoInterface)
 
 public:
-    explicit Brenvo(QObject *parent = nullptr) : PredzpExport(parent) {}
+    explicit Brenvo(QObject *parent = nullptr) : PredzpExport(parent)
+    {
+        registerStagingConnection(QStringLiteral("SQLiteConnectionBrenvo"));
+    }
     QString getType() const override { return QStringLiteral("Brenvo"); }
 };

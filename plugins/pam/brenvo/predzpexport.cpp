@@ -116,6 +116,17 @@ void PredzpExport::exportPerson(const QVariantHash &, uint uid)
     }
 }
 
+QByteArray PredzpExport::emptyListContent()
+{
+    // The head with the root closed: left open, the file was no XML a payroll program reads.
+    QByteArray content;
+    int count = 0;
+    QStringList notes;
+    QString error;
+    writeContent(content, count, notes, error);
+    return content;
+}
+
 bool PredzpExport::writeContent(QByteArray &content, int &count, QStringList &, QString &error)
 {
     QSqlQuery q(ldb);

@@ -24,4 +24,8 @@ protected:
     int exportWidth() const override { return 5; }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
+    // A run with nobody or no record still writes its file; nobody: the head alone.
+    bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
+    QByteArray emptyListContent() override;
 };

@@ -209,7 +209,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
         testWorkPath = QCoreApplication::applicationDirPath();
-    if (!testWorkPath.endsWith(QLatin1Char('/')))
+    if (!testWorkPath.endsWith(QLatin1Char('/')) && !testWorkPath.endsWith(QLatin1Char('"')))
         testWorkPath += QLatin1Char('/');
     initExportVariables(in);
     if (logsOptions())
@@ -330,6 +330,8 @@ int PamExportFrame::testRun(const QVariantHash &in, QVariantHash &results)
 {
     testDbPath = testWorkPath + QStringLiteral("DB_test_paterns/") + in.value(QStringLiteral("dbName")).toString();
     testOutDbPath = testWorkPath + QStringLiteral("TMP/") + QStringLiteral("tmp_outDatabase.db");
+    // Refused: opening a missing file made an empty database, and the run reported 0 as if the
+    // prepared one held nobody.
     if (!QFileInfo(testDbPath).isFile()) {
         results.insert(QStringLiteral("errorString"), tr("Testovacia databáza '%1' neexistuje!").arg(testDbPath));
         return -1;
@@ -417,7 +419,10 @@ QString PamExportFrame::checkSeparators() const
 void PamExportFrame::getAllPeopleSelected()
 {
     selectedUids.clear();
-    QList<uint> working = numericIds(selPeople);
+    // Every item of the selection, an empty or non-numeric one as 0.
+    QList<uint> working;
+    for (const QString &id : selPeople.split(QLatin1Char(',')))
+        working << id.trimmed().toUInt();
     if (allPeople || testMode) {
         QSqlQuery q(testMode ? ldb : central());
         const QString sql = testMode
@@ -489,8 +494,7 @@ bool PamExportFrame::checkPeople(QString &selection, const QVariantHash &in, QSq
             continue;
         }
         const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        // Employed on no day of the period (ended before it, or begun after it; the latter was
-        // named as unclosed): neither exported nor named.
+        // Employment ended before the period: neither exported nor named.
         if (PayrollPeriod::outsidePeriod(begin, end, beginDay, endDay))
             continue;
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(beginDay)
@@ -575,6 +579,30 @@ bool PamExportFrame::insertToExport(QSqlQuery, const QString &record, const QStr
     if (separator.isEmpty())
         return true;
     return insertFields(record.split(separator, Qt::KeepEmptyParts), personPid);
+}
+
+bool PamExportFrame::insertToExport(QSqlQuery query, const QString &record, const QString &separator)
+{
+    if (separator.isEmpty())
+        return true;
+    const QStringList fields = record.split(separator, Qt::KeepEmptyParts);
+    QStringList cols, marks;
+    for (int i = 0; i < fields.size(); ++i) {
+        cols << QStringLiteral("item%1").arg(i);
+        marks << QStringLiteral("?");
+    }
+    if (query.prepare(QStringLiteral("INSERT INTO export (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))) {
+        for (const QString &f : fields)
+            query.addBindValue(f);
+        if (query.exec())
+            return true;
+    }
+    qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + query.lastError().text();
+    // A lost record fails the run: the file went out without it as a complete export.
+    if (exportError.isEmpty())
+        exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!")
+                          .arg(fields.join(QLatin1Char(';')), query.lastError().text());
+    return false;
 }
 
 bool PamExportFrame::insertFields(const QStringList &fields, int personPid)

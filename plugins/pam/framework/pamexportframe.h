@@ -79,6 +79,8 @@ public:
     // One record split at `separator` into item0...; false (and the run fails) when it cannot
     // be stored. An empty separator stores nothing.
     bool insertToExport(QSqlQuery query, const QString &record, const QString &separator, int personPid);
+    // The same on the given query's database (no test run), for a record loop of a plug-in's own.
+    bool insertToExport(QSqlQuery query, const QString &record, const QString &separator);
     // The same with the fields kept apart: a field may hold any character.
     bool insertFields(const QStringList &fields, int personPid);
 

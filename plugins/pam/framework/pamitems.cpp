@@ -81,6 +81,8 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
         {"SUM(diff)", ""},
+        // Saturday, Sunday and holiday hours worked on that calendar day: the day a record is
+        // booked to paid a night shift from Saturday 22:00 to Sunday 06:00 all as Saturday.
         {"SUM(premium)", "AND premium > 0 AND dow = 6"},
         {"SUM(premium)", "AND premium > 0 AND dow = 7"},
         {"SUM(night)", "AND night > 0"},
@@ -93,7 +95,10 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 1"},
     };
     if (item == 8) {
-        // Standby by calendar day, each day in whole hours.
+        // Standby by calendar day, each day in whole hours, summed over the period: a standby
+        // across midnight at the month's end went wholly to the month it began in, and the
+        // earliest day's hours alone paid a month of standby as one night and disagreed with the
+        // month record and the statement.
         QMap<qint64, qint64> days;
         standbyDays(uint(uid), QString(), "getItemsummary()", &days);
         qint64 hours = 0;

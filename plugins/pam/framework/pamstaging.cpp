@@ -169,7 +169,9 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     stageHolidays(s);
     stageSettings(s, in);
     // Interruption records and days of the period [beginDay, readEnd()): in a month still
-    // running the days to come stay out (their fund without work went as absences).
+    // running the days to come stay out (their fund without work went as absences). Starts from
+    // the 1st's midnight on: (begin, end] left a record starting at midnight of the 1st out of the
+    // month and took one at midnight of the next 1st in, dated the 1st of this month.
     stageInterruptions(s, "latten_data",
                        QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                                       "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")
@@ -455,6 +457,7 @@ void PamExportFrame::stageStandby(StagingLoad &s)
 // and the funds of their days on them.
 void PamExportFrame::stageAround(StagingLoad &s)
 {
+    // [before, beginDay) and [endDay, after): the period's bounds taken the same way.
     const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
     const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
     stageInterruptions(s, "latten_data_around",

@@ -107,6 +107,8 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         const char *column;
         const char *condition;
     };
+    // Saturday, Sunday and holiday hours are those worked on that calendar day (premium): the day
+    // a record is booked to paid a night shift from Saturday 22:00 to Sunday 06:00 all as Saturday.
     static const ItemSql fixed[] = {
         {"diff", "AND diff < 0"},
         {"premium", "AND premium > 0 AND dow = 6"},
@@ -132,7 +134,8 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         condition = QLatin1String(fixed[item].condition);
     }
     if (item == 8) {
-        // Whole units of standby, by calendar day; whole hours so that one standby's days add up
+        // Whole units of standby, by calendar day (a standby across midnight at the month's end
+        // went wholly to the month it began in); whole hours so that one standby's days add up
         // to its span's.
         QMap<qint64, qint64> hours;
         const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemDaily()", &hours);
@@ -231,7 +234,7 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
     // Nobody left: the previous file stays, unless the format empties it.
     if (selectedUids.isEmpty()) {
-        if (writesFileWithoutLines() && !saveFile(path, QByteArray(), out))
+        if (writesFileWithoutLines() && !saveFile(path, emptyListContent(), out))
             return -1;
         out.insert(QStringLiteral("doneString"), emptyListText() + (namesDroppedWithoutFile() ? droppedText() : QString()));
         return 0;

@@ -70,6 +70,8 @@ protected:
     // Whether a run with nobody to export or no line still writes its file (empty, or its header
     // alone for no line), so that an older file of the same name does not pass for this run's.
     virtual bool writesFileWithoutLines() const { return false; }
+    // The file of a run with nobody to export (empty by default).
+    virtual QByteArray emptyListContent() { return QByteArray(); }
     // Writes `content` whole in place of the file at `path`; false with "errorString" set.
     static bool saveFile(const QString &path, const QByteArray &content, QVariantHash &out);
     // The writer's name in its log lines ("runExport()").

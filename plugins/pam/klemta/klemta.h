@@ -10,6 +10,9 @@ class Klemta : public PredzpExport
     Q_INTERFACES(PamExportInterface VerInfoInterface)
 
 public:
-    explicit Klemta(QObject *parent = nullptr) : PredzpExport(parent) {}
+    explicit Klemta(QObject *parent = nullptr) : PredzpExport(parent)
+    {
+        registerStagingConnection(QStringLiteral("SQLiteConnectionKlemta"));
+    }
     QString getType() const override { return QStringLiteral("Klemta"); }
 };

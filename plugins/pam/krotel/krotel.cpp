@@ -30,6 +30,12 @@ bool withoutHours(const QString &code)
 
 Krotel::Krotel(QObject *parent) : PamTextExport(parent) {}
 
+int Krotel::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnection"));
+    return PamTextExport::makeExport(in, out);
+}
+
 QVariantHash Krotel::getOptionsData() const
 {
     installTranslations(QStringLiteral("pam_inline"));
@@ -76,6 +82,8 @@ QMap<int, double> Krotel::krotelItemDaily(int kind, uint uid)
         const char *column;
         const char *condition;
     };
+    // Saturday, Sunday and holiday hours worked on that calendar day (premium): the day a record
+    // is booked to paid a night shift from Saturday 22:00 to Sunday 06:00 all as Saturday.
     static const Kind kinds[] = {
         {"diff", "AND diff < 0"},
         {"premium", "AND premium > 0 AND dow = 6"},

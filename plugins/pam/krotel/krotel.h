@@ -18,6 +18,8 @@ public:
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Krotel"); }
     QString getVersion() const override { return QStringLiteral(KROTEL_VERSION); }
+    // Registers the staging connection "SQLiteConnection" (each run starts on an empty database).
+    int makeExport(const QVariantHash &in, QVariantHash *out) override;
 
     // Widths of the seven fields; the first two are aligned to the left.
     static constexpr int fieldWidths[7] = {7, 5, 1, 8, 8, 6, 4};
@@ -35,6 +37,10 @@ protected:
     QString fileNamePattern() const override { return QStringLiteral("oddox_%1%2-ID%3.txt"); }
     bool monthFirst() const override { return true; }
     int exportWidth() const override { return 7; }
+    // A run with nobody or no line still writes its file (empty, or what the writer made of no
+    // line), so that an older file of the same name does not pass for this run's.
+    bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
     bool logsOptions() const override { return false; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;

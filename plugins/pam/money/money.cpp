@@ -31,7 +31,10 @@ QString hours2(double value)
 
 } // namespace
 
-Money::Money(QObject *parent) : PamInlineExport(parent) {}
+Money::Money(QObject *parent) : PamInlineExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionMoney"));
+}
 
 QVariantHash Money::getOptionsData() const
 {
@@ -124,7 +127,8 @@ bool Money::writeContent(QByteArray &content, int &count, QStringList &notes, QS
         numbers << ids.value(0).toString();
 
     // Codes this format cannot carry: two to four characters (written nowhere) and supplement
-    // codes that are not XML names.
+    // codes that are not XML names. They are named in "doneString": left out unseen, the coded
+    // absences and items went missing from the payroll without a word.
     QStringList unwritten, invalid;
     {
         QSqlQuery q(ldb);
@@ -169,9 +173,10 @@ bool Money::writeContent(QByteArray &content, int &count, QStringList &notes, QS
         if (!q.exec())
             qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
         while (q.next()) {
+            // The count is the absence list's rows, written or not.
+            ++count;
             if (!(q.value(4).toString().toDouble() > 0))
                 continue;
-            ++count;
             xml.writeStartElement(QStringLiteral("Nepritomnost"));
             xml.writeTextElement(QStringLiteral("Typ"), q.value(0).toString());
             xml.writeStartElement(QStringLiteral("Zacatek"));
@@ -192,10 +197,8 @@ bool Money::writeContent(QByteArray &content, int &count, QStringList &notes, QS
         if (!q.exec())
             qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT item5 FROM export {work}) :: ")
                                         + q.lastError().text();
-        else if (q.next()) {
-            ++count;
+        else if (q.next())
             xml.writeTextElement(QStringLiteral("OdpracHodin"), number(q.value(0)));
-        }
         xml.writeEndElement();
 
         xml.writeStartElement(QStringLiteral("MzdovePriplatky"));
@@ -210,7 +213,6 @@ bool Money::writeContent(QByteArray &content, int &count, QStringList &notes, QS
             const QString code = q.value(0).toString();
             if (invalid.contains(code))
                 continue;
-            ++count;
             xml.writeTextElement(code, number(q.value(1)));
         }
         xml.writeEndElement();

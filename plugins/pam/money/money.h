@@ -24,6 +24,10 @@ protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.MONEY"); }
     QString fileNamePattern() const override { return QStringLiteral("Dochadzka-%1%2-ID%3.XML"); }
     int exportWidth() const override { return 6; }
+    // A run with nobody or no line still writes its file (empty, or what the writer made of no
+    // line), so that an older file of the same name does not pass for this run's.
+    bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
 };

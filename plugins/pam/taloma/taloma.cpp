@@ -133,9 +133,8 @@ bool Taloma::checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query,
             continue;
         }
         const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
-        // Employed on no day of the period (begun after it too): neither exported nor named.
-        if (PayrollPeriod::outsidePeriod(begin, end, m_begin, m_end))
-            continue;
+        if (!end.isNull() && end.toLongLong() < qint64(m_begin))
+            continue; // left before the period
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(m_begin) && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(m_end)))
             continue; // registry state over the whole period
         m_skipped << pamPid;
@@ -160,6 +159,7 @@ bool Taloma::openOutput(const QVariantHash &in, QVariantHash &out, QString *path
                                                                                          : QStringLiteral("txt"));
     *path = PamOutputFile::filePath(exportPath, name);
     out.insert(QStringLiteral("fileName"), *path);
+    // An empty or relative folder is refused: the file would land in the program's working folder.
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
         out.insert(QStringLiteral("errorString"), folder);
         return false;
@@ -199,7 +199,7 @@ void Taloma::readInterruptions(const QList<uint> &admitted, const QVariantHash &
     QSqlQuery q(central());
     q.setForwardOnly(true);
     // Days whose stored work is above 0: a work row of another day gives no value, the month
-    // holds only the leave beside it.
+    // holds only the leave beside it (its work line would pay the day twice).
     QHash<uint, QSet<qint64>> workDays;
     q.prepare(QStringLiteral("SELECT uid, date FROM atten WHERE date >= ? AND date < ? AND work > 0 AND uid IN (%1)").arg(inList));
     q.addBindValue(m_begin);

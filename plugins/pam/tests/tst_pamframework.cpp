@@ -179,8 +179,8 @@ void TstPamFramework::fixtureMonth()
 // Who is exported, named or passed over in a month that has ended and in the month running now,
 // and what the running month stages: its closed records export everybody employed in it, none
 // named for the days to come, and no day from today on is staged (its fund without work went as
-// an absence). A person employed on no day of the period (begun after it, or ended before it) is
-// not named.
+// an absence). A person whose employment ended before the period is not named; one who begins
+// after it has no closed month and is named.
 void TstPamFramework::runningMonthAndEmployment()
 {
     const QDate today = QDate::currentDate();
@@ -236,9 +236,9 @@ void TstPamFramework::runningMonthAndEmployment()
     for (uint uid : {31u, 32u, 33u, 34u, 35u})
         QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = ?", {uid}) && exec(m_db, "DELETE FROM people WHERE uid = ?", {uid}));
     QCOMPARE(ended.selected(), (QVector<uint>{31, 33}));
-    QCOMPARE(ended.skipped(), QStringList());
+    QCOMPARE(ended.skipped(), (QStringList{"932", "934"}));
     QCOMPARE(running.selected(), (QVector<uint>{31, 32, 33}));
-    QCOMPARE(running.skipped(), QStringList());
+    QCOMPARE(running.skipped(), QStringList{"934"});
     QSqlDatabase l = running.stagingDatabase();
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE uid = 31"), qint64(worked));
     QCOMPARE(scalar(l, "SELECT COUNT(*) FROM latten WHERE diff < 0 OR datum >= ?", {midnight(today)}), qint64(0));
@@ -340,8 +340,9 @@ void TstPamFramework::frameRefusals()
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), out.value(QStringLiteral("errorString")).toString())));
         QVERIFY(!f.filesWritten);
     }
-    // A work folder outside the runner's folder is refused, named with the "/" the run appends.
-    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\"/"}, std::pair{"/elsewhere/", "/elsewhere/"}}) {
+    // A work folder outside the runner's folder is refused, named with the "/" the run appends
+    // (none after a closing quote).
+    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\""}, std::pair{"/elsewhere", "/elsewhere/"}}) {
         QVariantHash in = base;
         in.insert(QStringLiteral("mode"), QStringLiteral("test"));
         in.insert(QStringLiteral("dbName"), QStringLiteral("x.db"));
@@ -433,13 +434,15 @@ void TstPamFramework::testRunLeavesResultMap()
     QSqlDatabase::removeDatabase(QStringLiteral("prep"));
     FrameUnderTest f;
     f.setProperty(PamExportFrame::testFolderProperty, folder);
-    QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1"));
+    // The selection as it stands: an empty or non-numeric item is person 0.
+    QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,,x"));
     in.insert(QStringLiteral("mode"), QStringLiteral("test"));
     in.insert(QStringLiteral("dbName"), QStringLiteral("prepared.db"));
     in.insert(QStringLiteral("testWorkPath"), work);
     QVariantHash out{{QStringLiteral("caller"), 1}};
     QCOMPARE(f.makeExport(in, &out), 0);
     QCOMPARE(out, (QVariantHash{{QStringLiteral("caller"), 1}}));
+    QCOMPARE(f.selected(), (QVector<uint>{1, 0, 0}));
     QVERIFY(!f.filesWritten);
     QCOMPARE(f.fileName, QStringLiteral("03_2024_ID-7.dat"));
     QCOMPARE(rows(f.outputDatabase(), "SELECT item0, item1, item2, item5 FROM export WHERE item2 <> '' ORDER BY id").value(0),
@@ -776,6 +779,17 @@ void TstPamFramework::exportTable()
     QCOMPARE(rows(f->ldb, "SELECT item0, item1, item2, item3, item4 IS NULL, item7 IS NULL FROM export ORDER BY id"),
              (QStringList{"A|B||D|1|1", "A|B|||1|1", "O'Brien||||1|1"}));
     QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM export WHERE item2 IS NULL"), qint64(1));
+
+    // The form without a personal number stores on the query it is given, and fails the same way.
+    auto g = staged(QDate(2024, 3, 1));
+    QSqlQuery gq(g->ldb);
+    QVERIFY(g->insertToExport(gq, QStringLiteral("A;;C"), QStringLiteral(";")));
+    QVERIFY(g->insertToExport(gq, QStringLiteral("x;y"), QString()));
+    QVERIFY(!g->exportFailed());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("::runExport\\(\\) ::: SQLite ERROR: \\(INSERT INTO \\[export\\]\\) :: ")));
+    QVERIFY(!g->insertToExport(gq, QStringLiteral("1;2;3;4;5;6;7;8;9"), QStringLiteral(";")));
+    QVERIFY(g->exportFailed());
+    QCOMPARE(rows(g->ldb, "SELECT item0, item1, item2, item3 IS NULL FROM export ORDER BY id"), QStringList{"A||C|1"});
 
     // Creating only the export table leaves the others as they are.
     exec(f->ldb, "INSERT INTO lpeople (uid) VALUES (1)");

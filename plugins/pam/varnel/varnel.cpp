@@ -21,7 +21,10 @@ const char *const itemNames[] = {
 
 } // namespace
 
-Varnel::Varnel(QObject *parent) : PamTextExport(parent) {}
+Varnel::Varnel(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionVarnel"));
+}
 
 QVariantHash Varnel::getOptionsData() const
 {

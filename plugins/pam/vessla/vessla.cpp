@@ -25,6 +25,11 @@
 
 namespace {
 
+void sqliteFailure(const QSqlError &error)
+{
+    qWarning().noquote() << "Vessla::runExport() ::: SQLite ERROR: " << error.text();
+}
+
 const char *const itemNames[] = {
     QT_TRANSLATE_NOOP("Vessla", "Práca v sobotu"),
     QT_TRANSLATE_NOOP("Vessla", "Práca v nedeľu"),
@@ -124,6 +129,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
         flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
 
     const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
+    // An empty or relative folder is refused: the files would land in the program's working folder.
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
         out.insert(QStringLiteral("errorString"), folder);
         return -1;
@@ -152,6 +158,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     progress.setMinimumDuration(0);
     progress.show();
     QCoreApplication::processEvents();
+    // A cancel writes nothing: files of the people so far would pass for the month's export.
     const auto cancelled = [&progress, &out]() {
         out.insert(QStringLiteral("doneString"),
                    QCoreApplication::translate("PamExport", "Export bol prerušený, výstupný súbor nebol zapísaný."));
@@ -175,15 +182,29 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     }
     progress.setValue(progress.maximum());
 
-    // Second pass: sick leave, the month with the day before it and the day after it.
+    // Second pass: sick leave, the month with the day before it and the day after it, gathered
+    // per person in the in-memory table expdata.
     progress.reset();
     sickFile.addLine(QStringLiteral("OC;MENO;TYP_NEMOCI_KOD;OD;DO;"));
+    QSqlDatabase expdata;
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        expdata = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("SQLiteConnection"));
+        expdata.setDatabaseName(QStringLiteral(":memory:"));
+        if (!expdata.open())
+            sqliteFailure(expdata.lastError());
+        else if (QSqlQuery create(expdata);
+                 !create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS expdata (id INTEGER PRIMARY KEY, uid INT, iid INT, "
+                                             "month INT, duration INT, kod TEXT, dom INT)")))
+            sqliteFailure(create.lastError());
+    } else {
+        qWarning().noquote() << "Vessla::runExport() ::: SQLite ERROR: " << "driver QSQLITE not available";
+    }
     for (int k = 0; k < run.people.size(); ++k) {
         progress.setValue(k);
         if (progress.wasCanceled())
             return cancelled();
         const uint uid = run.people.at(k);
-        addSickLeaveLines(run, q, uid, run.oc.value(uid), sickFile);
+        addSickLeaveLines(run, q, expdata, uid, run.oc.value(uid), sickFile);
     }
     progress.setValue(progress.maximum());
 
@@ -207,6 +228,8 @@ bool Vessla::loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &ou
             if (!allPeople)
                 bindIds(q, ids);
             if (!q.exec()) {
+                // A failure, not a run for nobody: both files with their headers alone would pass
+                // for a month without data.
                 qWarning().noquote() << (allPeople ? "Vessla::runExport() ERROR (SELECT ... FROM people (allPeople)...)"
                                                    : "Vessla::runExport() ERROR (SELECT ... FROM people ...)")
                                      << q.lastError().text();
@@ -359,13 +382,19 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
 }
 
 // The runs of sick days of one person.
-void Vessla::addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &sickFile) const
+void Vessla::addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, QSqlDatabase &expdata, uint uid, const QString &id,
+                               PamOutputFile &sickFile) const
 {
     const qint64 windowBegin = run.date.addDays(-1).startOfDay().toSecsSinceEpoch();
     // The day after the period tells a run goes on; a month still running ends its window today.
     const qint64 windowEnd = run.readEnd < qint64(run.end)
                                  ? run.readEnd
                                  : QDateTime::fromSecsSinceEpoch(run.end).date().addDays(1).startOfDay().toSecsSinceEpoch();
+    if (!expdata.isOpen())
+        return; // no table: the file holds its header alone
+    QSqlQuery e(expdata);
+    if (!e.exec(QStringLiteral("DELETE FROM expdata")))
+        sqliteFailure(e.lastError());
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
     q.addBindValue(windowBegin);
@@ -373,29 +402,55 @@ void Vessla::addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, con
     q.addBindValue(uid);
     if (!q.exec())
         qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten_data - PN)" << q.lastError().text();
-    QVector<VesslaRules::SickDay> days;
+    e.prepare(QStringLiteral("INSERT INTO expdata (dom, month, duration, kod) VALUES (?, ?, ?, ?)"));
     while (q.next()) {
         const QString code = run.inters.value(QString::number(q.value(1).toUInt())).toString();
         if (!VesslaRules::isSickLeaveCode(code))
             continue;
         const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-        days.append({d.day(), d.month(), q.value(3).toLongLong(), code});
+        e.addBindValue(d.day());
+        e.addBindValue(d.month());
+        e.addBindValue(q.value(3).toLongLong());
+        e.addBindValue(code);
+        if (!e.exec())
+            sqliteFailure(e.lastError());
     }
-    for (const VesslaRules::SickSpan &s : VesslaRules::sickSpans(days, run.date.year(), run.date.month()))
+    // The last record of the day before the month and of the day after it tells whether the
+    // sickness goes on past the month's borders.
+    const auto sickOn = [&e](const QDate &day) {
+        e.prepare(QStringLiteral("SELECT duration FROM expdata WHERE month = ? AND dom = ? ORDER BY id"));
+        e.addBindValue(day.month());
+        e.addBindValue(day.day());
+        if (!e.exec()) {
+            sqliteFailure(e.lastError());
+            return false;
+        }
+        bool sick = false;
+        while (e.next())
+            sick = e.value(0).toLongLong() > 0;
+        return sick;
+    };
+    const QDate first(run.date.year(), run.date.month(), 1);
+    const bool prevSick = sickOn(first.addDays(-1));
+    const bool nextSick = sickOn(first.addMonths(1));
+    e.prepare(QStringLiteral("SELECT dom, month, duration, kod FROM expdata WHERE month = ? ORDER BY id"));
+    e.addBindValue(run.date.month());
+    if (!e.exec()) {
+        sqliteFailure(e.lastError());
+        return;
+    }
+    QVector<VesslaRules::SickDay> days;
+    while (e.next())
+        days.append({e.value(0).toInt(), e.value(1).toInt(), e.value(2).toLongLong(), e.value(3).toString()});
+    for (const VesslaRules::SickSpan &s : VesslaRules::monthSpans(days, prevSick, nextSick, run.date.year(), run.date.month()))
         sickFile.addLine(QStringLiteral("%1;;%2;%3;%4;").arg(id, s.kod, s.from, s.to), id);
 }
 
-// Both files or neither: each is committed only when both were written.
-int Vessla::writeFiles(const VesslaRun &run, const QString &mainPath, const QString &sickPath,
+// Both files or neither: each is committed only when both were written (one file of the new
+// month beside the other of the old would pass for a whole export).
+int Vessla::writeFiles(const VesslaRun &, const QString &mainPath, const QString &sickPath,
                        const PamOutputFile &mainFile, const PamOutputFile &sickFile, QVariantHash &out) const
 {
-    const int records = mainFile.lineCount() - 1 + sickFile.lineCount() - 1;
-    if (records <= 0) {
-        out.insert(QStringLiteral("doneString"),
-                   tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno vyradení z "
-                      "dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export znovu."));
-        return 0;
-    }
     QSaveFile mainSave(mainPath), sickSave(sickPath);
     const QByteArray mainBytes = mainFile.content(), sickBytes = sickFile.content();
     const bool written = mainSave.open(QIODevice::WriteOnly) && sickSave.open(QIODevice::WriteOnly)
@@ -409,7 +464,7 @@ int Vessla::writeFiles(const VesslaRun &run, const QString &mainPath, const QStr
                    tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe."));
         return -1;
     }
-    QString done = tr("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(records);
+    QString done = tr("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(sickFile.lineCount());
     QStringList replaced = mainFile.replacedPeople();
     for (const QString &p : sickFile.replacedPeople())
         if (!replaced.contains(p))
@@ -417,7 +472,5 @@ int Vessla::writeFiles(const VesslaRun &run, const QString &mainPath, const QStr
     if (!replaced.isEmpty())
         done += QStringLiteral("\n\n") + PamOutputFile::replacedMessage(replaced);
     out.insert(QStringLiteral("doneString"), done);
-    out.insert(QStringLiteral("peopleCount"), int(run.people.size()));
-    out.insert(QStringLiteral("fileName"), QFileInfo(mainPath).fileName());
-    return records;
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include "vesslarules.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QHash>
 #include <QStringList>
 #include <QVector>
@@ -54,7 +55,8 @@ private:
     bool loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &out);
     void addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const;
     void addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const;
-    void addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &sickFile) const;
+    void addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, QSqlDatabase &expdata, uint uid, const QString &id,
+                           PamOutputFile &sickFile) const;
     int writeFiles(const VesslaRun &run, const QString &mainPath, const QString &sickPath, const PamOutputFile &mainFile,
                    const PamOutputFile &sickFile, QVariantHash &out) const;
     QString hours(double seconds) const;

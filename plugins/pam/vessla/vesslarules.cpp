@@ -20,7 +20,6 @@ QVector<SickSpan> sickSpans(const QVector<SickDay> &days, int year, int month)
 {
     const QDate first(year, month, 1);
     const QDate previous = first.addDays(-1), next = first.addMonths(1);
-    const int lastDay = first.daysInMonth();
     // Whether the sickness is recorded on the day before the month and on the day after it (the
     // last record of that day decides).
     const auto sickOn = [&days](const QDate &d) {
@@ -30,13 +29,20 @@ QVector<SickSpan> sickSpans(const QVector<SickDay> &days, int year, int month)
                 sick = s.duration > 0;
         return sick;
     };
-    const bool prevSick = sickOn(previous), nextSick = sickOn(next);
+    QVector<SickDay> monthDays;
+    for (const SickDay &s : days)
+        if (s.month == month)
+            monthDays << s;
+    return monthSpans(monthDays, sickOn(previous), sickOn(next), year, month);
+}
+
+QVector<SickSpan> monthSpans(const QVector<SickDay> &monthDays, bool prevSick, bool nextSick, int year, int month)
+{
+    const int lastDay = QDate(year, month, 1).daysInMonth();
     QVector<SickSpan> spans;
     bool open = false;
     int lastDom = 0;
-    for (const SickDay &s : days) {
-        if (s.month != month)
-            continue;
+    for (const SickDay &s : monthDays) {
         const QString date = QDate(year, month, s.dom).toString(QStringLiteral("dd.MM.yyyy"));
         const QString to = s.dom == lastDay && nextSick ? QString() : date;
         if (open && s.dom == lastDom + 1) {

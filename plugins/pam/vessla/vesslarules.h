@@ -29,5 +29,8 @@ struct SickSpan
 // is empty where the sickness goes on past the month (a record with a length on the day before
 // the month or on the day after it).
 QVector<SickSpan> sickSpans(const QVector<SickDay> &days, int year, int month);
+// The same from the records of the month alone, in their order, with the sickness on the day
+// before the month (`prevSick`) and on the day after it (`nextSick`) known.
+QVector<SickSpan> monthSpans(const QVector<SickDay> &monthDays, bool prevSick, bool nextSick, int year, int month);
 
 } // namespace VesslaRules

@@ -21,7 +21,10 @@ const char *const itemNames[] = {
 
 } // namespace
 
-Vozor::Vozor(QObject *parent) : PamTextExport(parent) {}
+Vozor::Vozor(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionVozor"));
+}
 
 QVariantHash Vozor::getOptionsData() const
 {

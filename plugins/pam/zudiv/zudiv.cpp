@@ -21,7 +21,10 @@ const char *const itemNames[] = {
 
 } // namespace
 
-Zudiv::Zudiv(QObject *parent) : PamTextExport(parent) {}
+Zudiv::Zudiv(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionZudiv"));
+}
 
 QVariantHash Zudiv::getOptionsData() const
 {

@@ -26,6 +26,10 @@ protected:
     QString fileNamePattern() const override { return QStringLiteral("dochadzka_%1_%2-ID%3.txt"); }
     QString fileSeparator() const override { return QStringLiteral(","); }
     int exportWidth() const override { return 17; }
+    // A run with nobody or no line still writes its file (empty, or what the writer made of no
+    // line), so that an older file of the same name does not pass for this run's.
+    bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

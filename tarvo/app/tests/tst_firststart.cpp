@@ -116,7 +116,7 @@ const Default kDefaults[] = {
     // Settings, "Server" page: the server address and the thin-client switch, on a workstation
     // (only the server installation edits them)
     {"Settings → Server", "editServerHost", "(empty) (disabled)"},
-    {"Settings → Server", "spinServerPort", "88 (disabled)"},
+    {"Settings → Server", "spinServerPort", "1 (disabled)"},
     {"Settings → Server", "cbTTARVO", "off (disabled)"},
     {"Settings → Server", "editApiKey", "(empty) (disabled)"},
     // Settings, "Mail" page

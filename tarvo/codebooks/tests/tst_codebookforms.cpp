@@ -603,7 +603,7 @@ void TestCodebookForms::regionsRefusals()
 }
 
 // A rule stored across midnight shows its end wrapped and keeps it on a save; an unchanged save
-// is a success; a rule of a type not stored yet cannot be created.
+// says the rule was not changed; a rule of a type not stored yet cannot be created.
 void TestCodebookForms::postProcessingRules()
 {
     QVERIFY(exec(QStringLiteral("DELETE FROM rpp")));
@@ -629,7 +629,8 @@ void TestCodebookForms::postProcessingRules()
         QCOMPARE(d.form()->editCondTo->text(), QStringLiteral("06:00"));
         QCOMPARE(d.form()->comboInterrupt->currentText(), QStringLiteral("[NV] Náhradné voľno"));
         d.form()->butSave->click(); // nothing changed
-        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Dodatočné spracovanie nebolo upravené!"));
     }
     {
         DialogReadPP d(&repo);

@@ -53,6 +53,9 @@
 
 #include "attendancescreens.h"
 #include "overviewscreens.h"
+#include "globalsettings.h"
+#include "pamtargets.h"
+#include "payrolldialogs.h"
 
 namespace {
 
@@ -171,7 +174,7 @@ private slots:
     void dayIssueRestrictions();
     void terminalTiles();
     void dataLoadWidget();
-    void panelsLoadByThemselves();
+    void panelsWaitUnderTheirOverlays();
     void homePanelBits_data();
     void homePanelBits();
     void filterMapAndIssueBoxes();
@@ -185,6 +188,7 @@ private slots:
     void requestsPanelComesBack();
     void presencePanel();
     void presenceNewestFirst();
+    void setUpRepairsWeekendItemCodes();
     void closingRequests();
     void requestRights();
     void presenceDetailAndPrint();
@@ -213,6 +217,7 @@ void TestDashboard::initTestCase()
 {
     registerAttendanceDialogs();
     registerOverviewDialogs();
+    registerPayrollDialogs();
     TARVO_TEST_DATABASE(d, QStringLiteral("dashboard"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));
@@ -264,8 +269,11 @@ FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVarian
     form->resize(1400, 900);
     form->show();
     form->init();
-    // The panels' own first load (queued by init) before the test acts.
-    QCoreApplication::processEvents();
+    // What a first refresh and the overlays' buttons load before the test acts: the marks, every
+    // panel and the day issues with their counts.
+    form->checkLastTime();
+    form->refreshData();
+    form->refreshDayIssuesSlot();
     if (!settled(form))
         qWarning("the first load did not end");
     return form;
@@ -469,18 +477,46 @@ void TestDashboard::dataLoadWidget()
     QVERIFY(keep.form()->pushButton->isEnabled());
 }
 
-// A new home screen (each return to it) loads its panels without a click: no "load data"
-// overlay stays, and the issue boxes carry their counts.
-void TestDashboard::panelsLoadByThemselves()
+// A new home screen reads only its choice lists: every panel waits under its "load data"
+// overlay. The first automatic refresh loads the terminals and requests, and (the marks start at
+// 0) the passages and the people present; the day issues wait for their own overlay's button.
+void TestDashboard::panelsWaitUnderTheirOverlays()
 {
     addDay(1, 1, daysAgo(3), 0);
-    FormDashboard *form = makeForm();
-    QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
-    QCOMPARE(form->form()->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
-    const QList<DataLoadWidget *> overlays = form->findChildren<DataLoadWidget *>();
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 1000 WHERE status = 1")));
+    auto *form = new FormDashboard({}, nullptr, nullptr);
+    m_forms.append(form);
+    form->resize(1400, 900);
+    form->show();
+    form->init();
+    QVERIFY(settled(form));
+    Ui::FormDashboard *ui = form->form();
+    QMap<QWidget *, DataLoadWidget *> overlays;
+    for (DataLoadWidget *overlay : form->findChildren<DataLoadWidget *>())
+        overlays.insert(overlay->parentWidget(), overlay);
+    const QList<QWidget *> views{ui->tableIssues, ui->tableRequests, ui->termsList, ui->tablePristupy, ui->tablePresent};
     QCOMPARE(overlays.size(), 5);
-    for (DataLoadWidget *overlay : overlays)
-        QVERIFY(!overlay->isVisible());
+    for (QWidget *view : views)
+        QVERIFY2(overlays.value(view) && !overlays.value(view)->isHidden(), qPrintable(view->objectName()));
+    QVERIFY(ui->comboMeno->count() > 1);
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
+
+    form->Refresh();
+    QVERIFY(settled(form));
+    for (QWidget *view : views)
+        QCOMPARE(overlays.value(view)->isHidden(), view != ui->tableIssues);
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
+
+    overlays.value(ui->tableIssues)->findChild<QPushButton *>()->click();
+    QVERIFY(settled(form));
+    QVERIFY(overlays.value(ui->tableIssues)->isHidden());
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
+
+    // A change of language puts the layout's texts back and reads nothing.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(form, &change);
+    QVERIFY(!form->isLoading());
+    QCOMPARE(ui->checkBoxAbsencia->text(), QStringLiteral("Absencia (?)"));
     delete form;
 }
 
@@ -575,6 +611,10 @@ void TestDashboard::passageWatch()
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (0)"));
     QSignalSpy reloads(form, &FormDashboard::refreshDialogAtten);
     QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
+    // The open day dialog reloads before the new rows are shown.
+    QStringList shownAtReload;
+    connect(form, &FormDashboard::refreshDialogAtten, form,
+            [&shownAtReload, form]() { shownAtReload << form->form()->tabWidget->tabText(1); });
     const auto refresh = [&form]() {
         form->Refresh();
         return settled(form);
@@ -593,6 +633,7 @@ void TestDashboard::passageWatch()
     QCOMPARE(form->lastEntranceDate(), quint32(earlier));
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
     QCOMPARE(reloads.count(), 1);
+    QCOMPARE(shownAtReload, QStringList{QStringLiteral("Posledné prístupy (0)")});
     QVERIFY(refresh()); // nothing new
     QCOMPARE(reloads.count(), 1);
 
@@ -866,6 +907,15 @@ void TestDashboard::setCheckedBoxes()
     const QList<QMenu *> menus = form->findChildren<QMenu *>();
     QVERIFY(std::any_of(menus.begin(), menus.end(), [](QMenu *m) { return !m->isEnabled(); }));
     delete form;
+
+    // Without the monthly overview the panel stays hidden and its reload reads nothing.
+    curAdmin.perms = 0;
+    form = makeForm();
+    form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    QVERIFY(form->form()->dayIssContainer->isHidden());
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 0);
+    delete form;
 }
 
 // An empty list hides the panel; a later reload shows it again when a request came in.
@@ -1024,6 +1074,23 @@ quint32 addLeaveRequest(int week)
 
 } // namespace
 
+// Item codes stored before the weekend items move behind them when the home screen is set up.
+void TestDashboard::setUpRepairsWeekendItemCodes()
+{
+    QVariantMap stored;
+    for (int i = 0; i < 7; ++i)
+        stored.insert(PamTargets::ipseKey(QStringLiteral("Tessal"), i), QStringLiteral("t%1").arg(i));
+    QVERIFY(GlobalSettings::variableSetMultiple(stored));
+    auto cleanup = qScopeGuard([] { exec(QStringLiteral("DELETE FROM vars WHERE name LIKE 'exportPam.%'")); });
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '0')")));
+    delete makeForm();
+    const QMap<QString, QVariant> after = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
+    QStringList codes;
+    for (int i = 0; i < 9; ++i)
+        codes << after.value(PamTargets::ipseKey(QStringLiteral("Tessal"), i)).toString();
+    QCOMPARE(codes, (QStringList{"t0", "", "", "t1", "t2", "t3", "t4", "t5", "t6"}));
+}
+
 // The requests panel closes requests: an approval that would take a no-negative fund below
 // zero is refused and writes nothing; with a balance it writes the leave; a denial needs a
 // statement; a request closed meanwhile or none chosen is refused.
@@ -1139,6 +1206,25 @@ void TestDashboard::closingRequests()
     form->stornoRequestClicked();
     QVERIFY(settled(form));
     QCOMPARE(status(meanwhile), QStringLiteral("N"));
+
+    // A weekend gives the fund no days to weigh: the check cannot tell, and nothing is approved
+    // whatever the balance.
+    QDate saturday = QDate::currentDate().addDays(7);
+    saturday = saturday.addDays(6 - saturday.dayOfWeek());
+    QVERIFY(exec(QStringLiteral("INSERT INTO requests (type, status, uid, iid, `from`, `to`, created) "
+                                "VALUES (1, 'N', 2, 900, ?, ?, UNIX_TIMESTAMP())"),
+                 {saturday.startOfDay().toSecsSinceEpoch(), saturday.addDays(2).startOfDay().toSecsSinceEpoch() - 1}));
+    const quint32 weekend = quint32(scalar(QStringLiteral("SELECT MAX(rid) FROM requests")));
+    form->refreshRequests();
+    QVERIFY(settled(form));
+    m_ui->clear();
+    selectRequest(form, weekend);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    answerCloseDialog(QString());
+    form->acceptRequestClicked();
+    QVERIFY(settled(form));
+    QCOMPARE(m_ui->texts().last(), QStringLiteral("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"));
+    QCOMPARE(status(weekend), QStringLiteral("N"));
     delete form;
 }
 
@@ -1402,16 +1488,16 @@ void TestDashboard::loadsOffTheWindowThread()
 
 // The passages' choice lists are read by the loader too: the window runs on while their table is
 // locked, then shows the rows the lists give when read directly, with the rows chosen when the
-// screen was left (kept by a setting saved meanwhile, and applied to the passages read before
-// the lists arrived).
+// screen was left (kept by a setting saved meanwhile, and applied to the passages asked for
+// before the lists arrived).
 void TestDashboard::choicesOffTheWindowThread()
 {
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
     QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
                                 "VALUES (901, 'Lekár', 'XL', 0, 0, 0)")));
     QSqlQuery direct(db());
-    QVERIFY(direct.exec(QStringLiteral("SELECT '- všetky -', 0 UNION ALL (SELECT CONCAT('[', iid, '] ', name, ' (', "
-                                       "shortcut, ')'), iid FROM inters ORDER BY iid)")));
+    QVERIFY(direct.exec(QStringLiteral("SELECT '- všetky -', 0 AS iid, 0 AS pos UNION ALL SELECT CONCAT('[', iid, '] ', name, "
+                                       "' (', shortcut, ')'), iid, 1 FROM inters ORDER BY pos, iid")));
     QStringList interruptions;
     QList<int> iids;
     while (direct.next()) {
@@ -1464,6 +1550,7 @@ void TestDashboard::choicesOffTheWindowThread()
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("person")).toInt(), 2);
     QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("interrupt")).toInt(), 1);
+    form->refreshEntrances(); // the passages asked for while the lists are read
     QVERIFY(QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES")));
     QVERIFY(settled(form.get()));
 
@@ -1477,6 +1564,11 @@ void TestDashboard::choicesOffTheWindowThread()
     for (int r = 0; r < ui->comboPrerusenie->count(); ++r)
         shown << ui->comboPrerusenie->itemText(r);
     QCOMPARE(shown, interruptions);
+    // The stored filter is a row index: the all-row first, then the types by id.
+    const QAbstractItemModel *interModel = ui->comboPrerusenie->model();
+    QCOMPARE(interModel->index(0, 1).data().toInt(), 0);
+    for (int r = 2; r < interModel->rowCount(); ++r)
+        QVERIFY(interModel->index(r, 1).data().toInt() > interModel->index(r - 1, 1).data().toInt());
     QCOMPARE(ui->comboMeno->currentIndex(), 2);
     QCOMPARE(ui->comboPrerusenie->currentIndex(), 1);
     QVERIFY(ui->butResetEntrances->isEnabled());

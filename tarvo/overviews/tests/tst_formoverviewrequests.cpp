@@ -40,7 +40,7 @@ private Q_SLOTS:
     void lockedMonthRefusesDecisions_data();
     void lockedMonthRefusesDecisions();
     void requestOnAHolidayKeepsTheDialog();
-    void approvalThatBooksNothingSaysWhy();
+    void approvalThatBooksNothingFailsTheFundCheck();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
@@ -462,9 +462,9 @@ void TestFormOverviewRequests::approvalChecksFundBeforeAsking()
     QCOMPARE(status(rid), QStringLiteral("N"));
 }
 
-// A request whose days became holidays after it was filed: the approval is refused for what it is,
-// not as a failed fund check.
-void TestFormOverviewRequests::approvalThatBooksNothingSaysWhy()
+// A request whose days became holidays after it was filed: the fund is still asked, cannot tell
+// a balance without days, and the approval is refused.
+void TestFormOverviewRequests::approvalThatBooksNothingFailsTheFundCheck()
 {
     QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO funds (unit, iid, type, info, noNegative) VALUES (2, 900, 0, 1, 1)"));
     const quint32 rid = addRequest(9);
@@ -485,10 +485,7 @@ void TestFormOverviewRequests::approvalThatBooksNothingSaysWhy()
     onNextDialog<DialogCloseRequest>([](DialogCloseRequest *) {}, "butPotvrdit");
     tab.findChild<QPushButton *>("butAccept")->click();
     QVERIFY(!ui.texts().isEmpty());
-    QVERIFY2(ui.texts().last().contains(
-                 QStringLiteral("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!")),
-             qPrintable(ui.texts().join(QLatin1Char('|'))));
-    QVERIFY(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("Overenie záporného stavu fondu zlyhalo")));
+    QCOMPARE(ui.texts().last(), QStringLiteral("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"));
     QCOMPARE(status(rid), QStringLiteral("N"));
 }
 

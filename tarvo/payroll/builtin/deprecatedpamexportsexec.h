@@ -45,7 +45,8 @@ public:
     QDate periodDate;
     int beginD = 0;
     // End of the days the writers read: the period's end, or today's midnight in a month still
-    // running (`periodEnd` keeps the period's end).
+    // running (`periodEnd` keeps the period's end): a day to come holds its fund without work,
+    // which would go out as an absence.
     int endD = 0;
     int periodEnd = 0;
     QMap<QString, QVariant> itemCodes;
@@ -101,7 +102,7 @@ public:
     bool countsWork(int uid, qint64 from);
     void readWorkDays();
     // Whether row `iid`, `from` of `uid` is exported at all (a work row only where the month
-    // counts work).
+    // counts work: the month pays that day as leave, so its work row would pay the day twice).
     bool counted(int uid, uint iid, qint64 from) { return iid != 1 || countsWork(uid, from); }
     // The start a row counts at: a work row on a day without stored work that runs into the next
     // day of the period, which holds the stored work (a group that books a shift whole on the day

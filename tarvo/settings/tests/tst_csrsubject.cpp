@@ -18,8 +18,8 @@ void TstCsrSubject::confirmNeedsAName_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("three") << "abc" << false;
     QTest::newRow("four") << "abcd" << true;
-    QTest::newRow("four blanks") << "    " << false;
-    QTest::newRow("padded three") << "  abc  " << false;
+    QTest::newRow("four blanks") << "    " << true;
+    QTest::newRow("padded three") << "  abc  " << true;
 }
 
 void TstCsrSubject::confirmNeedsAName()

@@ -333,6 +333,10 @@ void TstFormOptions::databasePage()
         QCOMPARE(ui_.messages.last().text, c.text);
         QCOMPARE(ui_.messages.last().title, QStringLiteral("Tarvo - overenie databázovej prípojky"));
         QVERIFY(ui->butSave->isEnabled());
+        // The tested connection stays registered, closed, until the next test replaces it.
+        const QSqlDatabase tested = QSqlDatabase::database(QStringLiteral("FormOptions::on_butTestConnect_clicked"), false);
+        QVERIFY(tested.isValid() && !tested.isOpen());
+        QCOMPARE(tested.password(), c.password);
     }
     QVERIFY(ini.allKeys().isEmpty());
     // Saved, no restart: the default user is not written, another password is.
@@ -360,6 +364,7 @@ void TstFormOptions::limitedAdministrator()
     QVERIFY(!form.form()->gboxAutoBackup->isEnabled());
     QVERIFY(form.form()->butRestoreDB->isHidden());
     QVERIFY(form.form()->butRealOperation->isHidden());
+    QVERIFY(form.form()->butMysqlStart->isHidden() && form.form()->butApacheInstall->isHidden());
     ServiceControl::setInstance(nullptr);
     form.form()->list->setCurrentRow(1);
     QVERIFY(form.form()->butSave->isHidden());
@@ -1027,7 +1032,7 @@ void TstFormOptions::programLoading()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-// A status-1 administrator cannot change the shared home panels; the safe mode writes nothing.
+// A status-1 administrator cannot change the shared home panels; restricted operation refuses its own list.
 void TstFormOptions::programRights()
 {
     QTemporaryDir dir;
@@ -1052,51 +1057,32 @@ void TstFormOptions::programRights()
     curAdmin.status = 2;
     ProgramState::setState(ProgramState::SafeMode);
     {
-        // Restricted operation: the shared settings are shown disabled, this workstation's own
-        // switches are stored in its ini file.
+        // Restricted operation: its own list of controls is disabled and their keys refused;
+        // the other settings stay open and are stored.
         FormOptions form(&settings, nullptr, nullptr);
         Ui::FormOptions *ui = form.form();
-        const QList<QWidget *> own{ui->comboLng, ui->comboSecondPrecision, ui->comboArInterval, ui->comboDailyChart,
-                                   ui->cbShowBonus};
-        for (QWidget *w : own)
-            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-        for (QWidget *w : QList<QWidget *>{ui->cbHomePanelPresence, ui->cbDetailForceNote, ui->timeEditDetailLimitAccept,
-                                           ui->comboAutoCalc, ui->editOvertimeLimit, ui->rbFund, ui->cbRegisterCardFlip,
-                                           ui->cbUseInterColumnCount, ui->cbWTA, ui->cbManualEntrance, ui->rbRecognize,
-                                           ui->spinRegisterCardTrim, ui->dateDaysCheck, ui->comboQR, ui->cbPresenceDetail,
-                                           ui->butRecalculateAll, ui->cbUseXLSX, ui->spinFontSize})
+        for (QWidget *w : QList<QWidget *>{ui->cbWebNoPass, ui->cbAllEverywhere, ui->comboPlusMonths,
+                                           ui->groupBox_homePanels, ui->comboDayIssuesInterval})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-        QList<QWidget *> open;
-        for (QWidget *w : ui->pageGlobal->findChildren<QWidget *>())
-            if (w->isEnabled() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
-                                   || qobject_cast<QAbstractSpinBox *>(w)))
-                open << w;
-        QCOMPARE(open.size(), own.size());
+        for (QWidget *w : QList<QWidget *>{ui->comboLng, ui->comboArInterval, ui->cbShowBonus, ui->cbDetailForceNote,
+                                           ui->comboAutoCalc, ui->editOvertimeLimit, ui->cbWTA, ui->cbUseXLSX,
+                                           ui->cbWebPastRequest, ui->spinFontSize})
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        form.saveHomePanels();
+        form.on_comboDayIssuesInterval_activated(1);
+        form.on_cbWebNoPass_clicked(true);
+        form.on_cbAllEverywhere_clicked(true);
+        form.on_comboPlusMonths_activated(3);
+        QCOMPARE(varsChecksum(), before);
 
         QSignalSpy refresh(&form, &FormOptions::arIntervalChanged);
-        QSignalSpy language(&form, &FormOptions::languageChanged);
         emit ui->comboArInterval->activated(4);
-        emit ui->comboSecondPrecision->activated(1);
-        emit ui->comboDailyChart->activated(1);
-        ui->cbShowBonus->click();
-        emit ui->comboLng->activated(2);
         QCOMPARE(refresh.count(), 1);
-        QCOMPARE(language.count(), 1);
-        QCOMPARE(language.first().first().toString(), QStringLiteral("DE"));
-        QApplication::restoreOverrideCursor();
         QCOMPARE(settings.value(QStringLiteral("GUI/autoRefresh")).toInt(), 60);
-        QCOMPARE(settings.value(QStringLiteral("global/secondPrecision")).toInt(), 1);
-        QCOMPARE(settings.value(QStringLiteral("GUI/centerChartToShift")).toBool(), true);
-        QVERIFY(settings.contains(QStringLiteral("GUI/showBonus")));
-        Tarvo::setSecondPrecision(false);
-
-        // A value that reaches a shared setting anyway is not kept on the page.
-        const QTime stored = ui->timeEditDetailLimitAccept->time();
-        QSignalSpy calc(&form, &FormOptions::autoCalcIntervalChanged);
-        ui->timeEditDetailLimitAccept->setTime(stored.addSecs(3600));
-        QTRY_COMPARE(ui->timeEditDetailLimitAccept->time(), stored);
-        emit ui->comboAutoCalc->activated(1);
-        QCOMPARE(calc.count(), 0);
+        QVERIFY(!var(QStringLiteral("attendanceDetail.forceNote")).isValid());
+        ui->cbDetailForceNote->click();
+        QVERIFY(var(QStringLiteral("attendanceDetail.forceNote")).isValid());
+        GlobalSettings::variableDel(QStringLiteral("attendanceDetail.forceNote"));
     }
     ProgramState::setState(ProgramState::Normal);
     QCOMPARE(varsChecksum(), before);
@@ -1495,6 +1481,13 @@ void TstFormOptions::serverAddress()
     }
     FormOptions::forceServer = false;
     curAdmin.login = QStringLiteral("system");
+    // Neither port key in the service's file and no stored port: "?" reads as 0, the field shows its minimum.
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'server.port'")));
+    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).remove(QStringLiteral("HTTP/port"));
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        QCOMPARE(form.form()->spinServerPort->value(), 1);
+    }
 }
 
 // The helper service's port: the gateway fragment, virto.ini and the restart questions.
@@ -1562,7 +1555,7 @@ void TstFormOptions::restrictedOperation()
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         for (QWidget *w : QList<QWidget *>{ui->butTestConnect, ui->butSave, ui->editHost, ui->editPass, ui->editServerHost,
                                            ui->spinServerPort, ui->cbWebNoPass, ui->cbAllEverywhere, ui->comboPlusMonths,
-                                           ui->groupBox_homePanels, ui->comboDayIssuesInterval, ui->editTechContact})
+                                           ui->groupBox_homePanels, ui->comboDayIssuesInterval})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(!ui->butTestConnect->isHidden());
     }
@@ -1583,6 +1576,17 @@ void TstFormOptions::restrictedOperation()
         QVERIFY(!ui->butRealOperation->isHidden() && !ui->butMysqlStart->isHidden() && !ui->butSaveSettings->isHidden());
         QVERIFY(ui->comboPlusMonths->isEnabled() && ui->editHost->isEnabled());
     }
+    // The main administrator: the login "system" in any case, or id 1.
+    const struct { quint32 id; const char *login; bool main; } admins[] = {
+        {2, "SYSTEM", true}, {2, "system", true}, {2, "admin", false}, {1, "admin", true}, {0, "admin", false}};
+    for (const auto &a : admins) {
+        curAdminId = a.id;
+        curAdmin.login = QString::fromLatin1(a.login);
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        QVERIFY2(form.form()->cbMaintenancePhoto->isEnabled() == a.main, a.login);
+        QCOMPARE(form.form()->editServerHost->isEnabled(), a.main);
+    }
+    curAdmin.login = QStringLiteral("system");
     curAdminId = 1;
 }
 
@@ -1760,12 +1764,12 @@ void TstFormOptions::serviceGroups()
     ui->cbAutoUpdateVirtoEnabled->click();
     QCOMPARE(var(QStringLiteral("autoup.Virto.enabled")).toInt(), 0);
     QVERIFY(!ui->cbAutoUpdateVirtoShowGUI->isEnabled());
-    // Applied again at each check: a limited administrator gets nothing to press.
+    // Applied again at each check: a view-only administrator gets neither the flag nor the port change.
     curAdmin.status = 1;
     form.checkServices();
-    QVERIFY(!ui->butApacheStart->isEnabled() && !ui->butApacheStop->isEnabled() && !ui->butMysqlStop->isEnabled());
-    QVERIFY(!ui->cbUpdateInProgress->isEnabled());
+    const bool flag = ui->cbUpdateInProgress->isEnabled(), port = ui->butChangePortVirto->isEnabled();
     curAdmin.status = 2;
+    QVERIFY(!flag && !port);
 }
 
 // The payroll page's own widgets: the built-in targets with their active marks, the plug-in

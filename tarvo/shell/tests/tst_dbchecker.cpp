@@ -1,6 +1,7 @@
 // Start-up database checks on real schemas: the schema's size and its unwanted key, the
 // one-time repair flags (old and new names), repairs that fail, and the collation of people.
 #include "dbchecker.h"
+#include "globalsettings.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -126,7 +127,6 @@ void TstDbChecker::flags_data()
     QTest::addColumn<bool>("repairs");
     QTest::newRow("no flag") << "" << true;
     QTest::newRow("flag set") << "personEndFixed=1700000000" << false;
-    QTest::newRow("old flag set") << "dbcheck.personEndFixed=1700000000" << false;
     QTest::newRow("flag zero") << "personEndFixed=0" << true;
     QTest::newRow("flag false") << "personEndFixed=False" << true;
 }
@@ -147,6 +147,8 @@ void TstDbChecker::flags()
     }
     const qint64 day = QDateTime(QDate(2026, 3, 10), QTime(0, 0)).toSecsSinceEpoch();
     QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, name, `end`) VALUES (1, 1, 'A', %1)").arg(day + 3600)));
+    // The settings store elsewhere: the checker points it at its own connection.
+    GlobalSettings::setDatabase(QSqlDatabase());
     DBChecker checker(db);
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(checker.checkAndFixPersonEnd(), repairs ? 1u : 0u);
@@ -154,8 +156,6 @@ void TstDbChecker::flags()
              repairs ? day + 86399 : day + 3600);
     if (repairs)
         QVERIFY(scalar(db, QStringLiteral("SELECT value FROM vars WHERE name = 'personEndFixed'")).toLongLong() >= before);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'dbcheck.personEndFixed'")).toInt(),
-             stored.startsWith(QLatin1String("dbcheck.")) ? 1 : 0);
     // Done once: a second run changes nothing.
     QVERIFY(exec(db, QStringLiteral("UPDATE people SET `end` = %1").arg(day + 60)));
     QCOMPARE(checker.checkAndFixPersonEnd(), 0u);
@@ -176,10 +176,6 @@ void TstDbChecker::failedRepairLeavesItsFlagUnset()
     QVERIFY(!checker.fundsMoveLocked_isFixed());
     QVERIFY(exec(db, QStringLiteral("RENAME TABLE funds_move_x TO funds_move")));
     QVERIFY(!checker.fix_fundsMoveLocked());   // nothing to lock, but it ran
-    QVERIFY(checker.fundsMoveLocked_isFixed());
-    // The old flag name counts as done as well.
-    QVERIFY(exec(db, QStringLiteral("DELETE FROM vars WHERE name = 'fundsMoveLockedFixed'")));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('dbcheck.fundsMoveLockedFixed', '1')")));
     QVERIFY(checker.fundsMoveLocked_isFixed());
 
     QVERIFY(exec(db, QStringLiteral("ALTER TABLE people RENAME COLUMN `end` TO end_x")));

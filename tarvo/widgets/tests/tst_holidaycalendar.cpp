@@ -18,6 +18,8 @@ class TestHolidayCalendar : public QObject
 private slots:
     void initTestCase();
     void markedInTheOpenedCalendar();
+    void holidaysOfTheCountryAndRegions_data();
+    void holidaysOfTheCountryAndRegions();
 
 private:
     QSqlDatabase m_db;
@@ -32,6 +34,12 @@ void TestHolidayCalendar::initTestCase()
     QVERIFY(TestDb::exec(m_db, "INSERT INTO holidays (`date`, name, localName, withdrawn) VALUES (?, 'Deň vzniku SR', '', 0), "
                                "(?, 'Zjavenie Pána', 'Traja králi', 0), (?, 'Zrušený sviatok', '', 1), (?, 'Veľký piatok', '', 0)",
                          {at(1, 1), at(1, 6), at(1, 7), at(3, 26)}));
+    // Another region's day, and another country's, as the online offer stores it.
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO regions (rid, name) VALUES (2, 'Východ')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO holidays (`date`, name, localName, rid, country) VALUES "
+                               "(?, 'Regionálny sviatok', '', 2, 'SK'), (?, 'Státní svátek', '', 1, 'CZ')",
+                         {at(1, 20), at(1, 21)}));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'enableRegions'"));
 }
 
 // As a person opens it (a click on the field's arrow), and on the months it turns to; a working
@@ -72,6 +80,32 @@ void TestHolidayCalendar::markedInTheOpenedCalendar()
     calendar->showNextMonth();
     QCOMPARE(marked(QDate(2027, 3, 26)), QStringLiteral("Veľký piatok"));
     QCOMPARE(marked(QDate(2027, 1, 6)), QString());
+}
+
+// The days the holidays screen lists and the calculation reads: with regions off region 1 only
+// (everyone's then), with regions on every region's; never another country's.
+void TestHolidayCalendar::holidaysOfTheCountryAndRegions_data()
+{
+    QTest::addColumn<QString>("enableRegions");
+    QTest::addColumn<QList<int>>("days");
+    QTest::newRow("regions off") << QString() << QList<int>{1, 6};
+    QTest::newRow("regions on") << QStringLiteral("1") << QList<int>{1, 6, 20};
+}
+
+void TestHolidayCalendar::holidaysOfTheCountryAndRegions()
+{
+    QFETCH(QString, enableRegions);
+    QFETCH(QList<int>, days);
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'enableRegions'"));
+    if (!enableRegions.isEmpty())
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO vars (name, value) VALUES ('enableRegions', ?)", {enableRegions}));
+    QList<int> got;
+    const QHash<QDate, QString> marks = HolidayCalendarMarks::holidays(QDate(2027, 1, 1), QDate(2027, 2, 1));
+    for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+        got << it.key().day();
+    std::sort(got.begin(), got.end());
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'enableRegions'"));
+    QCOMPARE(got, days);
 }
 
 QTEST_MAIN(TestHolidayCalendar)

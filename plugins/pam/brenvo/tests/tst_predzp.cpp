@@ -12,6 +12,7 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,6 +120,8 @@ void TstPredzp::identity()
         auto *pam = qobject_cast<PamExportInterface *>(root);
         auto *ver = qobject_cast<VerInfoInterface *>(root);
         QVERIFY(pam && ver);
+        QCOMPARE(QSqlDatabase::database(QStringLiteral("SQLiteConnection") + name, false).databaseName(),
+                 QStringLiteral(":memory:"));
         QCOMPARE(pam->getType(), name);
         QCOMPARE(pam->getVersion(), QStringLiteral("1.0.0.0"));
         QVERIFY(!pam->getOptionsWidget());
@@ -239,10 +242,10 @@ void TstPredzp::outcomes_data()
     QTest::newRow("unwritable folder") << "unwritable" << -1 << "Výstupný súbor sa nepodarilo otvoriť pre zápis!" << "" << true;
     QTest::newRow("missing folder") << "missing" << -1 << "neexistuje" << "" << true;
     QTest::newRow("cancel after two people") << "cancel" << 0 << "" << "Export bol prerušený" << true;
-    QTest::newRow("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << true;
+    QTest::newRow("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << false;
     QTest::newRow("failed people check") << "check" << -1 << "Zoznam zamestnancov pre export nebolo možné načítať" << "" << true;
     QTest::newRow("separator inside a code") << "separator" << -1 << "'P;N'" << "" << true;
-    QTest::newRow("no records with hours") << "nohours" << 0 << "" << "neexistujú žiadne data" << true;
+    QTest::newRow("no records with hours") << "nohours" << 0 << "" << "neexistujú žiadne data" << false;
     QTest::newRow("code outside Windows-1250 kept") << "unicode" << 1 << "" << "" << false;
 }
 
@@ -317,10 +320,18 @@ void TstPredzp::outcomes()
     QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
              qPrintable(out.value(QStringLiteral("doneString")).toString()));
     if (result <= 0) {
-        QVERIFY(!out.contains(QStringLiteral("fileName")));
+        QCOMPARE(out.contains(QStringLiteral("fileName")), kind == QLatin1String("nohours"));
         QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
     }
     const QByteArray now = readAll(path);
+    if (kind == QLatin1String("skipped") || kind == QLatin1String("nohours")) {
+        // The file of this run replaces the old one: its period and no entry. The text is the
+        // run's alone, without the people dropped.
+        QCOMPARE(now, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TabPredzp>\r\n    <Obdobi>\r\n        "
+                                 "<Rok>2024</Rok>\r\n        <Mesic>3</Mesic>\r\n    </Obdobi>\r\n</TabPredzp>\r\n"));
+        QVERIFY(!out.value(QStringLiteral("doneString")).toString().contains(QStringLiteral("s ID:")));
+        return;
+    }
     if (oldKept) {
         QCOMPARE(now, old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Brenvo-202403-ID7.xml")});

@@ -17,6 +17,7 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void holidayWorkOnce();
     void negativeBalanceByDay();
     void runningMonthWithoutDaysToCome();
+    void talomaNamesWhoBeginsLater();
 
 private:
     QSqlDatabase m_db;
@@ -162,19 +164,22 @@ void TstPamDirect::goldenFiles()
         lines += r.first().mid(6).toInt();
         read += r;
     }
-    QCOMPARE(result, lines);
     QVERIFY2(read.contains(sample), qPrintable(read.join(QLatin1Char('\n'))));
-    // The written file: Taloma names it with its folder, Vessla by its name.
-    const QString named = plugin == QLatin1String("Taloma") ? QDir(folder).filePath(files.first()) : files.first();
-    QCOMPARE(out.value(QStringLiteral("fileName")).toString(), named);
     if (plugin == QLatin1String("Taloma")) {
+        QCOMPARE(result, lines);
+        QCOMPARE(out.value(QStringLiteral("fileName")).toString(), QDir(folder).filePath(files.first()));
         // Novák's unclosed month is named; Kováčová left before March.
         QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 3);
         QVERIFY2(out.value(QStringLiteral("doneString")).toString().endsWith(QStringLiteral("(ID: 104)")),
                  qPrintable(out.value(QStringLiteral("doneString")).toString()));
     } else {
+        // Vessla reports the sick-leave file's lines, its header among them.
+        QCOMPARE(result, 1);
+        QVERIFY(!out.contains(QStringLiteral("fileName")));
+        const int sickLines = int(readAll(QDir(folder).filePath(files.at(2))).count("\r\n"));
+        QVERIFY(sickLines > 1);
         QCOMPARE(out.value(QStringLiteral("doneString")).toString(),
-                 QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(result));
+                 QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(sickLines));
     }
 }
 
@@ -198,11 +203,10 @@ void TstPamDirect::outcomes_data()
         QTest::newRow(p + " code outside Windows-1250") << plugin << "unicode" << 1 << "" << "(A17)" << false;
     }
     QTest::newRow("Vessla cancel after two people") << "Vessla" << "cancel" << 0 << "" << "Export bol prerušený" << true;
-    const QString nobody = QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli "
-                                          "možno vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a "
-                                          "spustite export znovu.");
-    QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << nobody << true;
-    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 0 << "" << nobody << true;
+    // Nobody with data: both files with their headers alone.
+    const QString headersOnly = QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 1");
+    QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 1 << "" << headersOnly << false;
+    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 1 << "" << headersOnly << false;
     QTest::newRow("Taloma all people skipped") << "Taloma" << "skipped" << 0 << "" << "" << true;
 }
 
@@ -266,8 +270,9 @@ void TstPamDirect::outcomes()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
-    if (kind == QLatin1String("nodataFresh")) {
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    if (kind == QLatin1String("nodataFresh") || kind == QLatin1String("nodata")) {
+        QCOMPARE(readAll(QDir(folder).filePath(names.at(0))), QByteArray("OC;DATUM;KOD;HOD;\r\n"));
+        QCOMPARE(readAll(QDir(folder).filePath(names.at(1))), QByteArray("OC;MENO;TYP_NEMOCI_KOD;OD;DO;\r\n"));
         return;
     }
     if (kind == QLatin1String("blocked")) {
@@ -552,6 +557,23 @@ void TstPamDirect::runningMonthWithoutDaysToCome()
     QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = 1 AND month = ?", {monthKey}));
     QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE uid = 1 AND `from` = ?", {vacation}));
     QVERIFY(exec(m_db, "DELETE FROM atten_month WHERE uid = 1 AND month = ?", {monthKey}));
+}
+
+// Taloma passes over, unnamed, only a person whose employment ended before the month: one with
+// unclosed days who begins after it is named with the others left out.
+void TstPamDirect::talomaNamesWhoBeginsLater()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("begins-later"));
+    QVERIFY(QDir().mkpath(folder));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT `begin` FROM people WHERE uid = 4")) && q.next());
+    const QVariant begin = q.value(0);
+    QVERIFY(exec(m_db, "UPDATE people SET `begin` = ? WHERE uid = 4", {qint64(m_month.endDay) + 10 * 86400}));
+    QVariantHash out;
+    loadPlugin(QStringLiteral("Taloma"))->makeExport(input(m_month, QStringLiteral("Taloma"), folder, QStringLiteral("1,4,5")), &out);
+    QVERIFY(exec(m_db, "UPDATE people SET `begin` = ? WHERE uid = 4", {begin}));
+    const QString done = out.value(QStringLiteral("doneString")).toString();
+    QVERIFY2(done.contains(QStringLiteral("= 1\n(ID: 104)")), qPrintable(done));
 }
 
 QTEST_MAIN(TstPamDirect)

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,6 +140,7 @@ void TstMoney::identity()
     auto *pam = qobject_cast<PamExportInterface *>(root);
     auto *ver = qobject_cast<VerInfoInterface *>(root);
     QVERIFY(pam && ver);
+    QCOMPARE(QSqlDatabase::database(QStringLiteral("SQLiteConnectionMoney"), false).databaseName(), QStringLiteral(":memory:"));
     QCOMPARE(pam->getType(), QStringLiteral("Money"));
     QCOMPARE(pam->getVersion(), QStringLiteral("1.1.0.0"));
     QCOMPARE(ver->getVerInfo().value(QStringLiteral("ostrelType")), QStringLiteral("PLG.PAM.MONEY"));
@@ -164,8 +166,8 @@ void TstMoney::goldenFile()
     QCOMPARE(a.output.value(QStringLiteral("peopleCount")).toInt(), 3);
     QCOMPARE(a.output.value(QStringLiteral("doneString")).toString(),
              QStringLiteral("\nZamestnanec s ID: 104 bol vyradený z dôvodu neuzavretých dní."));
-    // 13 absences, three worked-hours values and six supplements for each of the three people.
-    QCOMPARE(a.result, 34);
+    // The rows of the absence lists: 13 absences and each person's item-0 record (code "3").
+    QCOMPARE(a.result, 16);
     const QByteArray written = readAll(QDir(folder).filePath(name));
     const QByteArray golden = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(QStringLiteral("Dochadzka-202403.XML")));
     if (written != golden)
@@ -188,11 +190,14 @@ void TstMoney::outcomes_data()
     QTest::addColumn<QString>("donePart");
     QTest::addColumn<bool>("oldKept");
     QTest::newRow("missing folder") << "missing" << -1 << "neexistuje" << "" << true;
-    QTest::newRow("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << true;
+    QTest::newRow("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << false;
     QTest::newRow("separator inside a code") << "separator" << -1 << "'Noc;Hodin'" << "" << true;
-    QTest::newRow("invalid XML name") << "xmlname" << 7 << "" << "1Noc Hodin" << false;
-    QTest::newRow("short codes named") << "short" << 1 << "" << "ABS, NE, SO" << false;
-    QTest::newRow("name outside Windows-1250 kept") << "unicode" << 7 << "" << "" << false;
+    // The count is the absence list's rows: Ødegård's item-0 record alone.
+    QTest::newRow("invalid XML name") << "xmlname" << 1 << "" << "1Noc Hodin" << false;
+    // No one-character code: nothing counted, the file written all the same.
+    QTest::newRow("no absence list") << "short" << 0 << "" << "neexistujú žiadne data" << false;
+    QTest::newRow("short codes named") << "shortnamed" << 1 << "" << "ABS, NE, SO" << false;
+    QTest::newRow("name outside Windows-1250 kept") << "unicode" << 1 << "" << "" << false;
 }
 
 void TstMoney::outcomes()
@@ -220,6 +225,8 @@ void TstMoney::outcomes()
         items[3] = QStringLiteral("1Noc Hodin"), items[5] = QStringLiteral("Nadcas<100>"), items[7] = QStringLiteral("Zmena_II.");
     else if (kind == QLatin1String("short"))
         items = {QStringLiteral("ABS"), QStringLiteral("SO"), QStringLiteral("NE")}, in.insert(QStringLiteral("selPeople"), QStringLiteral("3"));
+    else if (kind == QLatin1String("shortnamed"))
+        items = {QStringLiteral("3"), QStringLiteral("SO"), QStringLiteral("NE"), QStringLiteral("ABS")};
     else if (kind == QLatin1String("unicode"))
         items[3] = QStringLiteral("NočnéHodinyŘ");
     in.insert(QStringLiteral("items"), items);
@@ -229,6 +236,12 @@ void TstMoney::outcomes()
     QVERIFY2(a.output.value(QStringLiteral("doneString")).toString().contains(donePart),
              qPrintable(a.output.value(QStringLiteral("doneString")).toString()));
     const QByteArray now = readAll(path);
+    if (kind == QLatin1String("skipped")) {
+        // Nobody left: the old file is emptied; the text names nobody dropped.
+        QCOMPARE(now, QByteArray());
+        QVERIFY(!a.output.value(QStringLiteral("doneString")).toString().contains(QStringLiteral("s ID:")));
+        return;
+    }
     if (oldKept) {
         QCOMPARE(now, old);
         return;

@@ -173,7 +173,9 @@ void checkInlineRun(PamExportInterface *plugin, const QVariantHash &input, bool 
     // name, else the connection named after the object.
     auto *object = dynamic_cast<QObject *>(plugin);
     QVERIFY(object);
-    const QString registered = QStringLiteral("SQLiteConnection") + plugin->getType();
+    // Krotel registers "SQLiteConnection" at its run.
+    const QString registered = plugin->getType() == QLatin1String("Krotel") ? QStringLiteral("SQLiteConnection")
+                                                                           : QStringLiteral("SQLiteConnection") + plugin->getType();
     QSqlDatabase staging = QSqlDatabase::database(
         QSqlDatabase::contains(registered) ? registered
                                            : QStringLiteral("SQLiteConnectionParvi.%1").arg(quintptr(object), 0, 16),

@@ -16,6 +16,7 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,6 +117,14 @@ void TstPamText::identity()
     auto *pam = qobject_cast<PamExportInterface *>(root);
     auto *ver = qobject_cast<VerInfoInterface *>(root);
     QVERIFY(pam && ver);
+    // The staging database is registered under the plug-in's name when it is built (Krotel's at
+    // each run, under "SQLiteConnection"), not opened.
+    const QString staging = QStringLiteral("SQLiteConnection") + plugin;
+    QCOMPARE(QSqlDatabase::contains(staging), plugin != QLatin1String("Krotel"));
+    if (plugin == QLatin1String("Krotel"))
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("SQLiteConnection")));
+    else
+        QCOMPARE(QSqlDatabase::database(staging, false).databaseName(), QStringLiteral(":memory:"));
     QCOMPARE(pam->getType(), plugin);
     QCOMPARE(pam->getVersion(), version);
     QVERIFY(!pam->getOptionsWidget());
@@ -202,7 +211,7 @@ void TstPamText::outcomes_data()
         const QByteArray p(plugin);
         QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
         QTest::newRow(p + " cancel after two people") << plugin << "cancel" << 0 << "" << cancelled << true;
-        QTest::newRow(p + " all people skipped") << plugin << "skipped" << 0 << "" << empty << true;
+        QTest::newRow(p + " all people skipped") << plugin << "skipped" << 0 << "" << empty << false;
         QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
     }
     QTest::newRow("Zudiv comma in a code") << "Zudiv" << "code" << -1 << "'P,N'" << "" << true;
@@ -281,6 +290,12 @@ void TstPamText::outcomes()
         QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
     }
     const QByteArray now = readAll(path);
+    if (kind == QLatin1String("skipped")) {
+        // Nobody left: the old file is emptied, and the text is the empty list's alone.
+        QCOMPARE(now, QByteArray());
+        QCOMPARE(out.value(QStringLiteral("doneString")).toString(), PamInlineExport::emptyListText());
+        return;
+    }
     if (oldKept) {
         QCOMPARE(now, old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});

@@ -20,6 +20,7 @@ public:
 
 protected:
     QString fileName() const override;
+    bool emptiesFileWithoutRecords() const override { return true; }
     void exportPerson(int uid) override;
 };
 

@@ -31,7 +31,8 @@ struct Entry
     }
 
     // A day that follows a run joins it when whole, and an absence also on a day without a fund
-    // (a weekend inside sick leave), whatever its hours.
+    // (a weekend inside sick leave), whatever its hours. Work there joins only when whole: a run
+    // carries no hours, so the day's part of a shift would be lost.
     bool joinsRun() const { return whole() || (iid != 1 && fund <= 0 && fund / 3600.0 <= dur); }
 };
 
@@ -130,7 +131,9 @@ void Writer::exportPerson(int uid)
                 single(code, hours, d);
                 continue;
             }
-            if (hours <= 0)
+            // No record below the day's fund; on a day with neither fund nor export fund even
+            // 0 hours make a whole day.
+            if (!e.whole())
                 continue;
             // Whole days take the alternative code of their type; one that is not set stops the export.
             int alter = -1;

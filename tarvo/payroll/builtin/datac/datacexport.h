@@ -14,6 +14,8 @@ public:
 protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
+    // A failed people query ends the run without a file: a header alone would report the
+    // database failure as a successful export.
     QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportDatac() ERROR"); }
     void prepare() override;
     void exportPerson(int uid) override;

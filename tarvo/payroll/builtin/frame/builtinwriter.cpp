@@ -84,6 +84,8 @@ QString BuiltinWriter::payrollId(int uid) const
 
 QString BuiltinWriter::periodCondition(const QString &column) const
 {
+    // endD excluded: a row at midnight of the next 1st would go out in this month's file and
+    // again in the next month's.
     return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column).arg(x.beginD).arg(x.endD);
 }
 
@@ -176,6 +178,8 @@ void BuiltinWriter::run()
     while (lineOwners.size() < x.exportList.size())
         lineOwners << 0;
     if (!peopleRead) {
+        // Said as a failure: the empty-list warning would show a database failure as an empty
+        // selection.
         UiServices::instance()->message(nullptr, QMessageBox::Critical, title(), peopleFailedMessage());
         x.separator.clear();
         return;
@@ -224,6 +228,8 @@ void BuiltinWriter::finish(bool cancelled, int done)
 {
     UiServices *ui = UiServices::instance();
     if (!x.faultValue.isEmpty()) {
+        // Refused: a value holding the separator, or wider than its field, shifts the record's
+        // fields.
         if (x.faultWidth > 0)
             ui->message(nullptr, QMessageBox::Critical, title(),
                         tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 "
@@ -238,11 +244,13 @@ void BuiltinWriter::finish(bool cancelled, int done)
         return;
     }
     if (cancelled) {
+        // A cancel writes nothing: the lines so far would pass for the whole month's file.
         ui->message(nullptr, QMessageBox::Warning, title(),
                     tr("Export bol prerušený po %1 ľuďoch. \nSúbor nebol zapísaný.").arg(done));
         return;
     }
     const QString dir = GlobalSettings::variableGet(PamTargets::key(keyWord, QStringLiteral("exportPath"))).toString();
+    // An empty or relative folder is refused: the file would land in the program's working folder.
     if (dir.trimmed().isEmpty() || QDir::isRelativePath(dir) || !QFileInfo(dir).isDir()) {
         qCritical().noquote() << openFailedLog();
         ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
@@ -251,11 +259,14 @@ void BuiltinWriter::finish(bool cancelled, int done)
     const QString path = PamOutputFile::filePath(dir, fileName());
     const QString canonical = QFileInfo(path).absoluteFilePath();
     if (!hasRecords()) {
-        QString error;
-        if (emptiesFileWithoutRecords() && !x.writtenFiles.contains(canonical) && !save(path, QByteArray(), &error)) {
-            qCritical().noquote() << openFailedLog() << error;
-            ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
-            return;
+        if (emptiesFileWithoutRecords() && !x.writtenFiles.contains(canonical)) {
+            QString error;
+            if (!writeEmptyFile(path, &error)) {
+                qCritical().noquote() << openFailedLog() << error;
+                ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
+                return;
+            }
+            x.writtenFiles.insert(canonical, title());
         }
         ui->message(nullptr, QMessageBox::Warning, title(), emptyListMessage());
         return;
@@ -300,6 +311,11 @@ bool BuiltinWriter::writeFile(const QString &path, QString *error, QStringList *
         content += lineEnd;
     }
     return save(path, content, error);
+}
+
+bool BuiltinWriter::writeEmptyFile(const QString &path, QString *error)
+{
+    return save(path, QByteArray(), error);
 }
 
 bool BuiltinWriter::save(const QString &path, const QByteArray &content, QString *error)

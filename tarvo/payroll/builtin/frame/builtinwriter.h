@@ -60,9 +60,11 @@ protected:
     virtual bool codePageText() const { return true; }
     // Whether the file is written even when it holds only lines of `prepare` (a header).
     virtual int headerLines() const { return 0; }
-    // Whether a run without records still replaces the file, empty (a file of the same name
-    // every month: last month's would pass for this run's).
+    // Whether a run without records still writes its file (for a text file: empty) before the
+    // empty-list warning.
     virtual bool emptiesFileWithoutRecords() const { return false; }
+    // The file such a run writes (default: an empty file). False with `error`.
+    virtual bool writeEmptyFile(const QString &path, QString *error);
     // Whether there is anything to write, the number of records written and the success text.
     virtual bool hasRecords() const;
     virtual int recordCount() const;

@@ -114,14 +114,10 @@ Writer::Writer(DeprecatedPamExportsExec &x, bool xls, bool csv, int pnId, int oc
 
 void Writer::afterPeople()
 {
+    // Not after a cancel (afterPeople runs only for a whole loop): the cancel says no file was
+    // written. With nobody left the workbook is still written, with its header and legend alone.
     if (!m_xls)
         return;
-    // Nobody left: the previous workbook stays (the CSV file, when written, says why).
-    if (x.selectedUids.isEmpty()) {
-        if (!m_csv)
-            UiServices::instance()->message(nullptr, QMessageBox::Warning, title(), emptyListText());
-        return;
-    }
     const QString dir = GlobalSettings::variableGet(QStringLiteral("exportPam.HOUR.exportPath")).toString();
     const QString separator = x.separator;
     x.xlsExportHour(PamOutputFile::filePath(dir, QStringLiteral("dochadzka_human.%1")

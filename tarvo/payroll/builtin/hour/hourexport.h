@@ -24,6 +24,7 @@ protected:
     void exportPerson(int uid) override;
     void afterPeople() override;
     bool writesFile() const override { return m_csv; }
+    bool emptiesFileWithoutRecords() const override { return true; }
 
 private:
     bool m_xls;

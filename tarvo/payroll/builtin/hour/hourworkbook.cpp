@@ -74,7 +74,7 @@ using namespace sheets;
 struct Day
 {
     int dom;
-    double fond, work, diff;
+    double fond, work, diff, saldo;
 };
 
 struct HourFormats
@@ -113,17 +113,6 @@ void setUpSheet(Sheet *sheet)
     sheet->setDisplayGridlines(true);
     sheet->setPrintGridlines(false);
     sheet->setCol(1, 1, 14.86);
-    // A month on one landscape page wide; the number and name columns and the day headings on
-    // every page.
-    sheet->setPaper(PAPER_A4);
-    sheet->setLandscape(true);
-    sheet->setPrintFit(1, 0);
-    sheet->setPrintRepeatCols(0, 1);
-    sheet->setPrintRepeatRows(4, 5);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setMarginBottom(0.1968);
 }
 
 // The day headings: weekends grey, holidays marked.
@@ -156,14 +145,14 @@ QHash<int, QList<Day>> loadDays(QSqlQuery &q, const QVariantList &binds, const Q
                                QHash<QPair<int, qint64>, double> *funds)
 {
     QHash<int, QList<Day>> days;
-    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, diff, date, expFund FROM atten WHERE (date >= ? AND "
+    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, diff, date, expFund, saldo FROM atten WHERE (date >= ? AND "
                                  "date < ?) AND uid IN (%1)")
                       .arg(idPlaceholders(uids.size())),
                binds)) {
         while (q.next()) {
             const int uid = q.value(0).toInt();
             const double fond = q.value(2).toDouble();
-            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble()});
+            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble(), q.value(7).toDouble()});
             const double expFund = q.value(6).toDouble();
             funds->insert({uid, q.value(5).toLongLong()}, expFund >= 1 ? expFund : fond);
         }
@@ -322,7 +311,7 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
             const int col = day.dom + 1;
             if (day.work >= 14400)
                 sheet->writeStr(r, col, QStringLiteral("x"));
-            else if (day.work < day.fond && day.diff < 0 && !absenceCode.isEmpty()) // the day's own shortfall
+            else if (day.work < day.fond && day.saldo < 0 && !absenceCode.isEmpty())
                 sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(day.diff) / 3600.0), f.redText);
             else
                 sheet->writeStr(r, col, QString());

@@ -52,6 +52,7 @@ void Writer::prepare()
         ids << QString::number(uid);
     const QString people = ids.join(QLatin1Char(','));
 
+    // endD itself is left out: a row at the next month's first midnight is that month's, not day 1 of this one.
     if (x.exec(QStringLiteral("SELECT i.uid, i.iid, i.type, i.date, t.work FROM inters_data i LEFT JOIN inters t ON t.iid = "
                               "i.iid WHERE i.date >= %1 AND i.date < %2 AND i.del = 0 AND i.uid IN (%3) ORDER BY i.uid, i.date")
                    .arg(x.beginD)
@@ -71,6 +72,7 @@ void Writer::prepare()
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportIfs()" << x.query.lastError().text();
     }
+    // endD itself is left out: a row at the next month's first midnight is that month's, not day 1 of this one.
     if (x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ad.from >= %1 AND ad.from < %2 AND "
                               "del = 0 AND ad.uid IN (%3) ORDER BY ad.uid, ad.from")
                    .arg(x.beginD)
@@ -104,7 +106,7 @@ void Writer::exportPerson(int uid)
     if (!x.faultValue.isEmpty())
         return;
     x.exportList = x.solveSameCodeInDay();
-    // A person without items gets no report.
+    // A person without items gets no report: an empty file is no XML document.
     if (x.exportList.isEmpty())
         return;
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     QString fileName() const override;
+    bool emptiesFileWithoutRecords() const override { return true; }
     QString openFailedLog() const override { return QStringLiteral("Výstupny subor sa nepodarilo otvorit!"); }
     void prepare() override;
     void exportPerson(int uid) override;

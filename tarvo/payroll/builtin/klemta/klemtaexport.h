@@ -15,6 +15,7 @@ public:
 protected:
     QString fileName() const override;
     bool codePageText() const override { return false; }
+    bool emptiesFileWithoutRecords() const override { return true; }
     void exportPerson(int uid) override;
     bool writeFile(const QString &path, QString *error, QStringList *replaced) override;
 };

@@ -13,6 +13,8 @@ public:
 
 protected:
     QString fileName() const override { return QStringLiteral("MZDZMIMP.TXT"); }
+    // The same name every month: a run without lines leaves the file empty, not last month's.
+    bool emptiesFileWithoutRecords() const override { return true; }
     bool readsSickLeaveIds() const override { return true; }
     void prepare() override;
     void exportPerson(int uid) override;

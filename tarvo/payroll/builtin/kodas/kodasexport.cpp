@@ -56,6 +56,7 @@ void Writer::exportPerson(int uid)
     }
     auto fundOf = [&](int day) { return refFund != 0 ? refFund : dayFund.value(day, 0); };
 
+    // endD itself is left out: a row at the next month's first midnight is that month's, not day 1 of this one.
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND (iid < 1000) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportKodas() ::: SQL ERROR:" << x.query.lastError().text();
@@ -73,7 +74,7 @@ void Writer::exportPerson(int uid)
             if (iid == x.pnInter || iid == x.ocrInter) {
                 const double days = perFund(hours, fundOf(day), "DeprecatedPamExportsExec::runExportKodas()");
                 if (run.last != 0 && day == run.last && run.code == code) {
-                    run.days += days; // a second row of the day
+                    run.days += days; // a second row of the day: a run of its own would overlap this one
                 } else if (run.last != 0 && day == run.last + 1) {
                     run.last = day;
                     run.days += days;

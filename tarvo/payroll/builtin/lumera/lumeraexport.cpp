@@ -9,8 +9,6 @@
 
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace LumeraExport {
 
 Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Lumera"), QStringLiteral("LUMERA")) {}
@@ -79,9 +77,6 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
                              QStringLiteral("rozmer")};
     for (int c = 0; c < header.size(); ++c)
         sheet->writeStr(0, c, header.at(c));
-    // The relation centred in its column, so that it stands apart from the code beside it.
-    sheets::Format *relation = book->addFormat();
-    relation->setAlignH(sheets::ALIGNH_CENTER);
     x.exportList = x.expListSumarizeLumera(x.exportList);
     for (int r = 1; r <= x.exportList.size(); ++r) {
         const QStringList f = x.exportList.at(r - 1).split(QLatin1Char(','));
@@ -90,20 +85,15 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
             // "<person>.<relation>": both as numbers, 0 when a part is no number.
             const QStringList parts = pid.split(QLatin1Char('.'));
             sheet->writeNum(r, 0, double(parts.value(0).toLongLong()));
-            sheet->writeNum(r, 1, double(parts.value(1).toLongLong()), relation);
+            sheet->writeNum(r, 1, double(parts.value(1).toLongLong()));
         } else {
             sheet->writeStr(r, 0, pid);
-            sheet->writeNum(r, 1, 1, relation);
+            sheet->writeNum(r, 1, 1);
         }
         sheet->writeStr(r, 2, f.value(1));
         sheet->writeNum(r, 5, f.value(2).toDouble());
         sheet->writeStr(r, 6, f.value(1) == unitCode ? QStringLiteral("K") : QStringLiteral("H"));
     }
-    // Columns as wide as their headings and values, all on one page wide.
-    sheet->setPaper(sheets::PAPER_A4);
-    sheet->setPrintFit(1, 0);
-    for (int c = 0; c < header.size(); ++c)
-        sheet->setCol(c, c, std::max(8.43, sheets::contentColumnWidth(sheet, c)));
     if (!book->save(path)) {
         *error = book->errorMessage();
         return false;

@@ -210,8 +210,8 @@ void Writer::exportPerson(int uid)
     m_w.writeTextElement(QStringLiteral("OdpracHodin"), ItemValues::fixed2(worked));
     m_w.writeEndElement();
 
-    // Overtime from item 4 when it has a code, else from item 5.
-    const bool item4 = !x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Money"), 4)).toString().isEmpty();
+    // Overtime from item 4 when its setting reads as a whole number of 0 or more, else from item 5.
+    const bool item4 = GlobalSettings::variableGet(PamTargets::ipseKey(QStringLiteral("Money"), 4), -1).toInt() >= 0;
     m_w.writeStartElement(QStringLiteral("MzdovePriplatky"));
     m_w.writeTextElement(QStringLiteral("PrescasHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(item4 ? 4 : 5, uid))));
     m_w.writeTextElement(QStringLiteral("SvatkyHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(6, uid))));

@@ -22,6 +22,9 @@ protected:
     void prepare() override;
     void exportPerson(int uid) override;
     bool hasRecords() const override { return m_rows > 0; }
+    bool emptiesFileWithoutRecords() const override { return true; }
+    // Without rows the document is still whole: its people and their totals.
+    bool writeEmptyFile(const QString &path, QString *error) override { return writeFile(path, error, nullptr); }
     QString doneText() const override;
     bool writeFile(const QString &path, QString *error, QStringList *replaced) override;
 

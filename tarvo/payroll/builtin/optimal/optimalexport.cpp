@@ -66,7 +66,8 @@ void Writer::exportPerson(int uid)
         if (code >= 1 && code <= 999) {
             if (lastDayOfCode.value(code, 0) < day) {
                 // A run: the following rows of the same interruption. Sick leave and family care go on
-                // over days without rows; any other interruption needs the same or the next day.
+                // over days without rows; any other interruption needs the same or the next day, else
+                // the days between would be reported as absence.
                 const bool everyDay = row.iid == x.pnInter || row.iid == x.ocrInter;
                 int last = day;
                 for (int j = k; j < rows.size() && rows.at(j).iid == row.iid; ++j) {

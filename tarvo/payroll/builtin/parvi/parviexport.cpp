@@ -99,6 +99,7 @@ bool Writer::continuesFromPreviousMonth(int uid)
 {
     const quint32 previousMonth = quint32(x.periodDate.addMonths(-1).startOfDay().toSecsSinceEpoch());
     QSqlQuery q(GlobalSettings::database());
+    // Deleted rows left out: a deleted sick day would mark the span as going on from last month.
     q.prepare(QStringLiteral("SELECT iid, duration FROM atten_data WHERE uid = ? AND (iid = ? OR iid = ?) AND `from` >= ? "
                              "AND `from` < ? AND del = 0"));
     for (const QVariant &v : QVariantList{uid, x.pnInter, x.ocrInter, tsMonthLastDay(previousMonth), x.beginD})
@@ -179,7 +180,9 @@ void Writer::exportPerson(int uid)
             if (!span.last) {
                 openSpan(day, code, h);
             } else if (day == span.last && span.code == code) {
-                span.hours += h; // a second row of the day
+                // A second row of the day joins the span: a new span on the same day would send
+                // the day twice, in two overlapping records.
+                span.hours += h;
             } else if (day == span.last + 1) {
                 span.code = code;
                 span.last = day;
@@ -188,7 +191,8 @@ void Writer::exportPerson(int uid)
                 if (day == date.daysInMonth())
                     writeSpan(false);
             } else {
-                // The closed span keeps its own code.
+                // The closed span keeps its own code: under the next row's code a sick leave would
+                // go out as the care that follows it.
                 writeSpan(true);
                 openSpan(day, code, h);
                 if (day == date.daysInMonth())
@@ -296,6 +300,7 @@ void run(DeprecatedPamExportsExec &x)
 {
     Writer writer(x);
     writer.run();
+    // Not after a cancel or a stop: their message says no file was written.
     if (!writer.completed() || !writer.vouchersWanted() || writer.vouchers().isEmpty())
         return;
     const QString name = QStringLiteral("stravne.%1").arg(x.exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls"));

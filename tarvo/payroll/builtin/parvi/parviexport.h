@@ -38,6 +38,7 @@ public:
 protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
+    bool emptiesFileWithoutRecords() const override { return true; }
     void loadCodes() override;
     void exportPerson(int uid) override;
     void afterPeople() override { m_completed = true; }

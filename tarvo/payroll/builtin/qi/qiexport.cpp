@@ -70,7 +70,8 @@ void Writer::exportPerson(int uid)
 
     const LocalDays &days = x.periodDays();
     const QList<InterRow> rows = m_rows.value(uid);
-    // Begin and end of each day's last record, and each day's fund.
+    // Begin and end of each day's last record, and each day's fund. Deleted records are not read:
+    // their times would be written as a run's begin or end.
     QMap<uint, const InterRow *> lastOfDay;
     for (const InterRow &row : rows)
         lastOfDay.insert(uint(days.date(row.from).day()), &row);
@@ -97,6 +98,7 @@ void Writer::exportPerson(int uid)
 
     // Each row starts the run of its type unless an earlier run holds it: the run goes from the
     // row itself, so a second row of a day split by another interruption counts with its own time.
+    // Skipping every row of the previous row's type would lose an absence after a gap.
     QVector<bool> taken(rows.size(), false);
     bool alternative = false;
     for (int k = 0; k < rows.size(); ++k) {

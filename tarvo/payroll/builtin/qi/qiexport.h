@@ -15,6 +15,8 @@ public:
 
 protected:
     QString fileName() const override { return QStringLiteral("mzdsl.txt"); }
+    // The same name every month: a run without lines leaves the file empty, not last month's.
+    bool emptiesFileWithoutRecords() const override { return true; }
     bool readsSickLeaveIds() const override { return true; }
     QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportQi() ERROR"); }
     void prepare() override;

@@ -102,12 +102,6 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
     sheet->setDisplayGridlines(true);
     sheet->setPrintGridlines(false);
     sheet->setCol(1, 7, 15);
-    // One landscape page wide; the number and name columns and the headings on every page.
-    sheet->setPaper(sheets::PAPER_A4);
-    sheet->setLandscape(true);
-    sheet->setPrintFit(1, 0);
-    sheet->setPrintRepeatCols(0, 2);
-    sheet->setPrintRepeatRows(0, 0);
     const QStringList header{QStringLiteral("p.č"),           QStringLiteral("osobné číslo"),
                              QStringLiteral("meno a priezvisko"), QStringLiteral("druh neprítomnosti"),
                              QStringLiteral("začiatok platnosti"), QStringLiteral("koniec platnosti"),

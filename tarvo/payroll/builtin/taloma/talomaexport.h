@@ -15,6 +15,7 @@ public:
 
 protected:
     QString fileName() const override;
+    bool emptiesFileWithoutRecords() const override { return true; }
     void exportPerson(int uid) override;
 };
 

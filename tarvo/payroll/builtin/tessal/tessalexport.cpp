@@ -130,7 +130,9 @@ void Writer::exportPerson(int uid)
         failed();
     }
 
-    // An open sick-leave or family-care span is written with its own code when its sum is above 0.
+    // An open sick-leave or family-care span is written with its own code when its sum is above 0:
+    // under the code of the row after a gap a sick leave would go out as the care that follows it,
+    // and tested by that row's value the span would be lost whenever the row is 0.
     QString spanCode;
     int spanFirst = 0, spanLast = 0;
     double spanSum = 0;
@@ -150,7 +152,8 @@ void Writer::exportPerson(int uid)
         while (x.query.next()) {
             const int iid = x.query.value(0).toInt();
             const double duration = x.query.value(2).toDouble();
-            // A shift booked whole on the next day counts there.
+            // A shift booked whole on the next day counts there (on its own day it has no work
+            // and its line would be lost).
             const qint64 from = x.bookedFrom(uid, uint(iid), x.query.value(1).toLongLong(), duration);
             // A work row of a day the month counts no work for: nothing, and the span goes on.
             if (!x.counted(uid, uint(iid), from))
@@ -179,7 +182,9 @@ void Writer::exportPerson(int uid)
                     continue;
                 }
                 if (day == spanLast) {
-                    spanSum += v; // a second row of the day
+                    // A second row of the day joins the span: a new span on the same day would
+                    // send the day twice, in two overlapping records.
+                    spanSum += v;
                 } else if (day == spanLast + 1) {
                     spanSum += v;
                     spanLast = day;

@@ -18,6 +18,7 @@ public:
 
 protected:
     QString fileName() const override;
+    bool emptiesFileWithoutRecords() const override { return true; }
     void exportPerson(int uid) override;
 };
 

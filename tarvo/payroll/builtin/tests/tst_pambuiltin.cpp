@@ -128,8 +128,11 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void runningMonthWithoutDaysToCome();
-    void krotelWithoutLinesEmptiesItsFile();
+    void withoutLinesWritesItsFile_data();
+    void withoutLinesWritesItsFile();
     void moneyStopsWithoutAbsences();
+    void moneyOvertimeItem_data();
+    void moneyOvertimeItem();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
     void sharedOperations();
@@ -412,7 +415,7 @@ void TstPamBuiltin::writerOutcomes_data()
         << QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
                           "vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export "
                           "znovu.")
-        << "<old>";
+        << "";
     QTest::newRow("separator in a code")
         << "@" << "101" << -1 << "D,1" << 0
         << QStringLiteral("Hodnotu \"D,1\" (Šťastný Ľubomír) nie je možné zapísať do súboru, pretože obsahuje "
@@ -502,23 +505,60 @@ void TstPamBuiltin::runningMonthWithoutDaysToCome()
         QVERIFY2(!files.contains(d.toString(QStringLiteral("dd.MM.yyyy"))), qPrintable(files));
 }
 
-// Krotel's file has one name every month: a run without lines leaves it empty, so that last
-// month's file does not pass for this one's (the warning says why).
-void TstPamBuiltin::krotelWithoutLinesEmptiesItsFile()
+// A run for nobody still replaces the file: empty, with its header alone, or a document without
+// people, so that an earlier month's file does not pass for this one's.
+void TstPamBuiltin::withoutLinesWritesItsFile_data()
 {
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("content"); // the file's start; "" an empty file
+
+    const QString empty = BuiltinWriter::emptyListText();
+    QTest::newRow("Krotel") << "Krotel" << "oddox.txt" << empty << QByteArray();
+    QTest::newRow("Klemtaw") << "Klemtaw" << "MZDZMIMP.TXT" << empty << QByteArray();
+    QTest::newRow("Qi") << "Qi" << "mzdsl.txt" << empty << QByteArray();
+    QTest::newRow("Taloma") << "Taloma" << "AM202403.csv" << empty << QByteArray();
+    QTest::newRow("KLEMTA") << "KLEMTA" << "Klemta-202403.XML" << empty << QByteArray();
+    QTest::newRow("Ketlo") << "Ketlo" << "dochadzka_2024_03.txt" << empty << QByteArray();
+    QTest::newRow("Vema header alone")
+        << "Vema" << "dmeszm.csv" << BuiltinWriter::successText(1)
+        << QByteArray("*dmeszm;oscis,cicin,var,dzdrdat,vymazat,odmdr,psvdr,neodr,prndr,zac,kon,pulden,hodiny,pracvn,"
+                      "cinnost,zakazka;\r\n");
+    QTest::newRow("Zudiv header alone")
+        << "Zudiv" << "dochadzka_2024_03.txt" << BuiltinWriter::successText(1)
+        << QByteArray("os_cislo,ppv,obdobi,prijmeni_jmeno_titul,cislo_uc,nazev_uc,odprac_hod,odprac_min,odprac_dny,"
+                      "odprac_proc,koruny,datum_od,datum_do,stredisko,nazev_str,kategorie,op\r\n");
+    QTest::newRow("Money document without people") << "Money" << "Dochadzka-202403.XML" << empty << QByteArray("<?xml");
+}
+
+void TstPamBuiltin::withoutLinesWritesItsFile()
+{
+    QFETCH(QString, keyWord);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, content);
+
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("oddox.txt"));
-    QFile old(file);
+    const QString path = dir.filePath(file);
+    QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
     old.close();
-    storeTarget(QStringLiteral("Krotel"), QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
+    clearTargets();
+    storeTarget(keyWord, QStringLiteral("104"), dir.path(), StdInters, {}); // Novák: an unclosed day
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
-    QCOMPARE(ui.messages.last().text, BuiltinWriter::emptyListText());
-    QVERIFY(QFile::exists(file));
-    QCOMPARE(readAll(file), QByteArray());
+    QCOMPARE(ui.messages.last().text, message);
+    const QByteArray written = readAll(path);
+    if (content.isEmpty() || !content.startsWith("<?xml")) {
+        QCOMPARE(written, content);
+    } else {
+        QVERIFY2(written.startsWith(content) && written.contains("<SeznamZamestnancu/>") &&
+                     !written.contains("<Zamestnanec>"),
+                 written.constData());
+    }
 }
 
 // Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
@@ -538,6 +578,39 @@ void TstPamBuiltin::sameFileTwice()
                             "\nNastavte tomuto exportu iný priečinok.")
                  .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
     QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
+}
+
+// The overtime sum takes item 4 when its setting reads as a number of 0 or more (an empty code
+// reads 0), item 5 when it is missing or below 0. An item without a code gives no hours, so the
+// sum shows which item was taken (Ďurčová's overtime: 9.37 h).
+void TstPamBuiltin::moneyOvertimeItem_data()
+{
+    QTest::addColumn<QVariant>("item4");
+    QTest::addColumn<QString>("item5");
+    QTest::addColumn<QByteArray>("overtime");
+    QTest::newRow("missing: item 5") << QVariant() << "N100" << QByteArray("9.37");
+    QTest::newRow("below 0: item 5") << QVariant(QStringLiteral("-1")) << "" << QByteArray("0.00");
+    QTest::newRow("empty: item 4") << QVariant(QString()) << "N100" << QByteArray("0.00");
+    QTest::newRow("a code: item 4") << QVariant(QStringLiteral("N25")) << "" << QByteArray("9.37");
+}
+
+void TstPamBuiltin::moneyOvertimeItem()
+{
+    QFETCH(QVariant, item4);
+    QFETCH(QString, item5);
+    QFETCH(QByteArray, overtime);
+
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Money"), QStringLiteral("102"), dir.path(), {{3, "7"}}, {});
+    if (item4.isValid())
+        set(QStringLiteral("exportPam.Money.QtwIpse.4"), item4);
+    if (!item5.isEmpty())
+        set(QStringLiteral("exportPam.Money.QtwIpse.5"), item5);
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    const QByteArray xml = readAll(dir.filePath(QStringLiteral("Dochadzka-202403.XML")));
+    QVERIFY2(xml.contains("<PrescasHodin>" + overtime + "</PrescasHodin>"), xml.constData());
 }
 
 // The person's absences cannot be read: no file that looks complete, the export stops.

@@ -636,20 +636,22 @@ void TstPamBuiltinBooks::absenceWithoutCode()
     QVERIFY(!QFile::exists(out.filePath(file)));
 }
 
-// Datac against the month: a weekend day whose export fund its sick-leave hours do not reach is
-// a part day of its own and ends the run; a doctor's visit on a day without a fund, below its
-// export fund, is written with its hours, so the file's days and hours are the month's.
+// Datac against the month: weekend days without a fund join the sick-leave run whatever their
+// hours; a doctor's visit on a day without a fund, below its export fund, is written with its
+// hours; a visit of 0 hours is a whole day only where the day has neither fund.
 void TstPamBuiltinBooks::datacWholeDays()
 {
     QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, pamId, surname, name, gid, status) VALUES "
                                       "(7, 107, '', 'Beh', 'Ivo', 1, 1)")));
     // Friday 1 March 2024 to Tuesday 12 March: fund 8 h on working days, an export fund of 8 h
     // on the weekends.
-    for (int d = 1; d <= 12; ++d) {
+    // Wednesday 13 March has neither fund nor export fund.
+    for (int d = 1; d <= 13; ++d) {
         const QDate day(2024, 3, d);
         const bool weekend = day.dayOfWeek() >= 6;
         QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow, fond, expFund, ok) VALUES (7, ?, 202403, ?, ?, ?, ?, 1)"),
-                     {day.startOfDay().toSecsSinceEpoch(), d, day.dayOfWeek(), weekend ? 0 : 28800, weekend ? 28800 : 0}));
+                     {day.startOfDay().toSecsSinceEpoch(), d, day.dayOfWeek(), weekend || d == 13 ? 0 : 28800,
+                      weekend ? 28800 : 0}));
     }
     auto add = [&](uint iid, int d, int hour, int duration) {
         QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (7, ?, ?, ?, 0)"),
@@ -661,6 +663,8 @@ void TstPamBuiltinBooks::datacWholeDays()
     add(15, 4, 8, 28800);
     add(8, 9, 9, 7200);
     add(8, 12, 9, 7200);
+    add(8, 11, 9, 0);
+    add(8, 13, 9, 0);
     QTemporaryDir out;
     storeTarget(QStringLiteral("Datac"), QStringLiteral("107"), out.path(), {"8=L", "15=PN"}, {}, {"QtwAlter.1=LEK"});
     RecordingUiServices ui;
@@ -675,10 +679,12 @@ void TstPamBuiltinBooks::datacWholeDays()
              qPrintable(written + (ui.messages.isEmpty() ? QString() : ui.messages.last().text)));
     lines.removeFirst();
     // The weekend inside the sick leave joins its run whatever its hours; a doctor's visit on a
-    // day without a fund stays a part day.
+    // day without a fund stays a part day. A visit of 0 hours gives nothing on a day with a fund
+    // and a whole day of 0 hours, under its alternative code, on a day with neither fund.
     QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;0;;202403;01.03.2024;04.03.2024",
-                                 "107;Beh Ivo;L;2.0000;;202403;09.03.2024;09.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
-    QCOMPARE(ui.messages.last().text, done(4));
+                                 "107;Beh Ivo;L;2.0000;;202403;09.03.2024;09.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024",
+                                 "107;Beh Ivo;LEK;0.0000;;202403;13.03.2024;13.03.2024"}));
+    QCOMPARE(ui.messages.last().text, done(5));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)

@@ -548,14 +548,14 @@ void TstPamBuiltinItems::hourWorkbookDays_data()
         << QStringList{"4:fond=28800", "6:work=28800,fond=28800", "7:fond=28800"}
         << QStringList{"4 08:00 8 9000", "6 08:00 8 7200", "6 11:00 5 3600", "7 08:00 8 28800", "8 08:00 2 3600"}
         << "6: 0='160' 1='Test Osoba' 5='L 2.5'[R] 7='L 2.0/SL 1.0'[R] 8='L '[R]";
-    // The cell shows the day's own shortfall, whatever the running balance: a short day on a
-    // balance above zero is marked, days without shortfall on a balance below zero are not.
-    QTest::newRow("shortfall on a balance above zero")
+    // A day short of its fund is marked while the running balance is below zero, with the day's
+    // difference without its sign: a short day on a balance above zero shows nothing.
+    QTest::newRow("short days on a balance above zero")
         << QStringList{"4:work=3600,fond=28800,saldo=3600,diff=-25200", "5:work=10800,fond=28800,saldo=3600,diff=0"}
-        << QStringList{"5 08:00 4 18000"} << "6: 0='160' 1='Test Osoba' 5='ABS 7.0'[R]";
-    QTest::newRow("no shortfall on a balance below zero")
+        << QStringList{"5 08:00 4 18000"} << "6: 0='160' 1='Test Osoba'";
+    QTest::newRow("short days on a balance below zero")
         << QStringList{"4:work=0,fond=28800,saldo=-36000,diff=0", "5:work=10800,fond=28800,saldo=-34200,diff=1800"}
-        << QStringList{"4 08:00 4 28800", "5 11:00 4 19800"} << "6: 0='160' 1='Test Osoba'";
+        << QStringList{"4 08:00 4 28800", "5 11:00 4 19800"} << "6: 0='160' 1='Test Osoba' 5='ABS 0.0'[R] 6='ABS 0.5'[R]";
 }
 
 void TstPamBuiltinItems::hourWorkbookDays()
@@ -615,9 +615,12 @@ void TstPamBuiltinItems::hourOutputs_data()
     QTest::newRow("both: the workbook first") << QVariant(true) << QVariant(true) << "101" << "@"
                                               << QStringList{"dochadzka_human.xlsx", "old.xlsx", "tarvo032024.csv"}
                                               << QStringList{book, done};
-    // Nobody left: the old workbook stays.
+    // Nobody left: the workbook is written with its header and legend alone, the CSV file empty.
     QTest::newRow("workbook, all people skipped") << QVariant(true) << QVariant(false) << "104" << "@"
-                                                  << QStringList{"dochadzka_human.xlsx", "old.xlsx"} << QStringList{unclosed, empty};
+                                                  << QStringList{"dochadzka_human.xlsx", "old.xlsx"} << QStringList{unclosed, book};
+    QTest::newRow("both, all people skipped") << QVariant(true) << QVariant(true) << "104" << "@"
+                                              << QStringList{"dochadzka_human.xlsx", "old.xlsx", "tarvo032024.csv"}
+                                              << QStringList{unclosed, book, empty};
     QTest::newRow("workbook, relative folder")
         << QVariant(true) << QVariant(false) << "101" << "exports" << QStringList{"dochadzka_human.xlsx", "old.xlsx"}
         << QStringList{QStringLiteral("Zápis do súboru \"exports/dochadzka_human.xlsx\" zlyhal! \nSkontrolujte, či súbor nie "

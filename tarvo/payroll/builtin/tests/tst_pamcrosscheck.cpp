@@ -77,8 +77,9 @@ using Recs = QList<Rec>;
 //   work.days     days of the month a work row lies on, whose stored work is above 0
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
 //   short         the days' shortfall: negative daily differences without their sign
-//   short.book    the same of the days short of their fund that show no worked day (work under
-//                 4 h) and no vacation, doctor's visit or sick leave (the HOUR workbook's cells)
+//   short.book    the daily differences without their sign of the days short of their fund on a
+//                 balance below zero that show no worked day (work under 4 h) and no vacation,
+//                 doctor's visit or sick leave (the HOUR workbook's cells)
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
 //                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
@@ -468,8 +469,8 @@ void TstPamCrossCheck::readFigures()
                 add("work.d", ref > 0 ? qMin(1.0, d.work / ref) : 1.0);
             add("ot.daily", qMax(d.diff, 0.0) / 3600);
             add("short", qMax(-d.diff, 0.0) / 3600);
-            if (d.diff < 0 && d.work < 14400 && d.work < d.fond && !shown.value(p.key()).contains(d.date))
-                add("short.book", -d.diff / 3600);
+            if (d.saldo < 0 && d.work < 14400 && d.work < d.fond && !shown.value(p.key()).contains(d.date))
+                add("short.book", qAbs(d.diff) / 3600);
             add(d.dow < 6 ? "ot.daily.wd" : "ot.daily.we", qMax(d.diff, 0.0) / 3600);
             if (d.diff > 0 && d.saldo > 0 && d.hid == 0)
                 add("ot.saldo", d.diff / 3600);

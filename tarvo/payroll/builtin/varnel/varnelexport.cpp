@@ -41,7 +41,8 @@ void Writer::closeRun(const QString &pid, Run &run, int uid)
         return;
     QString marks;
     if (run.last == x.periodDate.daysInMonth()) {
-        // Sick leave or family care on the next month's 1st continues the run.
+        // Sick leave or family care on the next month's 1st continues the run. Deleted rows
+        // do not: they would mark a finished run as going on.
         const QDate next = x.periodDate.addMonths(1);
         if (!x.exec(QStringLiteral("SELECT iid, duration FROM atten_data a WHERE (a.from >= %1 AND a.from < %2) AND (iid = %3 "
                                    "OR iid = %4) AND uid = %5 AND del = 0")
@@ -110,7 +111,7 @@ void Writer::exportPerson(int uid)
         const double hours = r.iid >= 2 ? r.duration / 3600.0 : r.iid == 1 ? dayWork.value(day, 0) / 3600.0 : 0.0;
         if (r.iid == x.pnInter || r.iid == x.ocrInter) {
             if (run.last != 0 && day == run.last && run.code == code) {
-                run.hours += hours; // a second row of the day
+                run.hours += hours; // a second row of the day: a run of its own would overlap this one
             } else if (run.last != 0 && day == run.last + 1) {
                 run.last = day;
                 run.hours += hours;

@@ -18,7 +18,6 @@ public:
 protected:
     QString fileName() const override { return QStringLiteral("dmeszm.csv"); }
     void prepare() override;
-    int headerLines() const override { return 1; }
     void exportPerson(int uid) override;
 
 private:

@@ -22,6 +22,7 @@ QString Writer::fileName() const
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
+    // endD itself is left out: a row at the next month's first midnight is that month's, not day 1 of this one.
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();

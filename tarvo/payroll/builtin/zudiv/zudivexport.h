@@ -28,7 +28,6 @@ public:
 protected:
     QString fileName() const override;
     void prepare() override;
-    int headerLines() const override { return 1; }
     void exportPerson(int uid) override;
 
 private:
