@@ -51,8 +51,7 @@ void FormOptions::setCurPamId(const QModelIndex &index)
 {
     curPamId = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toUInt() : 0;
     ui->butEdit->setEnabled(curPamId != 0);
-    // Administrators with limited rights only look at the exports.
-    ui->butClone->setEnabled(curPamId != 0 && curAdmin.status >= 2);
+    ui->butClone->setEnabled(curPamId != 0);
 }
 
 bool FormOptions::mayWritePamSettings() const

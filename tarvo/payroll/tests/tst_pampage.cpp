@@ -252,15 +252,19 @@ void TstPamPage::limitedRights()
     QVERIFY(!form.form()->butAdd->isEnabled());
     selectRow(form, 0);
     QVERIFY(form.form()->butEdit->isEnabled());
-    QVERIFY(!form.form()->butClone->isEnabled());
-    bool hidden = false;
-    form.execPamDialog = [&hidden](QDialog *d) {
-        hidden = qobject_cast<DialogPamSettingsNew *>(d)->form()->butUlozit->isHidden();
-        return 0;
-    };
-    form.form()->butEdit->click();
-    QVERIFY(hidden);
-    QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+    QVERIFY(form.form()->butClone->isEnabled());
+    // Edit and copy open the dialog read-only.
+    for (QPushButton *button : {form.form()->butEdit, form.form()->butClone}) {
+        bool hidden = false;
+        form.execPamDialog = [&hidden](QDialog *d) {
+            hidden = qobject_cast<DialogPamSettingsNew *>(d)->form()->butUlozit->isHidden();
+            return 0;
+        };
+        selectRow(form, 0);
+        button->click();
+        QVERIFY2(hidden, qPrintable(button->objectName()));
+        QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+    }
 
     // Whatever the dialog answers, nothing is written through the page: not by a status-1
     // administrator, not in the safe mode, where the refusal says why.
