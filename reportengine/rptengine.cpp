@@ -95,18 +95,20 @@ bool RptEngine::loadReport(const QString &fileName)
 {
     m_lastError.clear();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("cannot open %1").arg(fileName);
-        return false;
-    }
     clearShared();
     QDomDocument doc;
     QString msg;
     int line = 0, column = 0;
-    if (!doc.setContent(&file, &msg, &line, &column)) {
-        qWarning() << "Report file not found" << fileName << msg << line << column;
-        m_lastError = QStringLiteral("%1: not a well-formed template (line %2, column %3: %4)")
-                          .arg(fileName).arg(line).arg(column).arg(msg);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (!opened || !doc.setContent(&file, &msg, &line, &column)) {
+        if (!opened) {
+            m_lastError = QStringLiteral("cannot open %1").arg(fileName);
+        } else {
+            qWarning() << "Report file not found" << fileName << msg << line << column;
+            m_lastError = QStringLiteral("%1: not a well-formed template (line %2, column %3: %4)")
+                              .arg(fileName).arg(line).arg(column).arg(msg);
+        }
+        // Cleared also when the file cannot be opened: kept, the previous template would be printed.
         deletePages();
         m_doc = QDomDocument(QStringLiteral("Reports"));
         m_reportName.clear();
@@ -347,7 +349,8 @@ void RptEngine::exportTo()
         if (!printToHtml(file, false))
             RptUiService::instance()->critical(parentWidget, tr("Save File"),
                                                tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file)));
-        // Where no program opens it, the user is told where it is.
+        // Where no program opens it, the user is told where it is: else the save would seem to
+        // have done nothing.
         else if (!RptUiService::instance()->openUrl(QUrl::fromLocalFile(file)))
             RptUiService::instance()->information(parentWidget, tr("Save File"),
                                                   tr("The file has been saved:\n%1").arg(QDir::toNativeSeparators(file)));
@@ -576,6 +579,13 @@ int RptEngine::drawStreamedOnce(int count)
 void RptEngine::printStreamed(QPrinter *printer)
 {
     m_streamFailed = false;
+    // Refused: a report script runs before any page is held here, so it could neither reach the
+    // pages and their fields nor hide a page, and the document would come out as if it had none.
+    if (!QStringView(m_script).trimmed().isEmpty()) {
+        m_lastError = QStringLiteral("a report script cannot run over a page source");
+        m_streamFailed = true;
+        return;
+    }
     const int count = m_source->pageCount();
     if (!printer || count <= 0) {
         m_streamFailed = true;
@@ -665,10 +675,6 @@ void RptEngine::printStreamed(QPrinter *printer)
     if (painting)
         m_painter->resetTransform();
     m_scriptEngine->registerObject(this, QStringLiteral("RptEngine"));
-    if (!m_script.trimmed().isEmpty()) {
-        m_scriptRan = true;
-        m_scriptEngine->evaluateScript(scriptLiteralSubstitute(expandVariables(m_script, QString()), false));
-    }
 
     emit passStarted(2, 2);
     m_curSheet = 1;

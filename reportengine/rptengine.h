@@ -39,7 +39,10 @@ Q_DECLARE_METATYPE(DataSetInfo)
 using PageList = QList<RptPageObject *>;
 
 // Supplies the pages of a long document one at a time. The engine builds each page from its
-// element, lays it out or draws it and lets it go, so the document is never held whole.
+// element, lays it out or draws it and lets it go, so the document is never held whole: held
+// whole, the cards of 1,000 people grew the print's memory with every card. A PDF that needs no
+// sheet total is drawn in one pass for the same reason. A template with a report script is
+// refused here.
 class RptPageSource
 {
 public:

@@ -74,7 +74,8 @@ QString inStringLiteral(const QString &value, QChar q)
     return out;
 }
 
-// A colour as text; no colour gives the empty text, which reads back as no colour.
+// A colour as text; no colour gives the empty text, which reads back as no colour. Written as
+// "rgba(0,0,0,255)" it would fill every field without a background black.
 QString colorText(const QColor &c)
 {
     return c.isValid() ? Rpt::colorToString(c) : QString();

@@ -273,13 +273,10 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
                 m_painter->drawImage(QPoint(x, y), scaled);
             }
             if (html) {
-                // The HTML page uses template units, so the picture is stored at that size.
-                const QImage small = image.scaled(QSize(qMax(1, field->getWidth()), qMax(1, field->getHeight())),
-                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 QBuffer buffer(&field->picture);
                 field->picture.clear();
                 buffer.open(QIODevice::WriteOnly);
-                small.save(&buffer, "PNG");
+                scaled.save(&buffer, "PNG");
                 m_html += field->getHTMLStyle();
             }
         }
@@ -295,7 +292,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
                     m_painter->drawImage(QPoint(left, top), image);
             }
         }
-        if (html && !pictureImage(field, QSize()).isNull())
+        if (html)
             m_html += field->getHTMLStyle();
         return;
     }

@@ -189,9 +189,7 @@ RptScriptEngine::RptScriptEngine(QObject *parent)
     : QJSEngine(parent)
     , m_functions(new RptScriptFunctions(this, qobject_cast<RptEngine *>(parent)))
 {
-    installExtensions(QJSEngine::ConsoleExtension);
     QJSValue helper = newQObject(m_functions);
-    globalObject().setProperty(QStringLiteral("__rpt"), helper);
     const QJSValue defs = evaluate(QStringLiteral(
         "(function(g, h) {"
         " g.SUM = function(k, n) { return h.sum(k, n); };"

@@ -313,6 +313,34 @@ void passagesOfThisMonth(QSqlDatabase &db, int people)
 
 } // namespace
 
+// Idle: each screen settled, then 2 s without input.
+void idleFigures(WatchedApplication &app, GUIStates home,
+                 const std::vector<std::pair<GUIStates, const char *>> &screens,
+                 const std::function<void(GUIStates)> &settle, const std::function<QByteArray(GUIStates)> &name)
+{
+    std::printf("idle for 2 s after settling (the program's CPU, of one core; the window's repaints):\n");
+    std::vector<GUIStates> idle{home};
+    for (const auto &screen : screens)
+        idle.push_back(screen.first);
+    for (GUIStates s : idle) {
+        settle(s);
+        app.repaints = 0;
+        app.ownTimer = nullptr;
+        app.since = monotonicNanos();
+        app.watching = true;
+        const double cpu = processCpuMs();
+        QElapsedTimer idleTimer;
+        idleTimer.start();
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        app.watching = false;
+        const double used = processCpuMs() - cpu;
+        std::printf("  %-18s %5.1f %%  %4d repaints\n", name(s).constData(), 100.0 * used / idleTimer.elapsed(),
+                    app.repaints);
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -486,28 +514,8 @@ int main(int argc, char **argv)
     }
     std::printf("(+: the screen was still changing 4 s after the click)\n");
 
-    // Idle: each screen settled, then 2 s without input.
-    std::printf("idle for 2 s after settling (the program's CPU, of one core; the window's repaints):\n");
-    std::vector<GUIStates> idle{GuiHome};
-    for (const auto &screen : screens)
-        idle.push_back(screen.first);
-    for (GUIStates s : idle) {
-        timed(app, click(s));
-        app.repaints = 0;
-        app.ownTimer = nullptr;
-        app.since = monotonicNanos();
-        app.watching = true;
-        const double cpu = processCpuMs();
-        QElapsedTimer idleTimer;
-        idleTimer.start();
-        QEventLoop loop;
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        loop.exec();
-        app.watching = false;
-        const double used = processCpuMs() - cpu;
-        std::printf("  %-18s %5.1f %%  %4d repaints\n", name(s).constData(), 100.0 * used / idleTimer.elapsed(),
-                    app.repaints);
-    }
+    idleFigures(app, GuiHome, screens, [&](GUIStates st) { timed(app, click(st)); },
+                [&](GUIStates st) { return name(st); });
     std::printf("load %s\n", machineLoad().constData());
     for (const auto &m : answers.messages)
         std::printf("message box: %s\n", qPrintable(m.text));

@@ -18,7 +18,8 @@ public:
 
     QVariantHash options;
     // Set by the host's settings dialog: whether the administrator may change shared data (full
-    // rights, normal mode), and how an information message is shown (its message services).
+    // rights, normal mode; the page's own writes are otherwise unchecked), and how an information
+    // message is shown (the host's message services, so that a box never bypasses them).
     bool mayWriteShared = false;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> showInformation;
 };

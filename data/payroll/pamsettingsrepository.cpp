@@ -44,7 +44,8 @@ PamSettings PamSettingsRepository::load(uint id)
 
 uint PamSettingsRepository::save(PamSettings &record)
 {
-    // The row and its people are written together or not at all.
+    // The row and its people are written together or not at all: a failed people write would
+    // otherwise leave the export without its people, or be reported as a success.
     QSqlDatabase db = QSqlDatabase::database();
     if (!db.transaction()) {
         qCritical() << "PamSettingsRepository::save() - transaction failed, SQL ERROR:" << db.lastError().text();
@@ -89,7 +90,8 @@ uint PamSettingsRepository::save(PamSettings &record)
 
 bool PamSettingsRepository::remove(uint id)
 {
-    // The people go with the row; when either cannot be deleted, both stay.
+    // The people go with the row; when either cannot be deleted, both stay (a failed second
+    // delete would otherwise leave the export without its people).
     QSqlDatabase db = QSqlDatabase::database();
     if (!db.transaction()) {
         qCritical() << "PamSettingsRepository::remove() - transaction failed, SQL ERROR:" << db.lastError().text();

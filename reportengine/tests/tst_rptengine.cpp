@@ -74,6 +74,7 @@ private slots:
     void textStaysInsideItsField();
     void streamedPages();
     void pictureStoredOnce();
+    void htmlPictures();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -237,6 +238,15 @@ void TestRptEngine::loadingReplacesAndRenderingRepeats()
     QVERIFY(ha.contains("second 3"));
     QVERIFY(!ha.contains("first"));
     QVERIFY(ha.contains(">4</div>"));
+
+    // A template that cannot be opened leaves nothing of the previous one to print.
+    QVERIFY(!engine.loadReport(m_dir.filePath("no-such-template.xml")));
+    QVERIFY(engine.pageList().isEmpty());
+    const QString c = m_dir.filePath("r3.html");
+    engine.printToHtml(c);
+    QFile fc(c);
+    QVERIFY(fc.open(QIODevice::ReadOnly));
+    QVERIFY(!fc.readAll().contains("second"));
 }
 
 void TestRptEngine::failedWritesAreReported()
@@ -1082,6 +1092,18 @@ void TestRptEngine::streamedPages()
     QVERIFY(!engine.printToPdf(half));
     QVERIFY(!QFile::exists(half));
     QCOMPARE(broken.asked, (QList<int>{0, 1, 2}));
+
+    // A report script cannot reach pages that are held one at a time: refused before any page.
+    RptEngine scripted;
+    QDomDocument withScript = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "title", 0)), "RptEngine.pageList[0].visible = false;");
+    QVERIFY(scripted.loadReport(withScript));
+    CountingSource source;
+    scripted.setPageSource(&source);
+    const QString refused = m_dir.filePath("scripted.pdf");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("document ended early"));
+    QVERIFY(!scripted.printToPdf(refused));
+    QVERIFY(!QFile::exists(refused));
+    QVERIFY(source.asked.isEmpty());
 }
 
 // An image field on every sheet is drawn on every sheet from one stored picture, scaled into
@@ -1122,6 +1144,41 @@ void TestRptEngine::pictureStoredOnce()
         QCOMPARE(pages.size(), pdfPageCount(pdf));
         QCOMPARE(objects.size(), 1);
     }
+}
+
+// In HTML a caller's picture is stored as drawn, scaled into the field's device rectangle; an
+// image field writes its element even when its picture does not decode.
+void TestRptEngine::htmlPictures()
+{
+    const QString fields =
+        QStringLiteral("<TContainerField name=\"photo\" type=\"labelImage\" value=\"[photo]\" left=\"0\" top=\"0\" "
+                       "width=\"80\" height=\"30\"/>"
+                       "<TContainerField name=\"logo\" type=\"image\" left=\"100\" top=\"0\" width=\"80\" height=\"30\" "
+                       "imgFormat=\"PNG\" picture=\"bm90IGFuIGltYWdl\"/>");
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 40, fields));
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValueImage, &engine, [](int, const QString &, QImage &image, int) {
+        image = QImage(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+    });
+    const QString file = m_dir.filePath("pictures.html");
+    QVERIFY(engine.printToHtml(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    static const QRegularExpression img(QStringLiteral("left: (\\d+)px;[^>]*><img width=\\d+ height=\\d+ src=\"data:image/png;base64,([^\"]*)\""));
+    QHash<int, QByteArray> pictures;
+    for (auto it = img.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        pictures.insert(m.captured(1).toInt(), QByteArray::fromBase64(m.captured(2).toLatin1()));
+    }
+    QCOMPARE(pictures.keys().size(), 2);
+    QVERIFY(pictures.contains(100));
+    const QImage stored = QImage::fromData(pictures.value(0), "PNG");
+    QVERIFY(!stored.isNull());
+    QVERIFY2(stored.width() > 80, qPrintable(QString::number(stored.width())));
+    QCOMPARE(stored.width(), 2 * stored.height());
 }
 
 QTEST_MAIN(TestRptEngine)

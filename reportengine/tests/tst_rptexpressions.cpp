@@ -29,6 +29,7 @@ private slots:
     void enginesInThreadsKeepOwnTotals();
     void reportScriptTakesValuesAsData();
     void thrownValuesAreLogged();
+    void onlyTheReportFunctionsAreGlobal();
 
 private:
     QTemporaryDir m_dir;
@@ -430,6 +431,18 @@ void TestRptExpressions::thrownValuesAreLogged()
     QCOMPARE(thrownInHook, (QStringList{"formulaStr: hookBeforeData", "uncaught exception at line 0: inner"}));
     QCOMPARE(hookValue.toString(), QStringLiteral("x!"));
     QCOMPARE(quietHook, QStringList());
+}
+
+// A script sees the report's functions and its registered objects, nothing of the engine's own.
+void TestRptExpressions::onlyTheReportFunctionsAreGlobal()
+{
+    RptScriptEngine engine(nullptr);
+    const QStringList functions{"SUM", "Replace", "ToUpper", "ToLower", "NumberToWords", "Frac",
+                                "Floor", "Ceil", "Round", "debug", "QColor"};
+    for (const QString &name : functions)
+        QCOMPARE(engine.evaluateScript(QStringLiteral("typeof ") + name).toString(), QStringLiteral("function"));
+    for (const QString &name : {QStringLiteral("console"), QStringLiteral("__rpt")})
+        QCOMPARE(engine.evaluateScript(QStringLiteral("typeof ") + name).toString(), QStringLiteral("undefined"));
 }
 
 #include "tst_rptexpressions.moc"

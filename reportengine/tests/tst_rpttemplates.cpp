@@ -17,6 +17,8 @@ private slots:
     void render_data();
     void render();
     void htmlStructure();
+    void freeDaysShaded_data();
+    void freeDaysShaded();
     void qrCardCaptions();
     void fundsRowsNameTheirEmployee();
     void attendanceCardFooterLines();
@@ -267,6 +269,36 @@ void TestRptTemplates::htmlStructure()
         dataLefts << c.first;
     QCOMPARE(dataLefts, headerLefts);
     QCOMPARE(headerTop + 40, dataTops.first());
+}
+
+void TestRptTemplates::freeDaysShaded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("records");
+    QTest::newRow("attencard") << "attencard" << 31;
+    QTest::newRow("presentpeople") << "presentpeople" << 12;
+}
+
+// A row whose freeDay is 1 is shaded lightly, the others not at all.
+void TestRptTemplates::freeDaysShaded()
+{
+    QFETCH(QString, name);
+    QFETCH(int, records);
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/%1.xml").arg(name)));
+    connectSample(engine, records);
+    QSet<int> free;
+    connect(&engine, &RptEngine::setValue, &engine, [&](int rec, const QString &field, QVariant &value, int) {
+        if (field == QLatin1String("freeDay") && value.toInt() == 1)
+            free.insert(rec);
+    });
+    const QString file = QDir(m_out).filePath(name + QStringLiteral("-free.html"));
+    QVERIFY(engine.printToHtml(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QVERIFY(!free.isEmpty());
+    QCOMPARE(int(html.count(QStringLiteral("background:rgba(0,0,0,0.125);"))), int(free.size()));
 }
 
 // As the funds form answers it (no grouping value), every row carries its employee's name.

@@ -146,10 +146,6 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
         <translation>Aktive Arbeitsbereitschaft</translation>
     </message>
     <message>
-        <source>Tarvo export - stravné lístky</source>
-        <translation>Tarvo Export - Essensgutscheine</translation>
-    </message>
-    <message>
         <source>Stravné - počet dní</source>
         <translation>Essen - Anzahl Tage</translation>
     </message>
@@ -164,6 +160,18 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <message>
         <source>Priezvisko meno</source>
         <translation>Nachname Vorname</translation>
+    </message>
+    <message>
+        <source>##&amp;</source>
+        <translation>##&amp;</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>OSCISLO</translation>
+    </message>
+    <message>
+        <source>ZR_STRAVNE_DNI</source>
+        <translation>ZR_STRAVNE_DNI</translation>
     </message>
     <message>
         <source>CELKOM</source>

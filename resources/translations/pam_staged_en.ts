@@ -146,10 +146,6 @@ Make sure it is not open in another program.</translation>
         <translation>Active standby at work</translation>
     </message>
     <message>
-        <source>Tarvo export - stravné lístky</source>
-        <translation>Tarvo export - meal vouchers</translation>
-    </message>
-    <message>
         <source>Stravné - počet dní</source>
         <translation>Meals - number of days</translation>
     </message>
@@ -164,6 +160,18 @@ Make sure it is not open in another program.</translation>
     <message>
         <source>Priezvisko meno</source>
         <translation>Surname name</translation>
+    </message>
+    <message>
+        <source>##&amp;</source>
+        <translation>##&amp;</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>OSCISLO</translation>
+    </message>
+    <message>
+        <source>ZR_STRAVNE_DNI</source>
+        <translation>ZR_STRAVNE_DNI</translation>
     </message>
     <message>
         <source>CELKOM</source>

@@ -7141,11 +7141,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Povoliť aj  CSV export</source>
-        <translation>Auch  CSV-Export erlauben</translation>
+        <translation>Auch CSV-Export erlauben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený žiadny kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Kód obsahuje 3 položky (var,odmdr,neodr), ktoré sú oddelené čiarkou &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;bez medzier&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;Pri nemocenských neprít. je na pozícii kódu &amp;quot;neodr&amp;quot; kód &amp;quot;prndr&amp;quot; - to je však ošetrené v programe, tu sa zadáva ako 3. v poradí.&lt;/p&gt;&lt;p&gt;Potrebné hodnoty týchto kódov sú uvedené v číselníkoch PAM VEMA.&lt;/p&gt;&lt;p&gt;Oddeľovací znak čiarka musí byť aj v prípade, ak sa položka neuvádza, napr. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pre neprítomnosti hodnota &amp;quot;var&amp;quot; (podľa číselníka &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exportuje sa ako celodenná/viacdenná zadaním intervalu dní&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exportuje sa každý deň zadaním dňa &amp;quot;zac&amp;quot; a uvedením hodín v stĺpci &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - špeciálne&lt;span style=" font-weight:600;"&gt; len Dovolenka&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Nemocenské neprítomnosti&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Odchýlka&lt;/span&gt; (doplnené prerušenie) &lt;span style=" font-weight:600;"&gt;označená kódom 1,X,&lt;/span&gt;  sa bude &lt;span style=" font-weight:600;"&gt;exportovať ako príplatok&lt;/span&gt; (podobne ako nadčas)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Der Code besteht aus 3 Angaben (var,odmdr,neodr), die durch ein Komma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;ohne Leerzeichen&lt;/span&gt; getrennt sind.&lt;/p&gt;&lt;p&gt;Bei krankheitsbedingten Abwesenheiten steht an der Stelle des Codes &amp;quot;neodr&amp;quot; der Code &amp;quot;prndr&amp;quot; - das behandelt das Programm; hier wird er als 3. Angabe eingegeben.&lt;/p&gt;&lt;p&gt;Die benötigten Werte dieser Codes stehen in den Verzeichnissen von PAM VEMA.&lt;/p&gt;&lt;p&gt;Das trennende Komma muss auch stehen, wenn eine Angabe fehlt, z. B. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Für Abwesenheiten der Wert &amp;quot;var&amp;quot; (nach dem Verzeichnis &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - wird als ganztägige/mehrtägige Abwesenheit mit einem Intervall von Tagen exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - wird für jeden Tag mit dem Tag &amp;quot;zac&amp;quot; und den Stunden in der Spalte &amp;quot;hodiny&amp;quot; exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - speziell,&lt;span style=" font-weight:600;"&gt; nur Urlaub&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Krankheitsbedingte Abwesenheiten&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Eine Abweichung&lt;/span&gt; (ergänzte Unterbrechung) &lt;span style=" font-weight:600;"&gt;mit dem Code 1,X,&lt;/span&gt;  wird &lt;span style=" font-weight:600;"&gt;als Zuschlag exportiert&lt;/span&gt; (ähnlich wie Überstunden)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Der Code besteht aus 3 Angaben (var,odmdr,neodr), die durch ein Komma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;ohne Leerzeichen&lt;/span&gt; getrennt sind.&lt;/p&gt;&lt;p&gt;Bei krankheitsbedingten Abwesenheiten steht an der Stelle des Codes &amp;quot;neodr&amp;quot; der Code &amp;quot;prndr&amp;quot; - das behandelt das Programm; hier wird er als 3. Angabe eingegeben.&lt;/p&gt;&lt;p&gt;Die benötigten Werte dieser Codes stehen in den Verzeichnissen von PAM VEMA.&lt;/p&gt;&lt;p&gt;Das trennende Komma muss auch stehen, wenn eine Angabe fehlt, z. B. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Für Abwesenheiten der Wert &amp;quot;var&amp;quot; (nach dem Verzeichnis &amp;quot;cvarzad&amp;quot;): &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - wird als ganztägige/mehrtägige Abwesenheit mit einem Intervall von Tagen exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - wird für jeden Tag mit dem Tag &amp;quot;zac&amp;quot; und den Stunden in der Spalte &amp;quot;hodiny&amp;quot; exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - speziell,&lt;span style=" font-weight:600;"&gt; nur Urlaub&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Krankheitsbedingte Abwesenheiten&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Eine Abweichung&lt;/span&gt; (ergänzte Unterbrechung) &lt;span style=" font-weight:600;"&gt;mit dem Code 1,X,&lt;/span&gt; wird &lt;span style=" font-weight:600;"&gt;als Zuschlag exportiert&lt;/span&gt; (ähnlich wie Überstunden)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vlastné prerušenia</source>
@@ -7185,7 +7185,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Východzia hodnota "cicin" :</source>
-        <translation>Standardwert "cicin" :</translation>
+        <translation>Standardwert "cicin":</translation>
     </message>
     <message>
         <source>(Ak nie je priradené "Zaradenie")</source>
@@ -7193,7 +7193,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Pre &lt;span style=" font-weight:600;"&gt;správne hodnoty PN a OČR&lt;/span&gt; je nutné  pri týchto prerušeniach aktivovať voľbu &amp;quot;&lt;span style=" font-weight:600;"&gt;pokračuje cez víkend&lt;/span&gt;&amp;quot; v nastavení prerušenia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Für &lt;span style=" font-weight:600;"&gt;korrekte Werte bei Krankenstand und Pflege von Angehörigen&lt;/span&gt; muss  in den Einstellungen dieser Unterbrechungen die Option &amp;quot;&lt;span style=" font-weight:600;"&gt;läuft über das Wochenende weiter&lt;/span&gt;&amp;quot; aktiviert sein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Für &lt;span style=" font-weight:600;"&gt;korrekte Werte bei Krankenstand und Pflege von Angehörigen&lt;/span&gt; muss in den Einstellungen dieser Unterbrechungen die Option &amp;quot;&lt;span style=" font-weight:600;"&gt;läuft über das Wochenende weiter&lt;/span&gt;&amp;quot; aktiviert sein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Úroveň uzamknutia dochádzky</source>
@@ -7230,6 +7230,10 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     <message>
         <source>Nepodarilo sa načítať tabuľku prerušení!</source>
         <translation>Die Tabelle der Unterbrechungen konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -7373,11 +7377,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Prekážka na str. pracovníka</source>
-        <translation>Hinderung auf Seiten des Mitarbeiters</translation>
+        <translation>Arbeitsverhinderung seitens des Mitarbeiters</translation>
     </message>
     <message>
         <source>Prekážka na str. organizácie</source>
-        <translation>Hinderung auf Seiten der Organisation</translation>
+        <translation>Arbeitsverhinderung seitens der Organisation</translation>
     </message>
     <message>
         <source>Náhradné voľno</source>
@@ -7469,7 +7473,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  Taloma zlyhalo!</source>
-        <translation>Die Einrichtung des  Taloma-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des Taloma-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Tessal kód</source>
@@ -7549,7 +7553,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu ZUDIV Software  zlyhalo!</source>
-        <translation>Die Einrichtung des ZUDIV Software -Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des ZUDIV Software-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>KETLO Software kód</source>
@@ -7565,7 +7569,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu KODAS-KIS  zlyhalo!</source>
-        <translation>Die Einrichtung des KODAS-KIS -Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des KODAS-KIS-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Varnel kód</source>
@@ -7573,7 +7577,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu Varnel  zlyhalo!</source>
-        <translation>Die Einrichtung des Varnel -Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des Varnel-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>REROZ kód</source>
@@ -7581,11 +7585,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu REROZ  zlyhalo!</source>
-        <translation>Die Einrichtung des REROZ -Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des REROZ-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Nastavenie exportu txt sumár  zlyhalo!</source>
-        <translation>Die Einrichtung des txt-Zusammenfassung -Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des Exports der txt-Zusammenfassung ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>OPTIMALsoft kód</source>
@@ -7673,7 +7677,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  VESSLA zlyhalo!</source>
-        <translation>Die Einrichtung des  VESSLA-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des VESSLA-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>ELALL kód</source>
@@ -7681,7 +7685,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  ELALL zlyhalo!</source>
-        <translation>Die Einrichtung des  ELALL-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des ELALL-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>DATACENTRUM kód</source>
@@ -7689,7 +7693,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  DATACENTRUM zlyhalo!</source>
-        <translation>Die Einrichtung des  DATACENTRUM-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des DATACENTRUM-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>NUGGET kód</source>
@@ -7697,7 +7701,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  NUGGET zlyhalo!</source>
-        <translation>Die Einrichtung des  NUGGET-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des NUGGET-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>KLEMTA W kód</source>
@@ -7705,7 +7709,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  KLEMTA W zlyhalo!</source>
-        <translation>Die Einrichtung des  KLEMTA W-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des KLEMTA W-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>IFS kód</source>
@@ -7713,7 +7717,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  IFS zlyhalo!</source>
-        <translation>Die Einrichtung des  IFS-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des IFS-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Sotrak kód</source>
@@ -7721,7 +7725,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  Sotrak zlyhalo!</source>
-        <translation>Die Einrichtung des  Sotrak-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des Sotrak-Exports ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>QI kód</source>
@@ -7729,7 +7733,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Nastavenie exportu  QI zlyhalo!</source>
-        <translation>Die Einrichtung des  QI-Exports ist fehlgeschlagen!</translation>
+        <translation>Die Einrichtung des QI-Exports ist fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -16525,6 +16529,10 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <translation>Die Exporteinstellungen konnten nicht in der Datenbank gespeichert werden!</translation>
     </message>
     <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!</source>
         <translation>Es wurde kein Export-Plug-in gefunden - ein neuer Export kann nicht angelegt werden!</translation>
     </message>
@@ -16555,10 +16563,6 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     <message>
         <source>Nastavenia programu</source>
         <translation>Programmeinstellungen</translation>
-    </message>
-    <message>
-        <source>txt sumár</source>
-        <translation>txt-Zusammenfassung</translation>
     </message>
     <message>
         <source>Nastavenia odosielania e-mailov</source>

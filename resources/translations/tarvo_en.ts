@@ -7141,11 +7141,11 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Povoliť aj  CSV export</source>
-        <translation>Also allow  CSV export</translation>
+        <translation>Also allow CSV export</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený žiadny kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Kód obsahuje 3 položky (var,odmdr,neodr), ktoré sú oddelené čiarkou &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;bez medzier&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;Pri nemocenských neprít. je na pozícii kódu &amp;quot;neodr&amp;quot; kód &amp;quot;prndr&amp;quot; - to je však ošetrené v programe, tu sa zadáva ako 3. v poradí.&lt;/p&gt;&lt;p&gt;Potrebné hodnoty týchto kódov sú uvedené v číselníkoch PAM VEMA.&lt;/p&gt;&lt;p&gt;Oddeľovací znak čiarka musí byť aj v prípade, ak sa položka neuvádza, napr. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pre neprítomnosti hodnota &amp;quot;var&amp;quot; (podľa číselníka &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exportuje sa ako celodenná/viacdenná zadaním intervalu dní&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exportuje sa každý deň zadaním dňa &amp;quot;zac&amp;quot; a uvedením hodín v stĺpci &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - špeciálne&lt;span style=" font-weight:600;"&gt; len Dovolenka&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Nemocenské neprítomnosti&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Odchýlka&lt;/span&gt; (doplnené prerušenie) &lt;span style=" font-weight:600;"&gt;označená kódom 1,X,&lt;/span&gt;  sa bude &lt;span style=" font-weight:600;"&gt;exportovať ako príplatok&lt;/span&gt; (podobne ako nadčas)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;The code has 3 items (var,odmdr,neodr) separated by a comma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;without spaces&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;For sickness absences the code &amp;quot;prndr&amp;quot; stands in the place of the code &amp;quot;neodr&amp;quot; - the program handles that; here it is entered as the 3rd item.&lt;/p&gt;&lt;p&gt;The values needed for these codes are listed in the PAM VEMA codebooks.&lt;/p&gt;&lt;p&gt;The separating comma must be there even when an item is not given, e.g. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;For absences the value &amp;quot;var&amp;quot; (by the codebook &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exported as an all-day/multi-day absence by giving an interval of days&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exported for every day by giving the day &amp;quot;zac&amp;quot; and the hours in the column &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - special,&lt;span style=" font-weight:600;"&gt; Leave only&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Sickness absences&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;A deviation&lt;/span&gt; (added interruption) &lt;span style=" font-weight:600;"&gt;marked with the code 1,X,&lt;/span&gt;  is &lt;span style=" font-weight:600;"&gt;exported as a bonus&lt;/span&gt; (like overtime)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;The code has 3 items (var,odmdr,neodr) separated by a comma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;without spaces&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;For sickness absences the code &amp;quot;prndr&amp;quot; stands in the place of the code &amp;quot;neodr&amp;quot; - the program handles that; here it is entered as the 3rd item.&lt;/p&gt;&lt;p&gt;The values needed for these codes are listed in the PAM VEMA codebooks.&lt;/p&gt;&lt;p&gt;The separating comma must be there even when an item is not given, e.g. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;For absences the value &amp;quot;var&amp;quot; (by the codebook &amp;quot;cvarzad&amp;quot;): &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exported as an all-day/multi-day absence by giving an interval of days&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exported for every day by giving the day &amp;quot;zac&amp;quot; and the hours in the column &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - special,&lt;span style=" font-weight:600;"&gt; Leave only&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Sickness absences&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;A deviation&lt;/span&gt; (added interruption) &lt;span style=" font-weight:600;"&gt;marked with the code 1,X,&lt;/span&gt; is &lt;span style=" font-weight:600;"&gt;exported as a bonus&lt;/span&gt; (like overtime)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vlastné prerušenia</source>
@@ -7185,7 +7185,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Východzia hodnota "cicin" :</source>
-        <translation>Default value "cicin" :</translation>
+        <translation>Default value "cicin":</translation>
     </message>
     <message>
         <source>(Ak nie je priradené "Zaradenie")</source>
@@ -7193,7 +7193,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Pre &lt;span style=" font-weight:600;"&gt;správne hodnoty PN a OČR&lt;/span&gt; je nutné  pri týchto prerušeniach aktivovať voľbu &amp;quot;&lt;span style=" font-weight:600;"&gt;pokračuje cez víkend&lt;/span&gt;&amp;quot; v nastavení prerušenia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;For &lt;span style=" font-weight:600;"&gt;correct values of sick leave and family care&lt;/span&gt; the option &amp;quot;&lt;span style=" font-weight:600;"&gt;continues over the weekend&lt;/span&gt;&amp;quot; must be switched on  in the settings of these interruptions.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;For &lt;span style=" font-weight:600;"&gt;correct values of sick leave and family care&lt;/span&gt; the option &amp;quot;&lt;span style=" font-weight:600;"&gt;continues over the weekend&lt;/span&gt;&amp;quot; must be switched on in the settings of these interruptions.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Úroveň uzamknutia dochádzky</source>
@@ -7230,6 +7230,10 @@ The access %2 can be written for the following employees only through requests: 
     <message>
         <source>Nepodarilo sa načítať tabuľku prerušení!</source>
         <translation>The table of interruptions could not be loaded!</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo runs in emergency mode - changes cannot be saved.</translation>
     </message>
     <message>
         <source>ID</source>
@@ -7373,11 +7377,11 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Prekážka na str. pracovníka</source>
-        <translation>Obstacle on the employee's side</translation>
+        <translation>Impediment to work on the employee's side</translation>
     </message>
     <message>
         <source>Prekážka na str. organizácie</source>
-        <translation>Obstacle on the organisation's side</translation>
+        <translation>Impediment to work on the organisation's side</translation>
     </message>
     <message>
         <source>Náhradné voľno</source>
@@ -7469,7 +7473,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  Taloma zlyhalo!</source>
-        <translation>Setting up the  Taloma export failed!</translation>
+        <translation>Setting up the Taloma export failed!</translation>
     </message>
     <message>
         <source>Tessal kód</source>
@@ -7549,7 +7553,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu ZUDIV Software  zlyhalo!</source>
-        <translation>Setting up the ZUDIV Software  export failed!</translation>
+        <translation>Setting up the ZUDIV Software export failed!</translation>
     </message>
     <message>
         <source>KETLO Software kód</source>
@@ -7565,7 +7569,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu KODAS-KIS  zlyhalo!</source>
-        <translation>Setting up the KODAS-KIS  export failed!</translation>
+        <translation>Setting up the KODAS-KIS export failed!</translation>
     </message>
     <message>
         <source>Varnel kód</source>
@@ -7573,7 +7577,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu Varnel  zlyhalo!</source>
-        <translation>Setting up the Varnel  export failed!</translation>
+        <translation>Setting up the Varnel export failed!</translation>
     </message>
     <message>
         <source>REROZ kód</source>
@@ -7581,11 +7585,11 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu REROZ  zlyhalo!</source>
-        <translation>Setting up the REROZ  export failed!</translation>
+        <translation>Setting up the REROZ export failed!</translation>
     </message>
     <message>
         <source>Nastavenie exportu txt sumár  zlyhalo!</source>
-        <translation>Setting up the txt summary  export failed!</translation>
+        <translation>Setting up the txt summary export failed!</translation>
     </message>
     <message>
         <source>OPTIMALsoft kód</source>
@@ -7673,7 +7677,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  VESSLA zlyhalo!</source>
-        <translation>Setting up the  VESSLA export failed!</translation>
+        <translation>Setting up the VESSLA export failed!</translation>
     </message>
     <message>
         <source>ELALL kód</source>
@@ -7681,7 +7685,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  ELALL zlyhalo!</source>
-        <translation>Setting up the  ELALL export failed!</translation>
+        <translation>Setting up the ELALL export failed!</translation>
     </message>
     <message>
         <source>DATACENTRUM kód</source>
@@ -7689,7 +7693,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  DATACENTRUM zlyhalo!</source>
-        <translation>Setting up the  DATACENTRUM export failed!</translation>
+        <translation>Setting up the DATACENTRUM export failed!</translation>
     </message>
     <message>
         <source>NUGGET kód</source>
@@ -7697,7 +7701,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  NUGGET zlyhalo!</source>
-        <translation>Setting up the  NUGGET export failed!</translation>
+        <translation>Setting up the NUGGET export failed!</translation>
     </message>
     <message>
         <source>KLEMTA W kód</source>
@@ -7705,7 +7709,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  KLEMTA W zlyhalo!</source>
-        <translation>Setting up the  KLEMTA W export failed!</translation>
+        <translation>Setting up the KLEMTA W export failed!</translation>
     </message>
     <message>
         <source>IFS kód</source>
@@ -7713,7 +7717,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  IFS zlyhalo!</source>
-        <translation>Setting up the  IFS export failed!</translation>
+        <translation>Setting up the IFS export failed!</translation>
     </message>
     <message>
         <source>Sotrak kód</source>
@@ -7721,7 +7725,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  Sotrak zlyhalo!</source>
-        <translation>Setting up the  Sotrak export failed!</translation>
+        <translation>Setting up the Sotrak export failed!</translation>
     </message>
     <message>
         <source>QI kód</source>
@@ -7729,7 +7733,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Nastavenie exportu  QI zlyhalo!</source>
-        <translation>Setting up the  QI export failed!</translation>
+        <translation>Setting up the QI export failed!</translation>
     </message>
 </context>
 <context>
@@ -16525,6 +16529,10 @@ Restarting the Virto service applies them immediately.</translation>
         <translation>The export settings could not be saved to the database!</translation>
     </message>
     <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo runs in emergency mode - changes cannot be saved.</translation>
+    </message>
+    <message>
         <source>Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!</source>
         <translation>No export plug-in was found - a new export cannot be created!</translation>
     </message>
@@ -16555,10 +16563,6 @@ Restarting the Virto service applies them immediately.</translation>
     <message>
         <source>Nastavenia programu</source>
         <translation>Program settings</translation>
-    </message>
-    <message>
-        <source>txt sumár</source>
-        <translation>txt summary</translation>
     </message>
     <message>
         <source>Nastavenia odosielania e-mailov</source>

@@ -380,6 +380,18 @@ void FormDochUzavierka::init()
         initFakeAtten();
     stage("print recalculation");
 
+    setUpSpecialReports();
+    stage("special reports");
+
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &FormDochUzavierka::refreshData);
+    stage("done");
+}
+
+// The special reports menu: one action a report, in the order of its texts.
+void FormDochUzavierka::setUpSpecialReports()
+{
     auto *special = new QMenu(this);
     using Slot = void (FormDochUzavierka::*)();
     const Slot reportSlots[] = {
@@ -398,12 +410,6 @@ void FormDochUzavierka::init()
         connect(a, &QAction::triggered, this, reportSlots[i]);
     }
     ui->butSpecialReport->setMenu(special);
-    stage("special reports");
-
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, &FormDochUzavierka::refreshData);
-    stage("done");
 }
 
 void FormDochUzavierka::refreshMonths()

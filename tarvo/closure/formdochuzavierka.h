@@ -97,6 +97,7 @@ signals:
     // tests and the other screens' checks call them.
 public slots:
     void init();
+    void setUpSpecialReports();
     void refreshMonths();
     void refreshData();
     void resetFilter();

@@ -7,6 +7,7 @@
 #include "pamfilterbar.h"
 #include "pamtargets.h"
 #include "processglobals.h"
+#include "programstate.h"
 #include "texthelpers.h"
 #include "uiservices.h"
 
@@ -513,6 +514,7 @@ void DialogPamSettings::loadTarget(int target)
     page.path->setText(GlobalSettings::variableGet(PamTargets::key(k, QStringLiteral("exportPath")), QString()).toString());
     if (cbVouch && k == QLatin1String("PARVI"))
         cbVouch->setChecked(flag(PamTargets::key(k, QStringLiteral("vouch")), false));
+    // Default 1, the Vema writer's own: with 0 an unchanged save would change what it exports.
     if (spinDefaultCicin && k == QLatin1String("Vema"))
         spinDefaultCicin->setValue(GlobalSettings::variableGet(PamTargets::key(k, QStringLiteral("defaultCicin")), 1).toInt());
     QComboBox *closure = k == QLatin1String("Lumera") ? comboClosureType
@@ -660,25 +662,27 @@ void DialogPamSettings::on_butUlozit_clicked()
         accept();
         return;
     }
+    // Restricted operation writes nothing; the refusal says why.
+    if (!ProgramState::writable()) {
+        UiServices::warning(this, tr("Tarvo - Nastavenie exportu"),
+                            tr("Program beží v núdzovom režime - zmeny nie je možné uložiť."));
+        return;
+    }
     const Target &t = PamTargets::targets().at(currentPamId);
     const QString &k = t.keyWord;
-    // Every key of the target is written in one transaction; when any write fails, nothing is
-    // kept and the dialog stays open with the edits.
+    // One transaction, and every write counts: a save that failed part-way would otherwise keep
+    // some keys (an active flag, the people) while the rest is missing, or be shown as a success.
     QSqlDatabase db = GlobalSettings::database();
     bool ok = db.transaction();
-    auto trueOrDeleted = [&k, &ok, &db](const QString &setting, bool on) {
+    auto trueOrDeleted = [&k, &ok](const QString &setting, bool on) {
+        const QString key = PamTargets::key(k, setting);
         if (on) {
-            ok = GlobalSettings::variableSet(PamTargets::key(k, setting), true) && ok;
+            ok = GlobalSettings::variableSet(key, true) && ok;
             return;
         }
-        // A key that is not there is deleted already; only a failed statement counts.
-        QSqlQuery del(db);
-        del.prepare(QStringLiteral("DELETE FROM vars WHERE name = ?"));
-        del.addBindValue(PamTargets::key(k, setting));
-        if (!del.exec()) {
-            qCritical().noquote() << "DialogPamSettings::on_butUlozit_clicked() - SQL ERROR:" << del.lastError().text();
+        // False also for a key that was not there: a failed delete is one that leaves the key.
+        if (!GlobalSettings::variableDel(key, false) && GlobalSettings::variableGet(key, QVariant()).isValid())
             ok = false;
-        }
     };
     auto set = [&k, &ok](const QString &setting, const QVariant &value) {
         ok = GlobalSettings::variableSet(PamTargets::key(k, setting), value) && ok;
@@ -713,7 +717,6 @@ void DialogPamSettings::on_butUlozit_clicked()
     if (!ok) {
         db.rollback();
         UiServices::critical(this, tr("Tarvo - Nastavenie exportu"), tr(t.saveFailed));
-        return;
     }
     accept();
 }
@@ -848,6 +851,9 @@ void DialogPamSettings::saveFilter()
     filterData.insert(QStringLiteral("group"), curGid);
     filterData.insert(QStringLiteral("branch"), branchGroupFilter->activeBranch());
     emit filterChanged(QStringLiteral("dialogpamsettings"), filterData);
+    // Restricted operation writes nothing, not even the remembered filter.
+    if (!ProgramState::writable())
+        return;
     GlobalSettings::variableSetMultiple(
         {{QStringLiteral("exportPam.lastBranch"), curBid}, {QStringLiteral("exportPam.lastGroup"), curGid}});
 }

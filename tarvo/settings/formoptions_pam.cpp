@@ -10,7 +10,6 @@
 #include "serversetup.h"
 #include "pampluginsmodel.h"
 #include "pamsettingsrepository.h"
-#include "pamtargets.h"
 #include "programstate.h"
 #include "uiservices.h"
 
@@ -29,10 +28,7 @@ void FormOptions::onButPamSettingsClicked()
     }
     button->setEnabled(false);
     QCoreApplication::processEvents();
-    // The target by the button's key word: its text is translated.
-    const QString key = button->property("pamKey").toString();
-    const PamTargets::Target *target = PamTargets::byKeyWord(key);
-    showPamDialog(target ? target->displayName : key);
+    showPamDialog(button->text());
     button->setEnabled(true);
 }
 
@@ -55,8 +51,7 @@ void FormOptions::setCurPamId(const QModelIndex &index)
 {
     curPamId = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toUInt() : 0;
     ui->butEdit->setEnabled(curPamId != 0);
-    // Administrators with limited rights only look at the exports.
-    ui->butClone->setEnabled(curPamId != 0 && curAdmin.status >= 2);
+    ui->butClone->setEnabled(curPamId != 0);
 }
 
 bool FormOptions::mayWritePamSettings() const
@@ -64,6 +59,18 @@ bool FormOptions::mayWritePamSettings() const
     // Whatever a dialog answered: only full rights in the normal mode write.
     return curAdmin.status >= 2 && ProgramState::writable();
 }
+
+namespace {
+
+// A refusal in restricted operation says why; the edit would otherwise vanish without a word.
+void tellRestricted(QWidget *parent, const QDialog *dialog)
+{
+    if (curAdmin.status >= 2 && !ProgramState::writable())
+        UiServices::warning(parent, dialog->windowTitle(),
+                            QCoreApplication::translate("FormOptions", "Program beží v núdzovom režime - zmeny nie je možné uložiť."));
+}
+
+} // namespace
 
 QDialog *FormOptions::createPamSettingsDialog(const PamPluginInfo &plugin, const PamSettings &settings)
 {
@@ -76,8 +83,10 @@ QDialog *FormOptions::createPamSettingsDialog(const PamPluginInfo &plugin, const
 
 void FormOptions::storePamSettings(QDialog *dialog, const PamSettings &record)
 {
-    if (!mayWritePamSettings())
+    if (!mayWritePamSettings()) {
+        tellRestricted(this, dialog);
         return;
+    }
     PamSettings stored = record;
     PamSettingsRepository repo;
     if (!repo.save(stored)) {
@@ -129,7 +138,9 @@ void FormOptions::editPamSettings(PamSettings record, const QString &missingTitl
     const int result = execPamDialog(dialog);
     if (result == QDialog::Accepted) {
         storePamSettings(dialog, dialog->property("pamSettings").value<PamSettings>());
-    } else if (result == PamSettingsResultDelete && !record.clone && mayWritePamSettings()) {
+    } else if (result == PamSettingsResultDelete && !record.clone && !mayWritePamSettings()) {
+        tellRestricted(this, dialog);
+    } else if (result == PamSettingsResultDelete && !record.clone) {
         PamSettingsRepository repo;
         if (repo.remove(record.id)) {
             pamSettingsModel->refresh();

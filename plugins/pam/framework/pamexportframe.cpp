@@ -74,8 +74,9 @@ PamExportFrame::~PamExportFrame()
 
 QString PamExportFrame::connectionName(const char *base) const
 {
-    // Every plug-in object has connections of its own: several payroll plug-ins carry this core
-    // and one's run must not take away another's staging database.
+    // Every plug-in object has connections of its own: several payroll plug-ins carry this core,
+    // and the run's progress dialog keeps the other windows open, so a second export started
+    // meanwhile under the same name took away the running export's staging database.
     return QStringLiteral("%1.%2").arg(QLatin1String(base)).arg(quintptr(this), 0, 16);
 }
 

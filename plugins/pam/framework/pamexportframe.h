@@ -55,14 +55,16 @@ public:
     QList<uint> selectionIds() const;
 
     // --- Frame steps (in the order makeExport runs them) ---------------------------------
-    void initExportVariables(const QVariantHash &in);
+    // Copies the input into the run's fields; a plug-in adds the options it reads.
+    virtual void initExportVariables(const QVariantHash &in);
+    // The staging and run steps below that are virtual a plug-in may carry as its own.
     void getAllPeopleSelected();
     bool checkPeople(QString &selection, const QVariantHash &in, QSqlQuery query, QVariantHash &results);
-    void createSQLiteTables(QSqlQuery query, bool onlyExport);
-    void loadDataToSQLiteTables(const QVariantHash &in);
-    void spansCalc(QSqlQuery query, bool around);
+    virtual void createSQLiteTables(QSqlQuery query, bool onlyExport);
+    virtual void loadDataToSQLiteTables(const QVariantHash &in);
+    virtual void spansCalc(QSqlQuery query, bool around);
     void getHolidaysMap();
-    int runExport(const QVariantHash &in, QVariantHash &out);
+    virtual int runExport(const QVariantHash &in, QVariantHash &out);
 
     // Opens a fresh in-memory staging database (the normal run's first step after the check).
     bool openStaging(const QString &databaseName = QStringLiteral(":memory:"));

@@ -6,15 +6,6 @@
 #include <QSqlError>
 #include <QtDebug>
 
-namespace {
-
-double sixDigits(double v)
-{
-    return QString::number(v, 'g', 6).toDouble();
-}
-
-} // namespace
-
 void PamExportFrame::spansCalc(QSqlQuery query, bool around)
 {
     const QString data = around ? QStringLiteral("latten_data_around") : QStringLiteral("latten_data");
@@ -50,13 +41,15 @@ void PamExportFrame::spansCalc(QSqlQuery query, bool around)
     rows.setForwardOnly(true);
     rows.prepare(QStringLiteral("SELECT duration, fund, dom, month FROM %1 WHERE uid=? AND iid=?%2")
                      .arg(data, around ? QStringLiteral(" AND month=?") : QString()));
+    // month=?: without it a span of the month before also summed the month after's days of the
+    // same numbers (May 25-31 counting July 25-31 too).
     sum.prepare(QStringLiteral("SELECT SUM(duration), kod FROM %1 WHERE uid=? AND iid=? AND month=? AND dom >= ? AND dom <= ?")
                     .arg(data));
     ins.prepare(QStringLiteral("INSERT INTO %1 (uid, iid, kod, sum, sumDays, begDay, endDay, month) VALUES (?,?,?,?,?,?,?,?)")
                     .arg(spans));
     const auto insert = [&](uint uid, int iid, const QString &kod, double hours, double days, int begin, int end, int m) {
-        for (const QVariant &v : {QVariant(uid), QVariant(iid), QVariant(kod), QVariant(sixDigits(hours)),
-                                  QVariant(sixDigits(days)), QVariant(begin), QVariant(end), QVariant(m)})
+        for (const QVariant &v : {QVariant(uid), QVariant(iid), QVariant(kod), QVariant(hours),
+                                  QVariant(days), QVariant(begin), QVariant(end), QVariant(m)})
             ins.addBindValue(v);
         if (!ins.exec())
             qWarning().noquote() << head + QStringLiteral("(INSERT INTO [%1]) :: ").arg(spans) + ins.lastError().text();

@@ -25,6 +25,8 @@ struct Table
     const char *lockColumns; // appended in the variant with lock levels
 };
 
+// latten.premium, latten_before and lstandbywork carry the hours by calendar day (premium hours,
+// standby across midnight): a locked month must export the figures it was locked with.
 const Table stagingTables[] = {
     {"latten_data", "CREATE TABLE IF NOT EXISTS latten_data (id INTEGER PRIMARY KEY, uid INT, iid INT, duration INT, "
                     "fund INT, kod TEXT, dom INT, month INT, dow INT, hol INT, timestamp INT", ", lock INT"},
@@ -399,7 +401,7 @@ void PamExportFrame::stageDays(StagingLoad &s, const char *table, qint64 from, q
             else if (i == 19)
                 ins.addBindValue(expFund);
             else if (i == 8)
-                ins.addBindValue(QString::number(q.value(i).toDouble(), 'g', 6).toDouble());
+                ins.addBindValue(q.value(i).toDouble());
             else if (i == 23)
                 ins.addBindValue(q.value(i).toString());
             else

@@ -10,8 +10,6 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace {
 
 struct CatalogueItem
@@ -86,7 +84,7 @@ QString Lumera::checkRun() const
     // booked to nobody.
     QStringList bad;
     for (uint uid : selectedUids) {
-        const QString id = exportNumbers.value(uid);
+        const QString id = payrollIds.value(uid);
         bool whole = false;
         splitPayrollId(id).first.toULongLong(&whole);
         if (whole)
@@ -105,28 +103,35 @@ QString Lumera::checkRun() const
 void Lumera::store(const QString &code, double value, const QString &unit)
 {
     const QStringList fields{personalNumber, legalRelation, code, QString(), QString(), twoDecimals(value), unit};
-    row = fields.join(QLatin1Char(';'));
+    rowText = fields.join(QLatin1Char(';'));
     insertFields(fields, pid);
 }
 
-void Lumera::exportPerson(const QVariantHash &, uint uid)
+void Lumera::initExportVariables(const QVariantHash &in)
 {
-    const auto [number, relation] = splitPayrollId(exportNumber);
-    personalNumber = number;
-    legalRelation = relation;
-    exportWorkSummary(uid);
-    exportInterupts(uid);
-    exportBonusItems(uid);
+    PamStagedExport::initExportVariables(in);
+    cancelledOvertime = optWidget.value(QStringLiteral("cancelledOvertime")).toBool();
+    closType = quint8(optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF);
 }
 
-void Lumera::exportWorkSummary(uint uid)
+void Lumera::exportPerson(const QVariantHash &in, uint uid)
+{
+    const auto [number, relation] = splitPayrollId(payrollIds.value(uid));
+    personalNumber = number;
+    legalRelation = relation;
+    exportWorkSummary(in, uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
+}
+
+void Lumera::exportWorkSummary(const QVariantHash &, uint uid)
 {
     const QString code = codeOf(1);
     if (code.isEmpty())
         return;
     QSqlQuery &q = staged(QStringLiteral("SELECT SUM(work) work, SUM(saldo_c) saldo_c FROM latten WHERE uid=? AND lock >= ?"));
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportWorkSummary() ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
                                     + q.lastError().text();
@@ -135,7 +140,7 @@ void Lumera::exportWorkSummary(uint uid)
     double hours = 0;
     if (q.next()) {
         hours = q.value(0).toDouble() / 3600.0;
-        if (optWidget.value(QStringLiteral("cancelledOvertime")).toBool())
+        if (cancelledOvertime)
             hours -= q.value(1).toDouble() / 3600.0;
     }
     q.finish();
@@ -143,11 +148,11 @@ void Lumera::exportWorkSummary(uint uid)
         store(code, hours, QStringLiteral("H"));
 }
 
-void Lumera::exportInterupts(uint uid)
+void Lumera::exportInterupts(const QVariantHash &, uint uid)
 {
     QSqlQuery &q = staged(QStringLiteral("SELECT kod, duration FROM latten_data WHERE uid=? AND lock >= ? ORDER BY iid"));
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportInterupts() ::: SQLite ERROR: (SELECT * FROM latten_data ) :: ")
                                     + q.lastError().text();
@@ -201,7 +206,7 @@ double Lumera::holidayCompensation(uint uid)
     if (!irrTime)
         q.addBindValue(rFund);
     q.addBindValue(uid);
-    q.addBindValue(closType());
+    q.addBindValue(uint(closType));
     if (!q.exec()) {
         qWarning().noquote() << logHead("getItemsummary() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ")
                                         .arg(QStringLiteral(">>>>> special_QUERY: >>> %1 <<<<< ").arg(sql))
@@ -215,7 +220,7 @@ double Lumera::holidayCompensation(uint uid)
     return hours > 0 ? hours : 0;
 }
 
-double Lumera::getItemSummary(int item, uint uid)
+double Lumera::getItemSummary(QSqlQuery, int item, uint uid)
 {
     if (item == 7)
         return holidayCompensation(uid);
@@ -236,13 +241,13 @@ double Lumera::getItemSummary(int item, uint uid)
     };
     if (item < 0 || item > 11)
         return 0;
-    return readMonthly(read[item], uid, QStringLiteral(" AND lock >= %1").arg(closType()));
+    return readMonthly(read[item], uid, QStringLiteral(" AND lock >= %1").arg(uint(closType)));
 }
 
-void Lumera::exportBonusItems(uint uid)
+void Lumera::exportBonusItems(const QVariantHash &, uint uid)
 {
     for (int item = 0; item <= 11; ++item) {
-        const double value = getItemSummary(item, uid);
+        const double value = getItemSummary(query, item, uid);
         const QString code = items.value(item).toString();
         if (value != 0 && !code.isEmpty())
             store(code, value, item >= 10 ? QStringLiteral("K") : QStringLiteral("H"));
@@ -252,8 +257,8 @@ void Lumera::exportBonusItems(uint uid)
 int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
 {
     using namespace sheets;
-    const QString name = outputFileName(in);
-    const QString skipped = skippedIds.isEmpty() ? QString() : skippedPeopleMessage(skippedIds);
+    const QString name = fileName;
+    const QString skipped = skippedPeople.isEmpty() ? QString() : skippedPeopleMessage(skippedPeople);
     if (selectedUids.isEmpty()) {
         QString done = tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
                           "vyradení z dôvodu neuzavretých dní, alebo neexistujú záznamy o dochádzke pre nikoho z "
@@ -265,6 +270,8 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
     }
     QSqlQuery q(ldb);
     q.setForwardOnly(true);
+    // An unread export table fails the run: a header-only workbook in its place passed for a
+    // month with nothing to export.
     if (!q.exec(QStringLiteral("SELECT * FROM export ORDER BY item0, id"))) {
         qWarning().noquote() << logHead("createXLSfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
         out.insert(QStringLiteral("errorString"),
@@ -286,31 +293,19 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
                              QStringLiteral("rozmer")};
     for (int col = 0; col < header.size(); ++col)
         sheet->writeStr(0, col, header.at(col));
-    // The relation centred in its column, so that it stands apart from the code beside it.
-    Format *relation = book->addFormat();
-    relation->setAlignH(ALIGNH_CENTER);
     int rows = 0;
     while (q.next()) {
         ++rows;
         const QSqlRecord r = q.record();
         sheet->writeNum(rows, 0, double(r.value(QStringLiteral("item0")).toString().toLongLong()));
-        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()), relation);
+        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()));
         sheet->writeStr(rows, 2, r.value(QStringLiteral("item2")).toString());
         sheet->writeNum(rows, 5, r.value(QStringLiteral("item5")).toString().toDouble());
         sheet->writeStr(rows, 6, r.value(QStringLiteral("item6")).toString());
     }
-    if (rows == 0) {
-        // Nothing to book: the previous workbook stays.
-        book->release();
-        out.insert(QStringLiteral("doneString"), skipped.isEmpty() ? noDataText() : skipped);
-        return 0;
-    }
-    // Columns as wide as their headings and values, all on one page wide.
-    sheet->setPaper(PAPER_A4);
-    sheet->setPrintFit(1, 0);
-    for (int col = 0; col < header.size(); ++col)
-        sheet->setCol(col, col, std::max(8.43, contentColumnWidth(sheet, col)));
-    // Set before the save, so that they are there after a failed one too.
+    // Set before the save, so that they are there after a failed one too; with no row the
+    // workbook holds its header alone.
+    out.insert(QStringLiteral("doneString"), rows == 0 ? noDataText() : QString());
     out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
     out.insert(QStringLiteral("fileName"), name);
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
@@ -325,6 +320,7 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
                                                       .arg(QDir::toNativeSeparators(path)));
         return -1;
     }
-    out.insert(QStringLiteral("doneString"), skipped);
+    if (!skipped.isEmpty())
+        out.insert(QStringLiteral("doneString"), skipped);
     return rows;
 }

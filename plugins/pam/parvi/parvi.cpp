@@ -78,20 +78,27 @@ void Parvi::applySettings(const QMap<QString, QVariant> &settings)
 
 void Parvi::store(const QString &code, const QString &day, double value)
 {
-    const QStringList fields{exportNumber, code, day, day, paddedZero(), twoDecimals(value), paddedZero(), QString()};
-    row = fields.join(QLatin1Char(';'));
+    const QStringList fields{personalNumber, code, day, day, paddedZero(), twoDecimals(value), paddedZero(), QString()};
+    rowText = fields.join(QLatin1Char(';'));
     insertFields(fields, pid);
+}
+
+void Parvi::initExportVariables(const QVariantHash &in)
+{
+    PamStagedExport::initExportVariables(in);
+    isVouchChecked = optWidget.value(QStringLiteral("isVouchChecked")).toBool();
+    isNegDiffChecked = optWidget.value(QStringLiteral("isNegDiffChecked")).toBool();
 }
 
 void Parvi::exportPerson(const QVariantHash &in, uint uid)
 {
     exportWorkDaily(in, uid, "exportWorkDaily");
     exportPNOCRspans(in, uid);
-    exportInterupts(uid);
-    exportBonusItems(uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
 }
 
-void Parvi::exportInterupts(uint uid)
+void Parvi::exportInterupts(const QVariantHash &, uint uid)
 {
     // Sick leave and family care go as spans, work by its own rows.
     QStringList excluded;
@@ -116,9 +123,9 @@ void Parvi::exportInterupts(uint uid)
         store(kod, dayOf(day.second), day.first);
 }
 
-QMap<int, double> Parvi::getItemDaily(int item, uint uid)
+QMap<int, double> Parvi::getItemDaily(QSqlQuery, int item, uint uid)
 {
-    const bool negative = optWidget.value(QStringLiteral("isNegDiffChecked")).toBool();
+    const bool negative = isNegDiffChecked;
     const QString overtime = advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
     const ItemRead read[] = {
         {QStringLiteral("diff"), QStringLiteral("AND diff < 0 AND ok > 0"), ItemKind::NegativeHours},
@@ -140,11 +147,11 @@ QMap<int, double> Parvi::getItemDaily(int item, uint uid)
     return readDaily(read[item], uid, item == 4 && negative && !advancedOvertime, "getItemDaily");
 }
 
-void Parvi::exportBonusItems(uint uid)
+void Parvi::exportBonusItems(const QVariantHash &, uint uid)
 {
     for (int item = 0; item <= 8; ++item) {
         const QString code = items.value(item).toString();
-        const QMap<int, double> values = getItemDaily(item, uid);
+        const QMap<int, double> values = getItemDaily(query, item, uid);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (it.value() != 0 && !code.isEmpty())
                 store(code, dayOf(it.key()), it.value());
@@ -175,7 +182,7 @@ int Parvi::createFiles(const QVariantHash &in, QVariantHash &out)
 {
     const int result = createCSVfile(in, out);
     // The voucher workbook beside the data file, for the people of the run.
-    if (optWidget.value(QStringLiteral("isVouchChecked")).toBool() && !selectedUids.isEmpty())
+    if (isVouchChecked)
         makeVouchersXls(in, out, selPeople);
     return result;
 }
@@ -190,7 +197,7 @@ void Parvi::makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QSt
         qDebug() << "setLocale OK";
     else
         qWarning() << "setLocale Fail!";
-    Sheet *sheet = book->addSheet(tr("Tarvo export - stravné lístky"));
+    Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export - stravné lístky"));
     sheet->setDisplayGridlines(false);
     sheet->setPrintGridlines(false);
     sheet->setMarginLeft(0.1968);
@@ -229,10 +236,10 @@ void Parvi::makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QSt
     sheet->writeStr(2, 1, tr("Osobné číslo"), heading);
     sheet->writeStr(2, 2, tr("Priezvisko meno"), heading);
     sheet->writeStr(2, 3, tr("Stravné - počet dní"), heading);
-    sheet->writeStr(3, 0, QStringLiteral("##&"), heading);
-    sheet->writeStr(3, 1, QStringLiteral("OSCISLO"), heading);
+    sheet->writeStr(3, 0, tr("##&"), heading);
+    sheet->writeStr(3, 1, tr("OSCISLO"), heading);
     sheet->writeBlank(3, 2, cell);
-    sheet->writeStr(3, 3, QStringLiteral("ZR_STRAVNE_DNI"), heading);
+    sheet->writeStr(3, 3, tr("ZR_STRAVNE_DNI"), heading);
 
     double total = 0;
     int n = 0;

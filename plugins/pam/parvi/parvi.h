@@ -19,18 +19,41 @@ public:
     QString getType() const override { return QStringLiteral("Parvi"); }
     QString getVersion() const override { return QStringLiteral(PARVI_VERSION); }
 
+    // The run and its staging: the staged family's steps, in this plug-in's variant (the
+    // input copy adds the plug-in's options).
+    int makeExport(const QVariantHash &in, QVariantHash *out) override { return PamStagedExport::makeExport(in, out); }
+    void initExportVariables(const QVariantHash &in) override;
+    // The run's file name is this plug-in's.
+    int runExport(const QVariantHash &in, QVariantHash &out) override
+    {
+        fileName = outputFileName(in);
+        return PamStagedExport::runExport(in, out);
+    }
+    void createSQLiteTables(QSqlQuery query, bool exportOnly) override
+    {
+        PamStagedExport::createSQLiteTables(query, exportOnly);
+    }
+    void loadDataToSQLiteTables(const QVariantHash &in) override { PamStagedExport::loadDataToSQLiteTables(in); }
+    void spansCalc(QSqlQuery query, bool around) override { PamStagedExport::spansCalc(query, around); }
+
     // The records of one person (public for the tests on small staging tables).
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
     // Payroll item `item` (0-8) of the person by day.
-    QMap<int, double> getItemDaily(int item, uint uid);
+    QMap<int, double> getItemDaily(QSqlQuery query, int item, uint uid);
     // One line of the data file from the export table's items.
     static QString fixedLine(const QStringList &items);
     // The meal-voucher workbook of the people in `uids`; its outcome goes into "doneString"
     // (and "errorString" when it cannot be saved).
     void makeVouchersXls(const QVariantHash &in, QVariantHash &out, const QString &uids);
 
+    // Voucher workbook wanted, voucher workbook as XLSX (setting), negative differences wanted;
+    // the options are copied with the input.
+    bool isVouchChecked = false;
     bool exportUseXLSX = true;
+    bool isNegDiffChecked = false;
+    // The payroll id of the person being exported.
+    QString &personalNumber = exportNumber;
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.PARVI"); }

@@ -63,6 +63,18 @@ public:
     // replace it).
     virtual int createCSVfile(const QVariantHash &in, QVariantHash &out);
 
+    // The run's fields under the names these plug-ins give them (the core's own fields).
+    QDate &beginDate = exportDate;
+    int &monthNumber = exportMonth;
+    QString &yearText = exportYear;
+    uint &monthKey = month;
+    int &iidOCR = ocrInter;
+    QHash<QDate, bool> &holidays = holidayMap;
+    QSqlQuery &query = lquery;
+    QString &rowText = row;
+    QHash<uint, QString> &payrollIds = exportNumbers;
+    QStringList &skippedPeople = skippedIds;
+
 protected:
     StagingVariant stagingVariant() const override;
     // The dialog belongs to the record loop.
@@ -76,6 +88,8 @@ protected:
     QString writerName() const override { return QStringLiteral("createCSVfile()"); }
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
+    // A run with nobody or no line leaves its file empty.
+    bool writesFileWithoutLines() const override { return true; }
 
     // Text files: the export table read in `order`, one line per row from `lineOf`, in the
     // system code page with CR LF; `numberColumn` holds the payroll id that names the person.

@@ -73,30 +73,34 @@ void Tessal::applySettings(const QMap<QString, QVariant> &settings)
     if (testMode)
         return;
     iidPN = settings.value(QStringLiteral("iidPN"), 15).toInt();
-    ocrInter = settings.value(QStringLiteral("iidOCR"), 14).toInt();
+    iidOCR = settings.value(QStringLiteral("iidOCR"), 14).toInt();
 }
 
-QString Tessal::monthText() const
+void Tessal::initExportVariables(const QVariantHash &in)
 {
-    return QStringLiteral("%1").arg(exportMonth, 2, 10, QLatin1Char('0'));
+    PamStagedExport::initExportVariables(in);
+    iidMD = option("iidMD");
+    iidUr = option("iidUr");
+    iidKar = option("iidKar");
+    monthText = QStringLiteral("%1").arg(monthNumber, 2, 10, QLatin1Char('0'));
 }
 
 void Tessal::store(const QString &code, double value, const QString &from, const QString &to, const QString &type)
 {
-    const QStringList fields{exportYear, monthText(), exportNumber, code, twoDecimals(value), from, to, type};
-    row = fields.join(QLatin1Char(';'));
+    const QStringList fields{yearText, monthText, personalNumber, code, twoDecimals(value), from, to, type};
+    rowText = fields.join(QLatin1Char(';'));
     insertFields(fields, pid);
 }
 
-void Tessal::exportPerson(const QVariantHash &, uint uid)
+void Tessal::exportPerson(const QVariantHash &in, uint uid)
 {
-    exportWorkSummary(uid);
-    exportPNOCRspans(uid);
-    exportInterupts(uid);
-    exportBonusItems(uid);
+    exportWorkSummary(in, uid);
+    exportPNOCRspans(in, uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
 }
 
-void Tessal::exportWorkSummary(uint uid)
+void Tessal::exportWorkSummary(const QVariantHash &, uint uid)
 {
     const QString code = codeOf(1);
     if (code.isEmpty())
@@ -120,16 +124,16 @@ void Tessal::exportWorkSummary(uint uid)
         total += worked;
     }
     if (total > 0)
-        store(code, total, dayOf(1), dayOf(exportDate.daysInMonth()));
+        store(code, total, dayOf(1), dayOf(beginDate.daysInMonth()));
 }
 
-void Tessal::exportPNOCRspans(uint uid)
+void Tessal::exportPNOCRspans(const QVariantHash &, uint uid)
 {
     // Family care, sick leave, maternity leave, work injury, quarantine.
-    const QString injury = codeOf(option("iidUr"));
-    const QString quarantine = codeOf(option("iidKar"));
+    const QString injury = codeOf(iidUr);
+    const QString quarantine = codeOf(iidKar);
     QStringList codes;
-    for (const QString &c : {codeOf(ocrInter), codeOf(iidPN), codeOf(option("iidMD")), injury, quarantine})
+    for (const QString &c : {codeOf(iidOCR), codeOf(iidPN), codeOf(iidMD), injury, quarantine})
         if (!c.isEmpty())
             codes << c;
     if (codes.isEmpty())
@@ -143,7 +147,7 @@ void Tessal::exportPNOCRspans(uint uid)
                                     + q.lastError().text();
         return;
     }
-    const QDate previous = exportDate.addMonths(-1);
+    const QDate previous = beginDate.addMonths(-1);
     QSqlQuery around(ldb);
     around.prepare(QStringLiteral("SELECT id FROM lintersSpansAround WHERE uid=? AND month = ? AND iid = ? AND endDay = ? "));
     while (q.next()) {
@@ -171,11 +175,11 @@ void Tessal::exportPNOCRspans(uint uid)
     }
 }
 
-void Tessal::exportInterupts(uint uid)
+void Tessal::exportInterupts(const QVariantHash &, uint uid)
 {
     // Days of the types the spans carry (and of work) are not written again.
     QStringList excluded;
-    for (int iid : {iidPN, ocrInter, 1, option("iidUr"), option("iidKar"), option("iidMD")})
+    for (int iid : {iidPN, iidOCR, 1, iidUr, iidKar, iidMD})
         if (const QString c = codeOf(iid); !c.isEmpty())
             excluded << c;
     QSqlQuery &q = staged(QStringLiteral("SELECT kod, duration, dom FROM latten_data WHERE uid=? ORDER BY dom, id"));
@@ -196,7 +200,7 @@ void Tessal::exportInterupts(uint uid)
         store(kod, day.first, dayOf(day.second), dayOf(day.second));
 }
 
-QMap<int, double> Tessal::getItemDaily(int item, uint uid)
+QMap<int, double> Tessal::getItemDaily(QSqlQuery, int item, uint uid)
 {
     const ItemRead daily[] = {
         {QStringLiteral("diff"), QStringLiteral("AND diff < 0"), ItemKind::NegativeHours},
@@ -214,7 +218,7 @@ QMap<int, double> Tessal::getItemDaily(int item, uint uid)
     return readDaily(daily[item], uid);
 }
 
-double Tessal::getItemSummary(int item, uint uid)
+double Tessal::getItemSummary(QSqlQuery, int item, uint uid)
 {
     switch (item) {
     case 4:
@@ -229,22 +233,22 @@ double Tessal::getItemSummary(int item, uint uid)
     return 0;
 }
 
-void Tessal::exportBonusItems(uint uid)
+void Tessal::exportBonusItems(const QVariantHash &, uint uid)
 {
     for (int item = 0; item <= 8; ++item) {
         if (item == 4)
             continue;
         const QString code = items.value(item).toString();
-        const QMap<int, double> values = getItemDaily(item, uid);
+        const QMap<int, double> values = getItemDaily(query, item, uid);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (it.value() > 0 && !code.isEmpty())
                 store(code, it.value(), dayOf(it.key()), dayOf(it.key()));
     }
     for (const int item : {4, 9, 10}) {
-        const double value = getItemSummary(item, uid);
+        const double value = getItemSummary(query, item, uid);
         const QString code = items.value(item).toString();
         if (value > 0 && !code.isEmpty())
-            store(code, value, dayOf(1), dayOf(exportDate.daysInMonth()));
+            store(code, value, dayOf(1), dayOf(beginDate.daysInMonth()));
     }
 }
 

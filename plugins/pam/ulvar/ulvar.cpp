@@ -117,18 +117,19 @@ void Ulvar::store(const QStringList &fields, const QString &infotype)
         all << QString();
     all << infotype;
     row = all.join(QLatin1Char(';'));
+    // Stored field by field: split again at ';', a code holding one shifted the fields after it.
     insertFields(all, pid);
 }
 
-void Ulvar::exportPerson(const QVariantHash &, uint uid)
+void Ulvar::exportPerson(const QVariantHash &in, uint uid)
 {
-    exportInterupts(uid);
-    exportBonusItems(uid);
-    exportTimeEvents(uid);
-    exportShiftSchedule(uid);
+    exportInterupts(in, uid);
+    exportBonusItems(in, uid);
+    exportTimeEvents(in, uid);
+    exportShiftSchedule(in, uid);
 }
 
-void Ulvar::exportInterupts(uint uid)
+void Ulvar::exportInterupts(const QVariantHash &, uint uid)
 {
     QSqlQuery q(ldb);
     q.setForwardOnly(true);
@@ -151,7 +152,7 @@ void Ulvar::exportInterupts(uint uid)
     }
 }
 
-void Ulvar::exportBonusItems(uint uid)
+void Ulvar::exportBonusItems(const QVariantHash &, uint uid)
 {
     QString department;
     {
@@ -344,11 +345,11 @@ void Ulvar::completeTabLinters_data(uint uid)
     }
 }
 
-void Ulvar::exportTimeEvents(uint uid)
+void Ulvar::exportTimeEvents(const QVariantHash &, uint uid)
 {
     if (!testMode)
         completeTabLinters_data(uid);
-    QSqlQuery q(testMode ? ldb : ldb);
+    QSqlQuery q(ldb);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT iid, type, date FROM linters_data WHERE uid=? ORDER BY date, id"));
     q.addBindValue(uid);
@@ -381,7 +382,7 @@ void Ulvar::exportTimeEvents(uint uid)
         store(fields, QStringLiteral("IT2011"));
 }
 
-void Ulvar::exportShiftSchedule(uint uid)
+void Ulvar::exportShiftSchedule(const QVariantHash &, uint uid)
 {
     QSqlQuery q(ldb);
     q.setForwardOnly(true);
@@ -405,40 +406,47 @@ void Ulvar::exportShiftSchedule(uint uid)
 
 int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
 {
-    if (selectedUids.isEmpty()) {
-        out.insert(QStringLiteral("doneString"), emptyListText());
-        return 0;
-    }
-    // The four files from the export table, each line the infotype's leading fields.
+    QStringList names;
+    for (const auto &[infotype, fieldCount] : infotypes())
+        names << infotypeFileName(infotype);
+    out.insert(QStringLiteral("fileName"), QStringLiteral("%1, %2, %3 a %4").arg(names.at(0), names.at(1), names.at(2), names.at(3)));
+    // The four files from the export table, each line the infotype's leading fields; with nobody
+    // to export they are written empty.
     QList<QPair<QString, PamOutputFile>> files;
     int lines = 0;
     QStringList replaced;
     for (const auto &[infotype, fieldCount] : infotypes()) {
-        // The infotype's fields by position, read without a record per row.
-        QStringList columns;
-        for (int i = 0; i < fieldCount; ++i)
-            columns << QStringLiteral("item%1").arg(i);
-        QSqlQuery q(ldb);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT %1 FROM export WHERE item7 = ? ORDER BY item0, item1, id").arg(columns.join(QLatin1Char(','))));
-        q.addBindValue(infotype);
-        if (!q.exec()) {
-            qWarning().noquote() << logHead("createCSVfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
-            out.insert(QStringLiteral("errorString"),
-                       QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!")
-                           .arg(q.lastError().text()));
-            return -1;
-        }
+        fileName = infotypeFileName(infotype);
         PamOutputFile file;
-        QString line;
-        while (q.next()) {
-            line = q.value(0).toString();
-            const QString first = line;
-            for (int i = 1; i < fieldCount; ++i) {
-                line += QLatin1Char(';');
-                line += q.value(i).toString();
+        if (!selectedUids.isEmpty()) {
+            // The infotype's fields by position, read without a record per row.
+            QStringList columns;
+            for (int i = 0; i < fieldCount; ++i)
+                columns << QStringLiteral("item%1").arg(i);
+            QSqlQuery q(ldb);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT %1 FROM export WHERE item7 = ? ORDER BY item0, item1, id")
+                          .arg(columns.join(QLatin1Char(','))));
+            q.addBindValue(infotype);
+            // An unread export table fails the run: an empty file in its place passed for a month
+            // with nothing to export.
+            if (!q.exec()) {
+                qWarning().noquote() << logHead("createCSVfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
+                out.insert(QStringLiteral("errorString"),
+                           QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!")
+                               .arg(q.lastError().text()));
+                return -1;
             }
-            file.addLine(line, personOf(first));
+            QString line;
+            while (q.next()) {
+                line = q.value(0).toString();
+                const QString first = line;
+                for (int i = 1; i < fieldCount; ++i) {
+                    line += QLatin1Char(';');
+                    line += q.value(i).toString();
+                }
+                file.addLine(line, personOf(first));
+            }
         }
         lines += file.lineCount();
         for (const QString &p : file.replacedPeople())
@@ -446,21 +454,36 @@ int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
                 replaced << p;
         files.append({infotypeFileName(infotype), file});
     }
+    if (!writeFiles(in.value(QStringLiteral("exportPath")).toString(), files, out))
+        return -1;
+    if (selectedUids.isEmpty()) {
+        out.insert(QStringLiteral("doneString"), emptyListText());
+        return 0;
+    }
+    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
     if (lines == 0) {
         out.insert(QStringLiteral("doneString"), noDataText());
         return 0;
     }
+    QString done = droppedText();
+    if (const QString note = PamOutputFile::replacedMessage(replaced); !note.isEmpty())
+        done += QStringLiteral("\n") + note;
+    out.insert(QStringLiteral("doneString"), done);
+    return lines;
+}
 
+bool Ulvar::writeFiles(const QString &folder, const QList<QPair<QString, PamOutputFile>> &files, QVariantHash &out)
+{
     // All four or none: every file is written aside first; the previous files are kept until
-    // each of the new ones is in place, and put back when one cannot be.
-    const QString folder = in.value(QStringLiteral("exportPath")).toString();
+    // each of the new ones is in place, and put back when one cannot be. Written one by one, a
+    // file that failed after others were replaced was reported with a positive result.
     std::vector<std::unique_ptr<QSaveFile>> saves;
     const auto fail = [&](const QString &path, const QString &why) {
         qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << why;
         for (auto &s : saves)
             s->cancelWriting();
         out.insert(QStringLiteral("errorString"), openFailedText());
-        return -1;
+        return false;
     };
     for (const auto &[name, file] : files) {
         auto save = std::make_unique<QSaveFile>(PamOutputFile::filePath(folder, name));
@@ -505,16 +528,9 @@ int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
             text += QLatin1Char('\n')
                     + tr("Pôvodný obsah týchto súborov sa nepodarilo obnoviť: %1").arg(notRestored.join(QStringLiteral(", ")));
         out.insert(QStringLiteral("errorString"), text);
-        return -1;
+        return false;
     }
-    QString done = droppedText();
-    if (const QString note = PamOutputFile::replacedMessage(replaced); !note.isEmpty())
-        done += QStringLiteral("\n") + note;
-    out.insert(QStringLiteral("doneString"), done);
-    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
-    out.insert(QStringLiteral("fileName"), QStringLiteral("%1, %2, %3 a %4")
-                                               .arg(files.at(0).first, files.at(1).first, files.at(2).first, files.at(3).first));
-    return lines;
+    return true;
 }
 
 bool Ulvar::commitFile(QSaveFile &file)

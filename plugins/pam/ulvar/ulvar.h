@@ -30,12 +30,12 @@ public:
     QString infotypeFileName(const QString &infotype) const;
 
     // The records of one person (public for the tests on small staging tables).
-    void exportInterupts(uint uid);
-    void exportBonusItems(uint uid);
+    void exportInterupts(const QVariantHash &in, uint uid);
+    void exportBonusItems(const QVariantHash &in, uint uid);
     void doItemsIteration(const QMap<int, double> &values, const QString &code);
-    void exportTimeEvents(uint uid);
+    void exportTimeEvents(const QVariantHash &in, uint uid);
     void completeTabLinters_data(uint uid);
-    void exportShiftSchedule(uint uid);
+    void exportShiftSchedule(const QVariantHash &in, uint uid);
     // The four infotype files from the export table, written together.
     int createCSVfile(const QVariantHash &in, QVariantHash &out) override;
 
@@ -62,6 +62,8 @@ private:
     };
     // The old file back in place (or the new one gone where there was none); false with `error`.
     bool putBack(const PreviousFile &previous, QString *error);
+    // Writes the files into `folder`, all of them or none; false with "errorString" set.
+    bool writeFiles(const QString &folder, const QList<QPair<QString, PamOutputFile>> &files, QVariantHash &out);
 
     // A shift's definition on one weekday: the weekday condition of its group's type, its fixed
     // entry and its breaks (length, begin, end, automatic start), read once per run.

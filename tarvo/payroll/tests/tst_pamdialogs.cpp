@@ -8,6 +8,7 @@
 #include "globalsettings.h"
 #include "pamexportinterface.h"
 #include "pamtargets.h"
+#include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "ui_dialogpamsettings.h"
@@ -100,7 +101,9 @@ private Q_SLOTS:
     void targetSaveReadBack();
     void targetExtras();
     void targetWidgetsByName();
-    void targetSaveFailureKeepsEdits();
+    void targetSaveFailure_data();
+    void targetSaveFailure();
+    void targetSafeMode();
     void targetPeople();
     void peopleFilters();
     void weekendRepair_data();
@@ -127,6 +130,7 @@ void TstPamDialogs::initTestCase()
 void TstPamDialogs::init()
 {
     curAdmin.status = 2;
+    ProgramState::setState(ProgramState::Normal);
     QSqlDatabase db = QSqlDatabase::database();
     exec(db, "DELETE FROM vars WHERE name LIKE 'exportPam.%'");
 }
@@ -682,38 +686,84 @@ void TstPamDialogs::targetWidgetsByName()
     }
 }
 
-// A refused write (the closure type, written last): nothing of the target is kept, the dialog
-// stays open with its edits, and a second try after the cause is gone stores them.
-void TstPamDialogs::targetSaveFailureKeepsEdits()
+void TstPamDialogs::targetSaveFailure_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("refusedKey");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("activeBefore");
+    // The closure type is written last; an unticked active flag is deleted first.
+    QTest::newRow("closure type refused") << "LUMERA" << "exportPam.Lumera.closType" << "INSERT" << false;
+    QTest::newRow("closure type update refused") << "LUMERA" << "exportPam.Lumera.closType" << "UPDATE" << false;
+    QTest::newRow("active delete refused") << "KLEMTA" << "exportPam.KLEMTA.active" << "DELETE" << true;
+}
+
+// A refused write anywhere in the save: the failure message, nothing of the target kept, and the
+// dialog closes; a second try after the cause is gone stores the edits.
+void TstPamDialogs::targetSaveFailure()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, refusedKey);
+    QFETCH(QString, event);
+    QFETCH(bool, activeBefore);
+    QSqlDatabase db = QSqlDatabase::database();
+    const PamTargets::Target &t = PamTargets::targets().at(PamTargets::indexOf(target));
+    const QString like = QStringLiteral("exportPam.%1.%").arg(t.keyWord);
+    if (activeBefore)
+        GlobalSettings::variableSet(PamTargets::key(t.keyWord, QStringLiteral("active")), true);
+    const QString row = event == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
+    QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER vars_refuse BEFORE %1 ON vars FOR EACH ROW BEGIN "
+                                    "IF %2.name = '%3' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                                    "END IF; END")
+                         .arg(event, row, refusedKey)));
+    if (event == QLatin1String("UPDATE"))
+        exec(db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('%1', '3')").arg(refusedKey));
+    const qint64 before = scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE '%1'").arg(like));
+    const int index = PamTargets::indexOf(target);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RecordingUiServices boxes;
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(target));
+        dialog.show();
+        dialog.form()->cbActive->setChecked(!activeBefore);
+        dialog.pathEdit(index)->setText(QStringLiteral("/srv/mzdy"));
+        dialog.form()->butUlozit->click();
+        QVERIFY(!dialog.isVisible());
+        if (attempt == 0) {
+            QCOMPARE(boxes.messages.size(), 1);
+            QCOMPARE(boxes.messages.at(0).icon, QMessageBox::Critical);
+            QCOMPARE(boxes.messages.at(0).text, QString::fromUtf8(t.saveFailed));
+            QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE '%1'").arg(like)), before);
+            QVERIFY(!var(PamTargets::key(t.keyWord, QStringLiteral("exportPath"))).isValid());
+            exec(db, "DROP TRIGGER vars_refuse");
+        } else {
+            QCOMPARE(boxes.messages.size(), 0);
+            QCOMPARE(var(PamTargets::key(t.keyWord, QStringLiteral("exportPath"))).toString(), QStringLiteral("/srv/mzdy"));
+            QCOMPARE(var(PamTargets::key(t.keyWord, QStringLiteral("active"))).isValid(), !activeBefore);
+        }
+    }
+}
+
+// Restricted operation: a save says why and writes nothing, the remembered filter included.
+void TstPamDialogs::targetSafeMode()
 {
     QSqlDatabase db = QSqlDatabase::database();
-    for (const char *when : {"INSERT", "UPDATE"})
-        QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER vars_refuse_%1 BEFORE %1 ON vars FOR EACH ROW BEGIN "
-                                        "IF NEW.name = 'exportPam.Lumera.closType' THEN "
-                                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END")
-                             .arg(QLatin1String(when))));
+    ProgramState::setState(ProgramState::SafeMode);
     RecordingUiServices boxes;
-    const int lumera = PamTargets::indexOf(QStringLiteral("LUMERA"));
-    DialogPamSettings dialog;
-    QVERIFY(dialog.setCurrentPam(QStringLiteral("LUMERA")));
-    dialog.show();
-    dialog.form()->cbActive->setChecked(true);
-    dialog.pathEdit(lumera)->setText(QStringLiteral("/srv/mzdy"));
-    dialog.form()->butUlozit->click();
-    QCOMPARE(boxes.messages.size(), 1);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.result(), 0);
-    QCOMPARE(dialog.pathEdit(lumera)->text(), QStringLiteral("/srv/mzdy"));
-    QVERIFY(dialog.form()->cbActive->isChecked());
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'exportPam.Lumera.%'"), qint64(0));
-
-    for (const char *when : {"INSERT", "UPDATE"})
-        exec(db, QStringLiteral("DROP TRIGGER vars_refuse_%1").arg(QLatin1String(when)));
-    dialog.form()->butUlozit->click();
-    QCOMPARE(dialog.result(), 1);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(var("exportPam.Lumera.exportPath").toString(), QStringLiteral("/srv/mzdy"));
-    QVERIFY(var("exportPam.Lumera.active").toBool());
+    {
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(QStringLiteral("MoneyS3")));
+        QVERIFY(!dialog.form()->butUlozit->isHidden());
+        dialog.form()->cbActive->setChecked(true);
+        dialog.show();
+        dialog.saveFilter();
+        dialog.form()->butUlozit->click();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.at(0).text, QStringLiteral("Program beží v núdzovom režime - zmeny nie je možné uložiť."));
+        QVERIFY(dialog.isVisible());
+    }
+    ProgramState::setState(ProgramState::Normal);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'exportPam.%'"), qint64(0));
 }
 
 void TstPamDialogs::targetPeople()

@@ -218,7 +218,8 @@ void TstPamPage::builtInButtonsInEachLanguage()
     ini.setValue(QStringLiteral("global/newPamExports"), false);
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
     Ui::FormOptions *ui = form.form();
-    QCOMPARE(ui->butPamTxt->text() == QStringLiteral("txt sumár"), language == QLatin1String("sk"));
+    // The buttons carry the targets' own names, untranslated.
+    QCOMPARE(ui->butPamTxt->text(), QStringLiteral("txt sumár"));
     QList<int> pages;
     form.execPamDialog = [&pages](QDialog *d) {
         auto *dialog = qobject_cast<DialogPamSettings *>(d);
@@ -251,22 +252,27 @@ void TstPamPage::limitedRights()
     QVERIFY(!form.form()->butAdd->isEnabled());
     selectRow(form, 0);
     QVERIFY(form.form()->butEdit->isEnabled());
-    QVERIFY(!form.form()->butClone->isEnabled());
-    bool hidden = false;
-    form.execPamDialog = [&hidden](QDialog *d) {
-        hidden = qobject_cast<DialogPamSettingsNew *>(d)->form()->butUlozit->isHidden();
-        return 0;
-    };
-    form.form()->butEdit->click();
-    QVERIFY(hidden);
-    QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+    QVERIFY(form.form()->butClone->isEnabled());
+    // Edit and copy open the dialog read-only.
+    for (QPushButton *button : {form.form()->butEdit, form.form()->butClone}) {
+        bool hidden = false;
+        form.execPamDialog = [&hidden](QDialog *d) {
+            hidden = qobject_cast<DialogPamSettingsNew *>(d)->form()->butUlozit->isHidden();
+            return 0;
+        };
+        selectRow(form, 0);
+        button->click();
+        QVERIFY2(hidden, qPrintable(button->objectName()));
+        QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+    }
 
     // Whatever the dialog answers, nothing is written through the page: not by a status-1
-    // administrator, not in the safe mode.
+    // administrator, not in the safe mode, where the refusal says why.
     for (const auto &[status, state] : {std::pair{1, int(ProgramState::Normal)}, std::pair{2, int(ProgramState::SafeMode)}}) {
         curAdmin.status = status;
         ProgramState::setState(state);
         for (int answer : {int(QDialog::Accepted), int(DialogPamSettingsNew::ResultDelete)}) {
+            RecordingUiServices boxes;
             form.execPamDialog = [answer](QDialog *d) {
                 qobject_cast<DialogPamSettingsNew *>(d)->form()->editExportName->setText(QStringLiteral("Iné"));
                 return answer;
@@ -274,6 +280,12 @@ void TstPamPage::limitedRights()
             selectRow(form, 0);
             form.form()->butEdit->click();
             QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+            if (state == ProgramState::SafeMode) {
+                QCOMPARE(boxes.messages.size(), 1);
+                QCOMPARE(boxes.messages.at(0).text, QStringLiteral("Program beží v núdzovom režime - zmeny nie je možné uložiť."));
+            } else {
+                QCOMPARE(boxes.messages.size(), 0);
+            }
         }
     }
     ProgramState::setState(ProgramState::Normal);

@@ -566,9 +566,20 @@ void TestWebDayForms::recordWrittenMeanwhileIsSeen()
     {
         QSqlDatabase holder = QSqlDatabase::cloneDatabase(db, QStringLiteral("holder"));
         QVERIFY2(holder.open(), qPrintable(holder.lastError().text()));
-        QVERIFY(holder.transaction());
         QSqlQuery h(holder);
-        QVERIFY(h.exec(QStringLiteral("SELECT uid FROM people WHERE uid = 101 FOR UPDATE")));
+        // The service's calculation after the last test may still hold the person for a moment.
+        bool held = false;
+        for (int attempt = 0; attempt < 20 && !held; ++attempt) {
+            QVERIFY(holder.transaction());
+            held = h.exec(QStringLiteral("SELECT uid FROM people WHERE uid = 101 FOR UPDATE"));
+            if (held)
+                break;
+            const QString code = h.lastError().nativeErrorCode();
+            QVERIFY2(code == QLatin1String("1213") || code == QLatin1String("1205"), qPrintable(h.lastError().text()));
+            holder.rollback();
+            QTest::qWait(100);
+        }
+        QVERIFY2(held, qPrintable(h.lastError().text()));
         QVERIFY2(h.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man, del) VALUES (101, 4, %1, 3600, 1, 0)")
                             .arg(day + 36000)),
                  qPrintable(h.lastError().text()));

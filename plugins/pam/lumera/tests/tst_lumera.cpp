@@ -93,6 +93,15 @@ void TstLumera::goldenFile()
         writeFile(QDir::current().filePath(QStringLiteral("lumera-202403.cells.actual")), cells.toUtf8());
     QCOMPARE(cells, golden);
     QCOMPARE(cells.count(QLatin1Char('\n')) - 1, a.result);
+    // Every cell in the book's default format: no widths, alignment or fitting to a page of its own.
+    const QString layout = python(QStringLiteral("import sys, openpyxl\n"
+                                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                                 "widths = [k for k, d in ws.column_dimensions.items() if d.customWidth]\n"
+                                                 "aligned = [c.coordinate for r in ws.iter_rows() for c in r if c.alignment.horizontal]\n"
+                                                 "fit = ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage\n"
+                                                 "print(widths, aligned, bool(fit))\n"),
+                                  {QDir(folder).filePath(name)});
+    QCOMPARE(layout, QStringLiteral("[] [] False"));
 }
 
 // A workbook that cannot be saved answers -1 and still names its file and people.
@@ -169,7 +178,8 @@ void TstLumera::items()
     QVERIFY(l.openStaging());
     l.createSQLiteTables(QSqlQuery(l.ldb), false);
     l.exportDate = QDate(2024, 3, 1);
-    l.optWidget = {{"closType", closType}, {"cancelledOvertime", cancelled}};
+    l.closType = quint8(closType);
+    l.cancelledOvertime = cancelled;
     l.inters = {{"1", "100"}};
     QSqlQuery q(l.ldb);
     QVERIFY(q.exec(QStringLiteral("INSERT INTO lpeople (uid, pid, irrTime, hwFund, rFund, holiday) VALUES (1, 7, %1)").arg(group)));
@@ -181,9 +191,9 @@ void TstLumera::items()
     QVERIFY(q.exec(QStringLiteral("UPDATE latten SET premium = work")));
     QStringList got;
     for (int item = 0; item <= 11; ++item)
-        if (const double v = l.getItemSummary(item, 1); v != 0)
+        if (const double v = l.getItemSummary(QSqlQuery(l.stagingDatabase()), item, 1); v != 0)
             got << QStringLiteral("%1=%2").arg(item).arg(v);
-    l.exportWorkSummary(1);
+    l.exportWorkSummary({}, 1);
     QVERIFY(q.exec(QStringLiteral("SELECT item5 FROM export")));
     if (q.next())
         got << QStringLiteral("work=%1").arg(q.value(0).toDouble());
@@ -209,6 +219,19 @@ void TstLumera::optionsWidget()
     QCOMPARE(w.getOptions().value("closType").toInt(), 2);
     box->click();
     QCOMPARE(w.getOptions(), (QVariantHash{{"closType", 2}, {"cancelledOvertime", false}}));
+
+    // The plug-in brings the level icons itself: its form shows them outside the desktop program
+    // (the program's own pictures, linked into this test, are taken away first).
+    Q_CLEANUP_RESOURCE(tarvo_images);
+    PamExportInterface *pam = load(QStringLiteral("Lumera"));
+    QVERIFY(pam);
+    std::unique_ptr<PamOptionsWidget> own(pam->getOptionsWidget());
+    auto *levels = own->findChild<QComboBox *>(QStringLiteral("comboClosureType"));
+    QVERIFY(levels);
+    QVERIFY(levels->itemIcon(0).isNull());
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(!levels->itemIcon(i).pixmap(24).isNull(), qPrintable(levels->itemText(i)));
+    Q_INIT_RESOURCE(tarvo_images);
 }
 
 QTEST_MAIN(TstLumera)

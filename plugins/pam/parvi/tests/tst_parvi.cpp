@@ -149,14 +149,14 @@ void TstParvi::overtimeDays()
     Parvi p;
     QVERIFY(p.openStaging());
     p.createSQLiteTables(QSqlQuery(p.ldb), false);
-    p.exportDate = QDate(2024, 3, 1);
-    p.exportNumber = QStringLiteral("42");
+    p.beginDate = QDate(2024, 3, 1);
+    p.personalNumber = QStringLiteral("42");
     p.items = {"", "", "", "", "140", "145"};
-    p.optWidget = {{"isNegDiffChecked", negative}};
+    p.isNegDiffChecked = negative;
     QSqlQuery q(p.ldb);
     for (const QString &d : days)
         QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, dom, diff, ok) VALUES (1, %1)").arg(d)));
-    p.exportBonusItems(1);
+    p.exportBonusItems({}, 1);
     QStringList got;
     QVERIFY(q.exec(QStringLiteral("SELECT item1, item2, item5, item3, item4, item6 FROM export ORDER BY id")));
     while (q.next()) {
@@ -174,7 +174,7 @@ void TstParvi::failedItemQuery()
     QVERIFY(p.openStaging()); // no staging tables
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Parvi::getItemDaily ::: SQLite ERROR: \\(SELECT "
                                                                          "readBegin, readEnd FROM latten \\) :: .+")));
-    QVERIFY(p.getItemDaily(8, 1).isEmpty());
+    QVERIFY(p.getItemDaily(QSqlQuery(p.stagingDatabase()), 8, 1).isEmpty());
 }
 
 void TstParvi::optionsWidget()

@@ -69,7 +69,12 @@ void TstStagedOutcomes::outcomes_data()
         const auto row = [&plugin](const char *name) -> QTestData & { return QTest::newRow(qPrintable(plugin + QStringLiteral(": ") + QLatin1String(name))) << plugin; };
         row("unwritable folder") << "unwritable" << -1 << "nepodarilo" << "" << true;
         row("cancel after two people") << "cancel" << 0 << "" << "Export bol prerušený" << true;
-        row("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << true;
+        // With nobody or no line the text files are left empty; the workbook is not written for
+        // nobody and holds its header alone for no line.
+        row("all people skipped") << "skipped" << 0 << "" << "zoznam ľudí je prázdny" << (plugin == QLatin1String("Lumera"));
+        // The workbook's text names the people skipped instead.
+        row("no line") << "nodata" << 0 << ""
+                       << (plugin == QLatin1String("Lumera") ? "vynechaných z exportu" : "neexistujú žiadne data") << false;
         row("failed people check") << "check" << -1 << "Zoznam zamestnancov pre export nebolo možné načítať" << "" << true;
     }
     // A separator of the file refuses the run; where the fields stay apart it is written as it is.
@@ -85,6 +90,9 @@ void TstStagedOutcomes::outcomes_data()
     // Format-specific refusals and failures.
     QTest::newRow("Lumera: personal number not a number") << "Lumera" << "lettered" << -1 << "Šťastný Ľubomír ('A12')" << "" << true;
     QTest::newRow("Ulvar: one of the four files unwritable") << "Ulvar" << "onefile" << -1 << "nepodarilo" << "" << true;
+    QTest::newRow("Parvi: voucher workbook for nobody") << "Parvi" << "vouchersnobody" << 0 << "" << "Export stravných lístkov" << false;
+    QTest::newRow("Parvi: voucher workbook for nobody, in English") << "Parvi" << "vouchersnobody-en" << 0 << ""
+                                                                   << "The meal vouchers were exported" << false;
     QTest::newRow("Parvi: voucher workbook unwritable") << "Parvi" << "vouchers" << 1 << "stravne.xlsx" << "Zápis do súboru" << false;
 }
 
@@ -106,6 +114,7 @@ void TstStagedOutcomes::outcomes()
     QVariantHash in = PamFixture::exportInput(m_month, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
     std::unique_ptr<QTimer> canceller;
+    const QLocale locale;
     bool locked = false;
     if (kind == QLatin1String("unwritable")) {
         locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
@@ -124,10 +133,20 @@ void TstStagedOutcomes::outcomes()
                     p->cancel();
         });
         canceller->start(0);
-    } else if (kind == QLatin1String("skipped")) {
+    } else if (kind == QLatin1String("skipped") || kind.startsWith(QLatin1String("vouchersnobody"))) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
+        if (kind.endsWith(QLatin1String("-en")))
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        if (kind != QLatin1String("skipped"))
+            in.insert(QStringLiteral("optWidget"), QVariantHash{{QStringLiteral("isVouchChecked"), true}});
     } else if (kind == QLatin1String("check")) {
         QVERIFY(exec(m_db, "RENAME TABLE atten_month TO atten_month_away"));
+    } else if (kind == QLatin1String("nodata")) {
+        // The closed months stay, their days and records are gone.
+        for (const char *table : {"atten", "atten_data"}) {
+            QVERIFY(exec(m_db, QStringLiteral("CREATE TABLE %1_away AS SELECT * FROM %1").arg(QLatin1String(table))));
+            QVERIFY(exec(m_db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        }
     } else if (kind.startsWith(QLatin1String("separator"))) {
         inters.insert(QStringLiteral("8"), QStringLiteral("L%1K").arg(kind.right(1)));
     } else if (kind == QLatin1String("unicode")) {
@@ -148,10 +167,16 @@ void TstStagedOutcomes::outcomes()
     pam->setDatabase(m_db);
     QVariantHash out;
     const int got = pam->makeExport(in, &out);
+    QLocale::setDefault(locale);
     if (kind == QLatin1String("check"))
         QVERIFY(exec(m_db, "RENAME TABLE atten_month_away TO atten_month"));
     if (kind == QLatin1String("lettered"))
         QVERIFY(exec(m_db, "UPDATE people SET pamId='1017.2' WHERE uid=1"));
+    if (kind == QLatin1String("nodata"))
+        for (const char *table : {"atten", "atten_data"}) {
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO %1 SELECT * FROM %1_away").arg(QLatin1String(table))));
+            QVERIFY(exec(m_db, QStringLiteral("DROP TABLE %1_away").arg(QLatin1String(table))));
+        }
     if (locked)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -172,8 +197,15 @@ void TstStagedOutcomes::outcomes()
             QVERIFY2(!done.contains(QStringLiteral(" s ID: ")), qPrintable(done));
     }
     if (got <= 0) {
-        // Only a workbook that could not be saved names its file.
-        QCOMPARE(out.contains(QStringLiteral("fileName")), plugin == QLatin1String("Lumera") && kind == QLatin1String("unwritable"));
+        // A file is named where the writer wrote it or tried to save a whole book; Ulvar names its
+        // four files whenever its writer ran.
+        const bool lumera = plugin == QLatin1String("Lumera"), ulvar = plugin == QLatin1String("Ulvar");
+        const bool writerRan = kind == QLatin1String("unwritable") || kind == QLatin1String("skipped") || kind.startsWith(QLatin1String("vouchersnobody"))
+                               || kind == QLatin1String("nodata") || kind == QLatin1String("onefile");
+        const bool named = kind == QLatin1String("nodata") || (lumera && kind == QLatin1String("unwritable")) || (ulvar && writerRan);
+        QCOMPARE(out.contains(QStringLiteral("fileName")), named);
+        QCOMPARE(out.contains(QStringLiteral("peopleCount")),
+                 kind == QLatin1String("nodata") || (lumera && kind == QLatin1String("unwritable")));
         QCOMPARE(out.contains(QStringLiteral("errorString")), got < 0);
     }
     const QByteArray now = readAll(path);
@@ -185,6 +217,32 @@ void TstStagedOutcomes::outcomes()
         return;
     }
     QVERIFY(now != old);
+    if (kind.startsWith(QLatin1String("vouchersnobody"))) {
+        // The data file empty; the workbook with its headings, a total of 0 and the notice. The
+        // cells follow the language, the sheet's name and the payroll codes do not.
+        QCOMPARE(now, QByteArray());
+        const bool english = kind.endsWith(QLatin1String("-en"));
+        const QString book = workbookRead(QDir(folder).filePath(QStringLiteral("stravne.xlsx")));
+        const QStringList rows = book.split(QLatin1Char('\n'));
+        QVERIFY2(rows.size() == 9 && rows.at(0) == QStringLiteral("sheet Tarvo export - stravné lístky")
+                     && rows.at(3).startsWith(english ? QStringLiteral("'Division'|") : QStringLiteral("'Divízia'|"))
+                     && rows.at(5) == (english ? QStringLiteral("'TOTAL'|None|None|0.0") : QStringLiteral("'CELKOM'|None|None|0.0"))
+                     && rows.at(4) == QStringLiteral("'##&'|'OSCISLO'|None|'ZR_STRAVNE_DNI'"),
+                 qPrintable(book));
+        return;
+    }
+    if (kind == QLatin1String("skipped") || kind == QLatin1String("nodata")) {
+        if (plugin == QLatin1String("Lumera")) {
+            QCOMPARE(workbookRead(path), QStringLiteral("sheet Tarvo export\n';osobné číslo'|'právny vzťah'|'kód prvku PAM'|"
+                                                        "'stredisko'|'kategória'|'hodnota'|'rozmer'"));
+            return;
+        }
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        QCOMPARE(files.size(), plugin == QLatin1String("Ulvar") ? 4 : 1);
+        for (const QString &f : files)
+            QCOMPARE(readAll(QDir(folder).filePath(f)), QByteArray());
+        return;
+    }
     const QString text = plugin == QLatin1String("Lumera") ? workbookRead(path) : QString::fromLatin1(now);
     if (kind.startsWith(QLatin1String("separator")))
         QVERIFY2(text.contains(QStringLiteral("L;K")), qPrintable(text));

@@ -121,13 +121,15 @@ void TstTessal::spans()
     Tessal t;
     QVERIFY(t.openStaging());
     t.createSQLiteTables(QSqlQuery(t.ldb), false);
-    t.exportDate = month;
-    t.exportMonth = month.month();
-    t.exportYear = QString::number(month.year());
+    t.beginDate = month;
+    t.monthNumber = month.month();
+    t.yearText = QString::number(month.year());
+    t.monthText = month.toString(QStringLiteral("MM"));
     t.selectedUids = {1};
-    t.exportNumber = QStringLiteral("42");
+    t.personalNumber = QStringLiteral("42");
     t.inters = {{"14", "OCR"}, {"15", "PN"}, {"20", "KAR"}, {"21", "UR"}};
-    t.optWidget = {{"iidKar", 20}, {"iidUr", 21}};
+    t.iidKar = 20;
+    t.iidUr = 21;
     QSqlQuery q(t.ldb);
     for (const QString &r : around) {
         const QStringList v = r.split(QLatin1Char(','));
@@ -146,11 +148,12 @@ void TstTessal::spans()
     }
     t.spansCalc(QSqlQuery(t.ldb), false);
     t.spansCalc(QSqlQuery(t.ldb), true);
-    t.exportPNOCRspans(1);
+    t.exportPNOCRspans({}, 1);
     QStringList got;
     QVERIFY(q.exec(QStringLiteral("SELECT item3, item4, item5, item6, item7, item0, item1, pid FROM export ORDER BY id")));
     while (q.next()) {
-        QCOMPARE(q.value(5).toString(), t.exportYear);
+        QCOMPARE(q.value(5).toString(), t.yearText);
+        QCOMPARE(q.value(6).toString(), t.monthText);
         got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                            q.value(4).toString()}
                    .join(QLatin1Char('|'));

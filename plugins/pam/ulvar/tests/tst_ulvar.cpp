@@ -178,8 +178,8 @@ void TstUlvar::timeEvents()
     QVERIFY(q.exec(QStringLiteral("INSERT INTO lshifts (gid, shift, gtype, dow, fixed_entry, break_len, break_begin, "
                                   "break_auto) VALUES (5, 1, 1, 1, 25200, 1800, %1, 14400), (5, 1, 1, 2, 0, 600, 0, 0)")
                        .arg(breakBegin)));
-    u.exportTimeEvents(1);
-    u.exportShiftSchedule(1);
+    u.exportTimeEvents({}, 1);
+    u.exportShiftSchedule({}, 1);
     QStringList got;
     QVERIFY(q.exec(QStringLiteral("SELECT item2, item3, item5 FROM export WHERE item7='IT2011' ORDER BY id")));
     while (q.next())
@@ -238,7 +238,10 @@ void TstUlvar::filesPutBack()
     if (putBackFails)
         error += QStringLiteral("\nPôvodný obsah týchto súborov sa nepodarilo obnoviť: IMP_202403_IT2001.CSV");
     QCOMPARE(out.value(QStringLiteral("errorString")).toString(), error);
-    QVERIFY(!out.contains(QStringLiteral("fileName")));
+    // The four names are given on a failure too; no file is counted.
+    QCOMPARE(out.value(QStringLiteral("fileName")).toString(),
+             QStringLiteral("IMP_202403_IT2001.CSV, IMP_202403_IT2010.CSV, IMP_202403_IT2011.CSV a IMP_202403_IT2003.CSV"));
+    QVERIFY(!out.contains(QStringLiteral("peopleCount")));
     QCOMPARE(readAll(firstPath), first);
     QCOMPARE(readAll(secondPath), QByteArray("old IT2010\r\n"));
     // The two files after it were never put in place.
