@@ -37,9 +37,9 @@ void EntranceSqlModel::refresh()
     // passages as today's.
     m_shownDay = m_day ? qint64(m_day) : currentDayStart();
     m_dayLength = tsNextDayStart(m_shownDay) - m_shownDay;
-    m_formatTimes = TarvoGlobals::languageCode.isEmpty() || TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
+    m_formatTimes = TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
     const bool seconds = showSeconds();
-    m_dateTimeFormat = dateTimeFormat(seconds);
+    m_dateTimeFormat = seconds ? QStringLiteral("dd.MM.yyyy hh:mm:ss") : QStringLiteral("dd.MM.yyyy hh:mm");
     m_timeFormat = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
 
     const QList<uint> people = m_uid ? QList<uint>{m_uid} : numericIds(uidList);
@@ -88,8 +88,8 @@ void EntranceSqlModel::retranslate()
         setHeaderData(c.first, Qt::Horizontal, tr(c.second), Qt::EditRole);
     setHeaderData(ColGeo, Qt::Horizontal, tr("Geolokácia - zemepisná poloha"), Qt::ToolTipRole);
     // The times in the form of the program's language, the types in its words.
-    m_formatTimes = TarvoGlobals::languageCode.isEmpty() || TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
-    m_dateTimeFormat = dateTimeFormat(showSeconds());
+    m_formatTimes = TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
+    m_dateTimeFormat = showSeconds() ? QStringLiteral("dd.MM.yyyy hh:mm:ss") : QStringLiteral("dd.MM.yyyy hh:mm");
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
@@ -177,7 +177,7 @@ QVariant EntranceSqlModel::data(const QModelIndex &idx, int role) const
     if (role == Qt::ToolTipRole && m_loadPhotos) {
         if (col == ColTerm)
             return QDateTime::fromSecsSinceEpoch(field(row, ColCreated).toLongLong())
-                .toString(dateTimeFormat(true));
+                .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
         if (!photo)
             return QString();
         return QStringLiteral("<html><head/><body><div style=\"padding-top: 5px;\"><img src=\"data:image/jpeg;base64,%1\"/>"

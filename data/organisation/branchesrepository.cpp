@@ -328,8 +328,9 @@ bool BranchesRepository::runBas(const QList<BasRecord> &rows, bool add, bool bat
                                                  "ON DUPLICATE KEY UPDATE bid=VALUES(bid)")
                                 : QStringLiteral("DELETE FROM bas WHERE bid = ? AND attrid = ? AND secid = ?");
         if (!q.prepare(sql)) {
-            qCritical().noquote() << QStringLiteral("BranchesRepository::%1() - prepare failed, SQL ERROR:").arg(QLatin1String(op))
-                                  << q.lastError().text();
+            qCritical() << qUtf8Printable(QStringLiteral("BranchesRepository::%1() - prepare failed, SQL ERROR:")
+                                              .arg(QLatin1String(op)))
+                        << q.lastError().text();
             return false;
         }
         QVariantList bids, attrids, secids;
@@ -342,10 +343,10 @@ bool BranchesRepository::runBas(const QList<BasRecord> &rows, bool add, bool bat
         q.addBindValue(attrids);
         q.addBindValue(secids);
         if (!q.execBatch()) {
-            qCritical().noquote()
-                << QStringLiteral("BranchesRepository::%1() - %2 failed, SQL ERROR:")
-                       .arg(QLatin1String(op), batch ? QStringLiteral("execBatch") : QStringLiteral("exec"))
-                << q.lastError().text();
+            qCritical() << qUtf8Printable(QStringLiteral("BranchesRepository::%1() - %2 failed, SQL ERROR:")
+                                              .arg(QLatin1String(op),
+                                                   batch ? QStringLiteral("execBatch") : QStringLiteral("exec")))
+                        << q.lastError().text();
             return false;
         }
         return true;
@@ -457,6 +458,8 @@ bool BranchesRepository::AddPeopleToTerm(uint tid, const QStringList &uids)
     const QList<uint> ids = parseIds(uids);
     if (ids.isEmpty())
         return true;
+    // Only the people that exist: a listed id without a person would break the key and undo the
+    // whole change.
     if (!runStatement(QStringLiteral("INSERT INTO people_term (tid, uid) SELECT ?, uid FROM people WHERE uid IN(%1) "
                                      "ON DUPLICATE KEY UPDATE tid = VALUES(tid)").arg(joinIds(ids)),
                       {tid}, "BranchesRepository::AddPeopleToTerm - ERROR: %s"))

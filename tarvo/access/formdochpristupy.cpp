@@ -70,6 +70,8 @@ FormDochPristupy::FormDochPristupy(QWidget *parent, const QVariantMap &filter)
       m_okPixmap(QStringLiteral("://images/ok.png")), m_nookPixmap(QStringLiteral("://images/nook.png")),
       m_filterData(filter)
 {
+    // The filter bar stands in two rows: in one it needs a window of about 1,470 px, and at
+    // 960 x 600 its choices would be cut and overlap.
     ui->setupUi(this);
     logCall("FormDochPristupy");
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -115,6 +115,7 @@ void FormDochPristupy::exportToPrint()
         file = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QStringLiteral("pristupy.pdf"),
                                                        tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (file.isEmpty()) {
+            QApplication::restoreOverrideCursor();
             engine->deleteLater();
             return;
         }
@@ -140,6 +141,8 @@ void FormDochPristupy::exportToPrint()
     QApplication::restoreOverrideCursor();
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
     if (pdf) {
+        // Opened through UiServices, as every file the program opens; a failed render is told,
+        // else it would pass for a written file.
         if (!engine->printToPdf(file, false))
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
         else if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(file)))
@@ -156,14 +159,16 @@ void FormDochPristupy::exportToXls()
     const QString proposed = QStringLiteral("pristupy_%1.xls").arg(ui->dateDo->date().toString(QStringLiteral("MMyyyy")));
     const QString file = UiServices::instance()->getSaveFileName(this, tr("Exportovať prístupy do súboru"), proposed,
                                                                  tr("XLS (*.xls);;Všetky súbory (*)"));
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        QApplication::restoreOverrideCursor();
         return;
+    }
     sheets::Book book(sheets::Book::Xls);
     if (book.setLocale(QStringLiteral("UTF-8")))
         qDebug("setLocale OK");
     else
         qWarning() << "setLocale Fail!";
-    sheets::Sheet *sheet = book.addSheet(tr("Tarvo export prístupov"));
+    sheets::Sheet *sheet = book.addSheet(QStringLiteral("Tarvo export prístupov"));
     const sheets::Color grey = sheets::Book::colorPack(242, 242, 242);
     sheets::setUpPortraitPage(sheet);
     sheets::Font *bold = book.addFont();

@@ -140,7 +140,7 @@ void FormDochPristupy::importFromTxt()
                                     tr("Naiportovaných %1 z %2 prístupov.\n\nZobraziť zoznam nenaimportovaných?")
                                         .arg(imported)
                                         .arg(processed),
-                                    QMessageBox::NoButton)) {
+                                    QMessageBox::NoButton, QMessageBox::Warning)) {
         UiServices::instance()->getMultiLineText(this, tr("Import prístupov"), tr("Nenaimportované záznamy:"), failed.join(QString()));
     }
     if (failed.size() < processed)

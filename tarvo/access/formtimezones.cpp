@@ -18,6 +18,7 @@
 FormTimezones::FormTimezones(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormTimezones), m_model(new TimezoneModel(this))
 {
+    // The table has no row numbers: with them its columns do not fit at 960 x 600 in German.
     ui->setupUi(this);
     ui->tableTimezones->setModel(m_model);
     connect(ui->tableTimezones->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -1,6 +1,5 @@
 #include "termsonlinemodel.h"
 
-#include "textdateformat.h"
 #include "tarvohelper.h"
 
 #include <QColor>
@@ -56,7 +55,7 @@ QVariant TermsOnlineModel::data(const QModelIndex &index, int role) const
         // A terminal never seen online has NULL or 0 (the column's default), not 1970.
         if (online.isNull() || online.toLongLong() <= 0)
             return tr("nikdy");
-        return QDateTime::fromSecsSinceEpoch(online.toLongLong()).toString(textDateFormat() + QStringLiteral(" hh:mm"));
+        return QDateTime::fromSecsSinceEpoch(online.toLongLong()).toString(QStringLiteral("d. M. yyyy hh:mm"));
     }
     case IpRole:
         return field("ip");

@@ -1,4 +1,5 @@
 #include "entrancesqlmodel.h"
+#include "globaldefaults.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -43,6 +44,7 @@ void TestEntranceModels::initTestCase()
 {
     TARVO_TEST_DATABASE(db, "entrances");
     m_db = db;
+    TarvoGlobals::languageCode = QStringLiteral("SK");
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(m_db, &err), qPrintable(err));
     m_today = currentDayStart();
@@ -89,6 +91,22 @@ void TestEntranceModels::queryAndTexts()
     const QString geo = m.index(1, EntranceSqlModel::ColGeo).data().toString();
     QVERIFY2(geo.contains("/maps?q=48.1,17.1") && geo.contains("target=\"_blank\""), qPrintable(geo));
     QVERIFY(m.index(1, EntranceSqlModel::ColId).data(Qt::ToolTipRole).toString().contains("base64,anBn"));
+    // In English the view formats the times, but the entry's creation time keeps its one form.
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        TarvoGlobals::languageCode = QStringLiteral("EN");
+        const auto restore = qScopeGuard([&before, &m]() {
+            QLocale::setDefault(before);
+            TarvoGlobals::languageCode = QStringLiteral("SK");
+            m.refresh();
+        });
+        m.refresh();
+        QCOMPARE(m.index(1, EntranceSqlModel::ColDate).data().typeId(), QMetaType::QTime);
+        const QString created = m.index(1, EntranceSqlModel::ColTerm).data(Qt::ToolTipRole).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$")).match(created).hasMatch(),
+                 qPrintable(created));
+    }
 
     // The day dialog's day two days back: its passages show the time only, today's the date too.
     m.setDay(uint(at(-2, 0)));

@@ -296,6 +296,9 @@ void TestBranches::basBatchRowByRow()
     BranchesRepository repo;
     QVERIFY(!repo.addBAS(QStringList{}));
     // A key of two parts is the row (0, 0, 0), which the keys refuse; the row before it stays.
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression(QStringLiteral("^BranchesRepository::addBAS\\(\\) - execBatch failed, "
+                                                           "SQL ERROR: \".+\"$")));
     QVERIFY(!repo.addBAS({QStringLiteral("1-12-5"), QStringLiteral("1-12")}));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bas")), 1);
     QVERIFY(repo.addBAS({QStringLiteral("1-12-5"), QStringLiteral("1-12-6")}));

@@ -402,6 +402,7 @@ void TestFormDochPristupy::importText()
     m_ui->buttonAnswers << QMessageBox::Yes;
     form.form()->butImport->click();
     QCOMPARE(m_ui->texts().value(0), QStringLiteral("Naiportovaných 1 z 3 prístupov.\n\nZobraziť zoznam nenaimportovaných?"));
+    QCOMPARE(m_ui->messages.value(0).icon, QMessageBox::Warning);
     QCOMPARE(all("SELECT uid, type, tid, description FROM inters_data WHERE description = 'Import'"),
              QStringLiteral("1 1 0 Import"));
     QVERIFY(ids(form.form()->tablePristupy->model()).contains(QStringLiteral("6")));
@@ -498,10 +499,17 @@ void TestFormDochPristupy::printToPdf()
         QVERIFY2(next > at, qPrintable(h + QStringLiteral(" in: ") + headLine));
         at = next;
     }
-    // Cancelled: nothing written, the button back.
-    m_ui->fileAnswers.clear();
-    ui->butExport->click();
-    QVERIFY(ui->butExport->isEnabled());
+    // Cancelled: nothing written, the button and the cursor back, for the PDF and the workbook.
+    for (QAction *kind : {form.pdfAction(), form.xlsAction()}) {
+        kind->setChecked(true);
+        m_ui->fileAnswers.clear();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->butExport->click();
+        QVERIFY(ui->butExport->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
 }
 
 // The workbook read back by xlrd: header, rows in the table's order, deleted rows in red.

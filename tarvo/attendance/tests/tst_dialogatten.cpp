@@ -15,6 +15,7 @@
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
 #include "dialogregistry.h"
+#include "globaldefaults.h"
 #include "shiftsgroupswidget.h"
 #include "shiftsmodel.h"
 #include "smalldaydialogs.h"
@@ -93,6 +94,7 @@ private slots:
     {
         TARVO_TEST_DATABASE(created, "dialogatten");
         db = created;
+        TarvoGlobals::languageCode = QStringLiteral("SK"); // as the main window sets it
         QString error;
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
         QVERIFY(setUp(db));

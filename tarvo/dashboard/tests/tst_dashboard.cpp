@@ -428,6 +428,14 @@ void TestDashboard::terminalTiles()
     QCOMPARE(m->index(1, 0).data(TermsOnlineModel::LastOnlineRole).toString(), QStringLiteral("nikdy"));
     QCOMPARE(m->index(2, 0).data().toString(), QStringLiteral("Nový"));
     QCOMPARE(m->index(2, 0).data(TermsOnlineModel::LastOnlineRole).toString(), QStringLiteral("nikdy"));
+    // The last time seen keeps its one form in every language.
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QString shown = m->index(0, 0).data(TermsOnlineModel::LastOnlineRole).toString();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, QDateTime::fromSecsSinceEpoch(now - 60).toString(QStringLiteral("d. M. yyyy hh:mm")));
+    }
     QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#66ff99")));
     QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#ff6666")));
     QCOMPARE(m->index(0, 0).data(TermsOnlineModel::PeopleRole).toInt(), 2);
