@@ -378,14 +378,22 @@ QString alterKey(const QString &keyWord, int position)
     return QStringLiteral("exportPam.%1.QtwAlter.%2").arg(keyWord).arg(position);
 }
 
-int fixWeekendItemCodes()
-{
-    qDebug("*** DialogPamSettings::doFixPamSettingsWeekends() ***");
-    enum Kind { InsertTwo, InsertTwoAfterTwo, SplitAt6, SplitAt1, SplitAt1Fixed };
-    static const QMap<QString, Kind> repairs{{"Tessal", InsertTwo},  {"Ulvet", InsertTwo},  {"Prolmy", InsertTwo},
-                                             {"Sap", InsertTwoAfterTwo}, {"Kodas", SplitAt6}, {"Reroz", SplitAt6},
-                                             {"Datac", SplitAt1},    {"Nugget", SplitAt1},  {"Optimal", SplitAt1Fixed}};
+namespace {
 
+enum class WeekendRepair { InsertTwo, InsertTwoAfterTwo, SplitAt6, SplitAt1, SplitAt1Fixed };
+
+const QMap<QString, WeekendRepair> &weekendRepairs()
+{
+    using K = WeekendRepair;
+    static const QMap<QString, K> repairs{{"Tessal", K::InsertTwo}, {"Ulvet", K::InsertTwo},  {"Prolmy", K::InsertTwo},
+                                          {"Sap", K::InsertTwoAfterTwo}, {"Kodas", K::SplitAt6}, {"Reroz", K::SplitAt6},
+                                          {"Datac", K::SplitAt1},   {"Nugget", K::SplitAt1}, {"Optimal", K::SplitAt1Fixed}};
+    return repairs;
+}
+
+// The stored item codes of the target that needs the repair; none when nothing needs it.
+QMap<QString, QVariant> weekendRepairCodes(QString *keyWord)
+{
     // Every stored item code of every target ("exportPam.%.QtwIpse%").
     static const QRegularExpression itemKey(QStringLiteral("^exportPam\\..*\\.QtwIpse"));
     QMap<QString, QVariant> old;
@@ -393,28 +401,47 @@ int fixWeekendItemCodes()
     for (auto it = all.cbegin(); it != all.cend(); ++it)
         if (itemKey.match(it.key()).hasMatch())
             old.insert(it.key(), it.value());
+    if (old.isEmpty())
+        return {};
+    *keyWord = old.lastKey().split(QLatin1Char('.')).value(1);
+    if (!weekendRepairs().contains(*keyWord))
+        return {};
+    const Target *target = byKeyWord(*keyWord);
+    if (!target || itemNames(target->items).size() <= old.size())
+        return {};
+    return old;
+}
+
+} // namespace
+
+bool weekendItemCodesNeedRepair()
+{
+    QString keyWord;
+    return !weekendRepairCodes(&keyWord).isEmpty();
+}
+
+int fixWeekendItemCodes()
+{
+    qDebug("*** DialogPamSettings::doFixPamSettingsWeekends() ***");
+    using enum_t = WeekendRepair;
+    QString keyWord;
+    const QMap<QString, QVariant> old = weekendRepairCodes(&keyWord);
     const int n = int(old.size());
     if (n == 0)
-        return 0;
-    const QString keyWord = old.lastKey().split(QLatin1Char('.')).value(1);
-    if (!repairs.contains(keyWord))
-        return 0;
-    const Target *target = byKeyWord(keyWord);
-    if (!target || itemNames(target->items).size() <= n)
         return 0;
 
     auto oldAt = [&](int k) { return old.value(ipseKey(keyWord, k), QString()).toString(); };
     QMap<QString, QVariant> fixed;
     auto put = [&](int k, const QString &value) { fixed.insert(ipseKey(keyWord, k), value); };
-    switch (repairs.value(keyWord)) {
-    case InsertTwo:
+    switch (weekendRepairs().value(keyWord)) {
+    case enum_t::InsertTwo:
         put(0, oldAt(0));
         put(1, QString());
         put(2, QString());
         for (int k = 1; k < n; ++k)
             put(k + 2, oldAt(k));
         break;
-    case InsertTwoAfterTwo:
+    case enum_t::InsertTwoAfterTwo:
         put(0, oldAt(0));
         put(1, oldAt(1));
         put(2, QString());
@@ -422,21 +449,21 @@ int fixWeekendItemCodes()
         for (int k = 2; k < n; ++k)
             put(k + 2, oldAt(k));
         break;
-    case SplitAt6:
+    case enum_t::SplitAt6:
         for (int k = 0; k <= 6; ++k)
             put(k, oldAt(k));
         put(7, oldAt(6));
         for (int k = 7; k < n; ++k)
             put(k + 1, oldAt(k));
         break;
-    case SplitAt1:
+    case enum_t::SplitAt1:
         put(0, oldAt(0));
         put(1, oldAt(1));
         put(2, oldAt(1));
         for (int k = 2; k < n; ++k)
             put(k + 1, oldAt(k));
         break;
-    case SplitAt1Fixed:
+    case enum_t::SplitAt1Fixed:
         put(0, oldAt(0));
         put(1, QStringLiteral("1031"));
         put(2, QStringLiteral("1032"));

@@ -75,5 +75,7 @@ QString alterKey(const QString &keyWord, int position);
 // acts only while fewer item codes are stored than the target's list now has. Returns the
 // number of keys written (0 when nothing needed repair).
 int fixWeekendItemCodes();
+// Whether fixWeekendItemCodes() would write anything (a read of the stored codes only).
+bool weekendItemCodesNeedRepair();
 
 } // namespace PamTargets

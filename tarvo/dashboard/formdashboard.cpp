@@ -17,6 +17,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
+#include "pamtargets.h"
 #include "processglobals.h"
 #include "presentpeoplemodel.h"
 #include "printpresence.h"
@@ -302,10 +303,13 @@ void FormDashboard::init()
     connectControls();
 
     // Item codes stored before the weekend items existed move to their current positions, once:
-    // by the payroll settings dialog, created for it and never shown.
-    Dialogs::Request repair;
-    repair.arguments = {{QStringLiteral("repairWeekends"), true}};
-    delete Dialogs::create(QStringLiteral("DialogPamSettings"), repair);
+    // by the payroll settings dialog, created for it and never shown. The dialog is built only
+    // while there is something to repair: building it took a quarter second at every return home.
+    if (PamTargets::weekendItemCodesNeedRepair()) {
+        Dialogs::Request repair;
+        repair.arguments = {{QStringLiteral("repairWeekends"), true}};
+        delete Dialogs::create(QStringLiteral("DialogPamSettings"), repair);
+    }
 
     // The choice lists are read now; the panels wait under their "load data" overlays for the
     // first refresh, F5 or a click.
