@@ -160,11 +160,6 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     if (!adminHasAccess(ScreenPassages))
         ui->tabWidget->setTabEnabled(1, false);
 
-    // The lists of days and requests take more of the width the window has beyond the panes'
-    // least, so that their columns (the day's difference among them) are seen whole on a wide screen.
-    ui->splitter_2->setStretchFactor(0, 3);
-    ui->splitter_2->setStretchFactor(1, 2);
-
     if (debugFrom(3))
         qDebug("FormDashboard was created");
     QTimer::singleShot(100, this, &FormDashboard::init);
@@ -738,6 +733,7 @@ void FormDashboard::showChoices(const DashboardResult &result)
     }
     m_choicesShown = true;
     ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
+    // The restored type is applied at once: else the combo would show a type while every passage is listed.
     if (m_entranceProxy && ui->comboPrerusenie->currentIndex() >= 1)
         filterChanged();
 }
