@@ -1007,6 +1007,7 @@ void FormDashboard::closeRequest(QChar act)
     const RequestCloser::Result result = closer.close(m_currentRequest, act, curAdminId, options);
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
+    // Calculated at once: with the periodic calculation off, the decided days stayed out of the figures.
     if (result == RequestCloser::Closed && closer.changedUid())
         emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }
