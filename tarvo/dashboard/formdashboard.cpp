@@ -123,6 +123,8 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     else
         qWarning("FormDashboard - layout for bgfPresentPeople not found!");
     // The filter rows wrap in a narrow window.
+    // The entrance filters are sized to twelve characters, not to their rows: sized on their first
+    // showing, before their lists arrive, they stayed a few pixels wide at the smallest window size.
     for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox})
         FlowLayout::replaceBoxLayout(row);
     // The presence filter's branch and group stand on two rows where its row has no room for both,
