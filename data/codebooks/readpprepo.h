@@ -24,7 +24,7 @@ public:
     quint8 debugLevel = 0;
 
     quint32 addRPP(RPPRecord &rule) override;
-    // True when the rule's row exists after the update, also when nothing in it changed.
+    // True when the update changed the rule's row; false when it failed or nothing in it changed.
     bool updateRPP(RPPRecord &rule) override;
     bool deleteRPP(uint id) override;
 

@@ -10985,10 +10985,6 @@ Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
         <translation>Form</translation>
     </message>
     <message>
-        <source>Dni na riešenie</source>
-        <translation>Tage zur Bearbeitung</translation>
-    </message>
-    <message>
         <source>? neuzavretých / ? na kontrolu</source>
         <translation>? nicht abgeschlossen / ? zur Prüfung</translation>
     </message>
@@ -11023,10 +11019,6 @@ Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
     <message>
         <source>Kliknutím na toto tlačidlo sa uvedie filter do predvoleného stavu</source>
         <translation>Ein Klick auf diese Schaltfläche setzt den Filter auf den Standard zurück</translation>
-    </message>
-    <message>
-        <source>Žiadanky</source>
-        <translation>Anträge</translation>
     </message>
     <message>
         <source>?</source>

@@ -10985,10 +10985,6 @@ Nothing was changed; check the assignments by hand.</translation>
         <translation>Form</translation>
     </message>
     <message>
-        <source>Dni na riešenie</source>
-        <translation>Days to resolve</translation>
-    </message>
-    <message>
         <source>? neuzavretých / ? na kontrolu</source>
         <translation>? not closed / ? to check</translation>
     </message>
@@ -11023,10 +11019,6 @@ Nothing was changed; check the assignments by hand.</translation>
     <message>
         <source>Kliknutím na toto tlačidlo sa uvedie filter do predvoleného stavu</source>
         <translation>Click this button to reset the filter to its default state</translation>
-    </message>
-    <message>
-        <source>Žiadanky</source>
-        <translation>Requests</translation>
     </message>
     <message>
         <source>?</source>

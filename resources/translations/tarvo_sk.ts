@@ -9020,10 +9020,6 @@ Skontrolujte stav priradenia manuálne.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dni na riešenie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>? neuzavretých / ? na kontrolu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9057,10 +9053,6 @@ Skontrolujte stav priradenia manuálne.</source>
     </message>
     <message>
         <source>Kliknutím na toto tlačidlo sa uvedie filter do predvoleného stavu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanky</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

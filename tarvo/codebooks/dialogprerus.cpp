@@ -125,7 +125,8 @@ void DialogPrerus::restrictGUI()
     const bool viewOnly = curAdmin.status < 2;
     ui->butUlozit->setVisible(!viewOnly);
     ui->butZmazat->setVisible(!viewOnly && ProgramState::state() != ProgramState::SafeMode);
-    // The built-in administrator "SYSTEM" by its id, not by a login text.
+    // The built-in administrator "SYSTEM" by its id, never by the login text: a renamed login would
+    // gain or lose the full rights.
     const bool builtIn = curAdminId == 0;
     if (!builtIn && curAdminId > 1 && ui->cbFix->isChecked()) {
         for (QWidget *w : std::initializer_list<QWidget *>{

@@ -2,7 +2,7 @@
 
 #include "processglobals.h"
 #include "texthelpers.h"
-#include "textdateformat.h"
+#include "timehelpers.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -167,8 +167,7 @@ QVariant DayIssuesModel::data(const QModelIndex &index, int role) const
         const QSqlRecord r = record(index.row());
         switch (col) {
         case 0:
-            return QLocale().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()),
-                                              QStringLiteral("ddd ") + textDateFormat());
+            return QLocale().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()), QStringLiteral("ddd d. M. yyyy"));
         case 1:
             return QStringLiteral("[%1] %2").arg(r.value(QStringLiteral("pid")).toUInt(), 4, 10, QLatin1Char('0')).arg(v.toString());
         case 3:

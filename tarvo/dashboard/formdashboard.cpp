@@ -123,6 +123,8 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     else
         qWarning("FormDashboard - layout for bgfPresentPeople not found!");
     // The filter rows wrap in a narrow window.
+    // The entrance filters are sized to twelve characters, not to their rows: sized on their first
+    // showing, before their lists arrive, they stayed a few pixels wide at the smallest window size.
     for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox})
         FlowLayout::replaceBoxLayout(row);
     // The presence filter's branch and group stand on two rows where its row has no room for both,
@@ -159,11 +161,6 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
         ui->tabWidget->setTabEnabled(0, false);
     if (!adminHasAccess(ScreenPassages))
         ui->tabWidget->setTabEnabled(1, false);
-
-    // The lists of days and requests take more of the width the window has beyond the panes'
-    // least, so that their columns (the day's difference among them) are seen whole on a wide screen.
-    ui->splitter_2->setStretchFactor(0, 3);
-    ui->splitter_2->setStretchFactor(1, 2);
 
     if (debugFrom(3))
         qDebug("FormDashboard was created");
@@ -738,6 +735,7 @@ void FormDashboard::showChoices(const DashboardResult &result)
     }
     m_choicesShown = true;
     ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
+    // The restored type is applied at once: else the combo would show a type while every passage is listed.
     if (m_entranceProxy && ui->comboPrerusenie->currentIndex() >= 1)
         filterChanged();
 }
@@ -1011,6 +1009,7 @@ void FormDashboard::closeRequest(QChar act)
     const RequestCloser::Result result = closer.close(m_currentRequest, act, curAdminId, options);
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
+    // Calculated at once: with the periodic calculation off, the decided days stayed out of the figures.
     if (result == RequestCloser::Closed && closer.changedUid())
         emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }

@@ -16,8 +16,9 @@ DialogRealOperation::DialogRealOperation(quint32 currentStart, QWidget *parent, 
     const qint64 later = qMax<qint32>(qint32(firstTs), qint32(mTime));
     const QDate firstDate = QDateTime::fromSecsSinceEpoch(later).date().addMonths(1);
     qDebug() << "firstDate: " << QLocale::system().toString(firstDate, QLocale::ShortFormat);
-    const QDate now = today.isValid() ? today : QDate::currentDate();
-    const QDate lastDate(now.year(), now.month(), 1);
+    const QDate lastDate = today.isValid()
+                               ? QDate(today.year(), today.month(), 1)
+                               : QDateTime::fromSecsSinceEpoch(tsMonthStart(quint32(currentDayStart()))).date();
     qDebug() << "lastDate: " << QLocale::system().toString(lastDate, QLocale::ShortFormat);
     ui->comboMonth->clear();
     if (firstDate <= lastDate) {

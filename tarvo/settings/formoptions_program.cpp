@@ -141,6 +141,8 @@ bool FormOptions::programWritable() const
 
 bool FormOptions::storeProgramVar(const QString &key, const QVariant &value)
 {
+    // Loading writes nothing: a load-time write that failed would reload the page, which would write
+    // again, without end.
     if (m_loading)
         return false;
     // The keys whose controls restricted operation disables are refused here too, where they are written.

@@ -33,6 +33,8 @@ const Exception kExceptions[] = {
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
     {"FormOptions", "butPamTxt", "language", "the payroll target's own name (txt sumár), as on the other target buttons"},
+    {"FormDashboard", "label_name_5", "language", "the home panels' titles are set untranslated"},
+    {"FormDashboard", "label_name_6", "language", "the home panels' titles are set untranslated"},
     // Buttons that show only "..." as their form has them.
     {"DialogPlanExpSetting", "butSelDir", "button", "the file choice beside the export path: \"...\" without a picture, like the dialog's other buttons"},
     // Lists that keep their chosen item in sight instead of showing a scroll bar.

@@ -369,6 +369,17 @@ void TestDashboard::dayIssueColoursAndTexts()
     QCOMPARE(m.index(rowOfId(m, 2), 4).data().toString(), QStringLiteral("-00:30"));
     QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Deň"));
     QCOMPARE(m.index(eva, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    // The day keeps its one form in every language; only the day's name follows it.
+    const QDateTime evaDay = QDateTime::fromSecsSinceEpoch(daysAgo(3));
+    const QString dayDigits = evaDay.toString(QStringLiteral("d. M. yyyy"));
+    const QLocale before;
+    for (const QLocale &l : {QLocale(QLocale::Slovak, QLocale::Slovakia), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                             QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(l);
+        const QString shown = m.index(eva, 0).data().toString();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, l.dayName(evaDay.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + dayDigits);
+    }
 }
 
 void TestDashboard::dayIssueRestrictions()

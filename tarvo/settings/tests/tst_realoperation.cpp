@@ -27,7 +27,12 @@ private Q_SLOTS:
         QTest::newRow("first day mid last month") << ts(2021, 5, 15) << 0u << QDate(2021, 6, 3) << QStringList();
         QTest::newRow("across a year") << ts(2021, 10, 1) << 0u << QDate(2022, 2, 1)
                                        << QStringList{"11 / 2021", "12 / 2021", "01 / 2022", "02 / 2022"};
-        QTest::newRow("nothing calculated") << 0u << 0u << QDate::currentDate() << QStringList();
+        QTest::newRow("nothing calculated") << 0u << 0u << QDate() << QStringList();
+        // No day given: up to the month of the program's clock.
+        const QDate month = QDate::currentDate().addMonths(-2);
+        const auto text = [](const QDate &d) { return d.toString(QStringLiteral("MM / yyyy")); };
+        QTest::newRow("up to this month") << ts(month.year(), month.month(), 1) << 0u << QDate()
+                                          << QStringList{text(month.addMonths(1)), text(month.addMonths(2))};
     }
 
     void offeredMonths()
