@@ -482,7 +482,7 @@ void FormOptions::refreshData(int pageNo)
     ui->editSmtpHost->setText(v.value(QStringLiteral("smtpHost")).toString());
     ui->spinSmtpPort->setValue(v.value(QStringLiteral("smtpPort"), 465).toInt());
     ui->editSmtpUser->setText(v.value(QStringLiteral("smtpUser")).toString());
-    showSmtpPassStored(!v.value(QStringLiteral("smtpPass")).toString().isEmpty());
+    showSmtpPass(v.value(QStringLiteral("smtpPass")));
     ui->comboSmtpType->setCurrentIndex(v.value(QStringLiteral("smtpType"), 1).toInt());
     ui->comboSmtpMethod->setCurrentIndex(v.value(QStringLiteral("smtpMethod"), 0).toInt());
     const QString reply = v.value(QStringLiteral("mailingUseReplyTo")).toString().trimmed();
