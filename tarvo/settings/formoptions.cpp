@@ -243,6 +243,8 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         pamPluginsModel = new PamPluginsModel(QDir(pamPluginsPath), this);
         pamSettingsModel = new PamSettingsModel(this);
         ui->tablePamExpots->setModel(pamSettingsModel);
+        // Full rights only: status 1 is read-only, and a new export is a write a read-only
+        // administrator would make.
         ui->butAdd->setEnabled(curAdmin.status >= 2);
         ui->tablePamExpots->verticalHeader()->hide();
         ui->tablePamExpots->horizontalHeader()->setStretchLastSection(true);
