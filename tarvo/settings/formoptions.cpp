@@ -243,6 +243,8 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         pamPluginsModel = new PamPluginsModel(QDir(pamPluginsPath), this);
         pamSettingsModel = new PamSettingsModel(this);
         ui->tablePamExpots->setModel(pamSettingsModel);
+        // Full rights only: status 1 is read-only, and a new export is a write a read-only
+        // administrator would make.
         ui->butAdd->setEnabled(curAdmin.status >= 2);
         ui->tablePamExpots->verticalHeader()->hide();
         ui->tablePamExpots->horizontalHeader()->setStretchLastSection(true);
@@ -482,7 +484,7 @@ void FormOptions::refreshData(int pageNo)
     ui->editSmtpHost->setText(v.value(QStringLiteral("smtpHost")).toString());
     ui->spinSmtpPort->setValue(v.value(QStringLiteral("smtpPort"), 465).toInt());
     ui->editSmtpUser->setText(v.value(QStringLiteral("smtpUser")).toString());
-    showSmtpPassStored(!v.value(QStringLiteral("smtpPass")).toString().isEmpty());
+    showSmtpPass(v.value(QStringLiteral("smtpPass")));
     ui->comboSmtpType->setCurrentIndex(v.value(QStringLiteral("smtpType"), 1).toInt());
     ui->comboSmtpMethod->setCurrentIndex(v.value(QStringLiteral("smtpMethod"), 0).toInt());
     const QString reply = v.value(QStringLiteral("mailingUseReplyTo")).toString().trimmed();

@@ -174,8 +174,6 @@ public Q_SLOTS:
     void on_spinServerPort_valueChanged(int arg1);
     void on_cbTTARVO_clicked(bool checked);
     void on_editApiKey_textEdited(const QString &arg1);
-    void on_butRemoveApiKey_clicked();
-    void on_butRemoveSmtpPass_clicked();
     void on_butSaveSettings_clicked();
     void on_editTechContact_textEdited(const QString &arg1);
     void on_editTechContact_editingFinished() {}
@@ -231,7 +229,7 @@ private:
     bool prepareCheckDatabase(bool create);
     // Runs the client with the file on `database`; `finished` takes its report.
     void startRestorer(const QString &file, const QString &database, void (FormOptions::*finished)(bool, const QString &));
-    void showSmtpPassStored(bool stored);
+    void showSmtpPass(const QVariant &stored);
     Ui::FormOptions *ui;
     QString defaultBackupFolder() const;
     void continueRealOperation();
@@ -276,11 +274,6 @@ private:
     // The automatic refresh intervals in seconds, in the order of comboArInterval's items.
     QList<quint16> arIntervals{0, 5, 10, 30, 60, 300};
     bool m_loading = false;
-    // The stored API key is to be removed by the next save of the server group.
-    bool m_removeApiKey = false;
-    // An SMTP password is stored; it is to be removed by the next SMTP save.
-    bool m_smtpPassStored = false;
-    bool m_removeSmtpPass = false;
     bool m_reloadQueued = false;
     // The wait cursor set by a language choice, removed by the language change.
     bool languageCursor = false;

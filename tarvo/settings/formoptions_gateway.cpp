@@ -201,7 +201,7 @@ void FormOptions::on_butGenerateCSR_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString title = ui->butGenerateCSR->text();
-    // An existing private key is replaced only when the administrator says so.
+    // Asked first: replacing the key without a word would lose the key of the certificate in use.
     const QString existing = serverSetup->gatewayDir() + QStringLiteral("/ssl/server.key");
     bool replace = false;
     if (QFileInfo::exists(existing)) {

@@ -49,24 +49,15 @@ void FormOptions::smtpSettingsChanged()
         ui->butSaveSmtp->setEnabled(true);
 }
 
-// The stored password is never shown back; an untouched field keeps it, and the remove button
-// clears it with the next save.
-void FormOptions::showSmtpPassStored(bool stored)
+// The stored password (Base64 of its UTF-8 bytes, up to the first zero byte) goes into the
+// masked field (password echo: not shown, not copied).
+void FormOptions::showSmtpPass(const QVariant &stored)
 {
-    m_smtpPassStored = stored;
-    m_removeSmtpPass = false;
-    ui->editSmtpPass->clear();
-    ui->editSmtpPass->setPlaceholderText(stored ? tr("(nezmenené)") : QString());
-    ui->butRemoveSmtpPass->setEnabled(stored);
-}
-
-void FormOptions::on_butRemoveSmtpPass_clicked()
-{
-    m_removeSmtpPass = true;
-    ui->editSmtpPass->clear();
-    ui->editSmtpPass->setPlaceholderText(tr("(heslo bude odstránené po uložení)"));
-    ui->butRemoveSmtpPass->setEnabled(false);
-    smtpSettingsChanged();
+    QByteArray bytes = QByteArray::fromBase64(stored.toString().toLatin1());
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    ui->editSmtpPass->setText(QString::fromUtf8(bytes));
 }
 
 void FormOptions::on_butSaveSmtp_clicked()
@@ -75,23 +66,17 @@ void FormOptions::on_butSaveSmtp_clicked()
     QMap<QString, QVariant> values{{QStringLiteral("smtpHost"), ui->editSmtpHost->text()},
                                    {QStringLiteral("smtpPort"), ui->spinSmtpPort->value()},
                                    {QStringLiteral("smtpUser"), ui->editSmtpUser->text()},
+                                   // Base64 of the password's UTF-8 bytes, as the mail plug-in reads it.
+                                   {QStringLiteral("smtpPass"), ui->editSmtpPass->text().toUtf8().toBase64()},
                                    {QStringLiteral("smtpType"), ui->comboSmtpType->currentIndex()},
                                    {QStringLiteral("smtpMethod"), ui->comboSmtpMethod->currentIndex()},
                                    {QStringLiteral("mailingUseReplyTo"), ui->cbMailUseReplyTo->isChecked()}};
-    // Base64 of the password's UTF-8 bytes, as the mail plug-in reads it; an untouched field
-    // keeps the stored password, an empty one removes it only when asked to.
-    const bool removePass = ui->editSmtpPass->text().isEmpty() && m_removeSmtpPass;
-    if (!ui->editSmtpPass->text().isEmpty())
-        values.insert(QStringLiteral("smtpPass"), ui->editSmtpPass->text().toUtf8().toBase64());
-    else if (removePass)
-        values.insert(QStringLiteral("smtpPass"), QString());
     bool ok;
     {
         WaitCursor wait;
         ok = GlobalSettings::variableSetMultiple(values);
     }
     if (ok) {
-        showSmtpPassStored(values.contains(QStringLiteral("smtpPass")) ? !removePass : m_smtpPassStored);
         UiServices::information(this, ui->butSaveSmtp->text(),
                                 tr("Nastavenia SMTP servera boli uložené.\n\nZmeny sa prejavia do 1 min.\n"
                                    "Reštartovaním Virto služby sa zmeny aplikujú okamžite."));

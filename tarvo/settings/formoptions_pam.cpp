@@ -56,13 +56,16 @@ void FormOptions::setCurPamId(const QModelIndex &index)
 
 bool FormOptions::mayWritePamSettings() const
 {
-    // Whatever a dialog answered: only full rights in the normal mode write.
+    // Held here whatever a dialog answered: a read-only (status 1) administrator would write,
+    // and so would the safe mode, whose failed start-up check means the database may not be in
+    // the form this program writes (the write could corrupt it).
     return curAdmin.status >= 2 && ProgramState::writable();
 }
 
 namespace {
 
-// A refusal in restricted operation says why; the edit would otherwise vanish without a word.
+// A refusal in the safe mode says why (the edit would otherwise vanish without a word); a
+// status-1 administrator's dialogs are read-only and offer no save to refuse.
 void tellRestricted(QWidget *parent, const QDialog *dialog)
 {
     if (curAdmin.status >= 2 && !ProgramState::writable())

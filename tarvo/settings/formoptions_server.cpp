@@ -47,7 +47,8 @@ bool FormOptions::isMainAdmin() const
 
 bool FormOptions::updateFlagAllowed() const
 {
-    // Full rights too: the flag is a shared setting a view-only administrator would otherwise write.
+    // Full rights too: status 1 is read-only, and the flag is a shared setting a read-only
+    // administrator would write.
     return ((dbServiceInstalled && isServer()) || forceServer) && curAdmin.status >= 2;
 }
 
@@ -110,8 +111,8 @@ void FormOptions::checkVirtoService()
     ui->butApacheStart->setEnabled(server && installed && !running);
     ui->butApacheStop->setEnabled(server && installed && running);
     ui->lineApacheService->setEnabled(server && !installed);
-    // Full rights too: the change rewrites the service's port, which a view-only administrator
-    // would otherwise do.
+    // Full rights too: the change rewrites the service's port, so a read-only (status 1)
+    // administrator would write.
     ui->butChangePortVirto->setEnabled(server && installed && curAdmin.status >= 2);
     QCoreApplication::processEvents();
 }
@@ -364,15 +365,11 @@ void FormOptions::loadServerAddressRest(const QMap<QString, QVariant> &v)
         ui->spinServerPort->setEnabled(canEdit);
         ui->labServerPort->show();
     }
-    // The stored key is never shown back (a masked field still hands its text to anyone at the
-    // screen); an untouched field keeps it, and the remove button clears it with the next save.
-    const bool hasKey = !v.value(QStringLiteral("server.token")).toString().isEmpty();
-    m_removeApiKey = false;
-    ui->editApiKey->clear();
-    ui->editApiKey->setPlaceholderText(hasKey ? tr("(nezmenené)") : QString());
+    // The stored key goes into the masked field (password echo: not shown, not copied); saving
+    // the field empty removes it.
+    ui->editApiKey->setText(v.value(QStringLiteral("server.token")).toString());
     ui->editApiKey->setEnabled(std::any_of(hostedDomains.cbegin(), hostedDomains.cend(),
                                            [&host](const QString &domain) { return host.endsWith(domain); }));
-    ui->butRemoveApiKey->setEnabled(hasKey && ui->editApiKey->isEnabled());
     ui->apiPanel->setVisible(curAdmin.isSystemLogin());
     ui->editTechContact->setEnabled(canEdit);
     ui->editTechContact->setText(v.value(QStringLiteral("techContact")).toString());
@@ -399,15 +396,6 @@ void FormOptions::on_editApiKey_textEdited(const QString &)
     ui->butSaveSettings->setEnabled(true);
 }
 
-void FormOptions::on_butRemoveApiKey_clicked()
-{
-    m_removeApiKey = true;
-    ui->editApiKey->clear();
-    ui->editApiKey->setPlaceholderText(tr("(kľúč bude odstránený po uložení)"));
-    ui->butRemoveApiKey->setEnabled(false);
-    ui->butSaveSettings->setEnabled(true);
-}
-
 void FormOptions::on_butSaveSettings_clicked()
 {
     // Restricted operation withholds the server address (the button is hidden there).
@@ -418,11 +406,8 @@ void FormOptions::on_butSaveSettings_clicked()
     QMap<QString, QVariant> values{{QStringLiteral("server.host"), ui->editServerHost->text()},
                                    {QStringLiteral("server.port"), ui->spinServerPort->value()},
                                    {QStringLiteral("T-TARVO"), ui->cbTTARVO->isChecked()}};
-    // A typed key replaces the stored one; an empty field removes it only when asked to.
-    if (ui->editApiKey->isEnabled() && !ui->editApiKey->text().isEmpty())
+    if (ui->editApiKey->isEnabled())
         values.insert(QStringLiteral("server.token"), ui->editApiKey->text());
-    else if (ui->editApiKey->isEnabled() && m_removeApiKey)
-        values.insert(QStringLiteral("server.token"), QString());
     bool ok;
     {
         WaitCursor wait;

@@ -204,6 +204,27 @@ public:
     }
 };
 
+// Every log line written while it lives.
+class LogLines
+{
+public:
+    LogLines() { s_lines.clear(); s_previous = qInstallMessageHandler(collect); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    bool mention(const QString &text) const
+    {
+        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&text](const QString &l) { return l.contains(text); });
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines << message;
+        s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 } // namespace
 
 class TstFormOptions : public QObject
@@ -425,47 +446,38 @@ void TstFormOptions::mailPage()
         QCOMPARE(var(e.first).toString(), e.second);
     QVERIFY(!ui->butSaveSmtp->isEnabled());
 
-    // Shown again: the password never, and an untouched field keeps it.
-    form.refreshData(4);
-    QVERIFY(ui->editSmtpPass->text().isEmpty());
-    QCOMPARE(ui->spinSmtpPort->value(), 587);
-    QVERIFY(!ui->butSaveSmtp->isEnabled());
-    ui->spinSmtpPort->setValue(465);
-    QVERIFY(ui->butSaveSmtp->isEnabled());
-    ui->butSaveSmtp->click();
+    // Shown again after a refresh: the password in its masked field, never in the log; an
+    // untouched field saves it again.
+    {
+        LogLines log;
+        form.refreshData(4);
+        QCOMPARE(ui->editSmtpPass->text(), QStringLiteral("heslo-ľ"));
+        QCOMPARE(ui->editSmtpPass->echoMode(), QLineEdit::Password);
+        QVERIFY(ui->editSmtpPass->displayText() != ui->editSmtpPass->text());
+        QCOMPARE(ui->spinSmtpPort->value(), 587);
+        QVERIFY(!ui->butSaveSmtp->isEnabled());
+        ui->spinSmtpPort->setValue(465);
+        QVERIFY(ui->butSaveSmtp->isEnabled());
+        ui->butSaveSmtp->click();
+        QVERIFY(!log.mention(QStringLiteral("heslo-ľ")) && !log.mention(expected.at(3).second));
+    }
     QCOMPARE(var(QStringLiteral("smtpPort")).toInt(), 465);
     QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
     QVERIFY(screenshot(form, QStringLiteral("settings-mail.png")));
 
-    // A stored password can be removed: the button asks the next save to clear it.
-    QCOMPARE(ui->editSmtpPass->placeholderText(), QStringLiteral("(nezmenené)"));
-    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
-    ui->butRemoveSmtpPass->click();
-    QVERIFY(ui->butSaveSmtp->isEnabled());
-    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
+    // Saving the field empty removes the password.
+    ui->editSmtpPass->clear();
+    emit ui->editSmtpPass->textEdited(QString());
     ui->butSaveSmtp->click();
     QVERIFY(var(QStringLiteral("smtpPass")).toString().isEmpty());
-    QVERIFY(ui->editSmtpPass->placeholderText().isEmpty());
-    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
-    // Saving other settings without a password stored keeps none; shown again, none is offered.
-    ui->spinSmtpPort->setValue(587);
-    ui->butSaveSmtp->click();
-    QVERIFY(var(QStringLiteral("smtpPass")).toString().isEmpty());
-    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
     form.refreshData(4);
-    QVERIFY(ui->editSmtpPass->placeholderText().isEmpty());
-    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
-    // A password typed after the removal was asked for is the one stored.
-    QTest::keyClicks(ui->editSmtpPass, QStringLiteral("nove"));
-    ui->butSaveSmtp->click();
-    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
-    ui->butRemoveSmtpPass->click();
-    QTest::keyClicks(ui->editSmtpPass, QStringLiteral("dalsie"));
-    ui->butSaveSmtp->click();
-    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), QString::fromLatin1(QByteArray("dalsie").toBase64()));
+    QVERIFY(ui->editSmtpPass->text().isEmpty());
+    // A stored value is read up to its first zero byte.
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = '%1' WHERE name = 'smtpPass'")
+                       .arg(QString::fromLatin1(QByteArray("tajne\0zvysok", 12).toBase64()))));
     form.refreshData(4);
-    QCOMPARE(ui->editSmtpPass->placeholderText(), QStringLiteral("(nezmenené)"));
-    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
+    QCOMPARE(ui->editSmtpPass->text(), QStringLiteral("tajne"));
 }
 
 void TstFormOptions::testMail()
@@ -1411,30 +1423,30 @@ void TstFormOptions::serverAddress()
         QVERIFY(!var(QStringLiteral("server.token")).isValid());
         QVERIFY(!ui->butSaveSettings->isEnabled());
 
-        // A hosted-service host takes a key; it is not shown back and an untouched field keeps it.
+        // A hosted-service host takes a key; after the refresh it is back in its masked field,
+        // never in the log, and an untouched field saves it again.
         QVERIFY(ui->editApiKey->isEnabled());
-        QTest::keyClicks(ui->editApiKey, QStringLiteral("k3y"));
-        ui->butSaveSettings->click();
-        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
-        QVERIFY(ui->editApiKey->text().isEmpty());
-        ui->cbTTARVO->click();
-        ui->butSaveSettings->click();
-        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
+        QTest::keyClicks(ui->editApiKey, QStringLiteral("k3y-tajny"));
+        {
+            LogLines log;
+            ui->butSaveSettings->click();
+            QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y-tajny"));
+            QCOMPARE(ui->editApiKey->text(), QStringLiteral("k3y-tajny"));
+            QCOMPARE(ui->editApiKey->echoMode(), QLineEdit::Password);
+            QVERIFY(ui->editApiKey->displayText() != ui->editApiKey->text());
+            ui->cbTTARVO->click();
+            ui->butSaveSettings->click();
+            QVERIFY(!log.mention(QStringLiteral("k3y-tajny")));
+        }
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y-tajny"));
         QCOMPARE(var(QStringLiteral("T-TARVO")).toInt(), 0);
-        // A stored key can be removed: the button asks the next save to clear it.
-        QVERIFY(ui->butRemoveApiKey->isEnabled());
-        ui->butRemoveApiKey->click();
+        // Saving the field empty removes the key.
+        ui->editApiKey->clear();
+        emit ui->editApiKey->textEdited(QString());
         QVERIFY(ui->butSaveSettings->isEnabled());
-        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
         ui->butSaveSettings->click();
         QVERIFY(var(QStringLiteral("server.token")).toString().isEmpty());
-        QVERIFY(ui->editApiKey->placeholderText().isEmpty());
-        QVERIFY(!ui->butRemoveApiKey->isEnabled());
-        // A key typed after the removal was asked for is the one stored.
-        QTest::keyClicks(ui->editApiKey, QStringLiteral("k4y"));
-        ui->butSaveSettings->click();
-        QVERIFY(ui->butRemoveApiKey->isEnabled());
-        ui->butRemoveApiKey->click();
+        QVERIFY(ui->editApiKey->text().isEmpty());
         QTest::keyClicks(ui->editApiKey, QStringLiteral("k5y"));
         ui->butSaveSettings->click();
         QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k5y"));
@@ -1443,6 +1455,7 @@ void TstFormOptions::serverAddress()
         emit ui->editServerHost->textEdited(ui->editServerHost->text());
         ui->butSaveSettings->click();
         QVERIFY(!ui->editApiKey->isEnabled());
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k5y"));
 
         QVERIFY(!ui->butSaveTechContact->isEnabled());
         ui->editTechContact->setText(QStringLiteral("Ján Kováč, jan@firma.sk"));
