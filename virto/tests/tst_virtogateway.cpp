@@ -331,15 +331,18 @@ void TestVirtoGateway::gatewayNamesTheClient()
     const qint64 pid = gatewayPid(service);
     // Under root the workers run under their own account, not nobody's.
     if (::geteuid() == 0) {
-        const QList<qint64> workers = children(pid);
-        QVERIFY(!workers.isEmpty());
-        for (const qint64 w : workers) {
+        // The master forks its workers after it is up: under load a moment later.
+        QList<qint64> workers;
+        QTRY_VERIFY_WITH_TIMEOUT(!(workers = children(pid)).isEmpty(), 10000);
+        const auto uidOf = [](qint64 w) {
             QFile status(QStringLiteral("/proc/%1/status").arg(w));
-            QVERIFY(status.open(QIODevice::ReadOnly));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(-1);
             const QByteArray text = status.readAll();
-            const QByteArray uid = QRegularExpression(QStringLiteral("\nUid:\\s+(\\d+)")).match(QString::fromLatin1(text)).captured(1).toLatin1();
-            QCOMPARE(uid.toUInt(), uint(workerUid));
-        }
+            return QRegularExpression(QStringLiteral("\nUid:\\s+(\\d+)")).match(QString::fromLatin1(text)).captured(1).toLongLong();
+        };
+        for (const qint64 w : workers)
+            QTRY_COMPARE_WITH_TIMEOUT(uidOf(w), qint64(workerUid), 10000);
     }
     // The key of this start is the service's and the gateway's alone.
     const QFileInfo key(conf + QStringLiteral("virto_gateway.conf"));
