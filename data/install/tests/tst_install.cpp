@@ -49,6 +49,7 @@ private Q_SLOTS:
     void accountScriptQuotes_data();
     void accountScriptQuotes();
     void databaseServiceFromNothing();
+    void preferredPortTriedAgainAmongDefaults();
     void backupFileOnlyOnSuccess();
     void updateScripts_data();
     void updateScripts();
@@ -550,6 +551,38 @@ void TstInstall::databaseServiceFromNothing()
     QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), quint16(0));
     QCOMPARE(setup.lastError(), QStringLiteral("Service is already installed!"));
     ServiceControl::setInstance(nullptr);
+}
+
+// A preferred port that is also a default one is tried in its own turn again; every failed
+// start removes the service before the next try.
+void TstInstall::preferredPortTriedAgainAmongDefaults()
+{
+    QTemporaryDir dir(QStringLiteral("/tmp/tsp.XXXXXX"));
+    QVERIFY(dir.isValid());
+    // Each start is refused; the port it would have used is the one in the option file.
+    struct Refusing : ProcessServices
+    {
+        QString optionFile;
+        QList<quint16> tries;
+        bool start(const QString &, QString *error) override
+        {
+            OptionFileEditor e;
+            tries << (e.load(optionFile) ? e.value(QStringLiteral("mysqld"), QStringLiteral("port")).toUShort() : 0);
+            if (error)
+                *error = QStringLiteral("refused");
+            return false;
+        }
+    } services;
+    ServiceControl::setInstance(&services);
+    ServerSetup setup(dir.filePath(QStringLiteral("bin/server")), dir.path());
+    services.optionFile = setup.dbOptionFile();
+    const QList<quint16> ports = testFreePorts(2);
+    setup.dbPorts = {ports.at(0), ports.at(1)};
+    QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), ports.at(0)), quint16(0));
+    ServiceControl::setInstance(nullptr);
+    QCOMPARE(services.tries, QList<quint16>({ports.at(0), ports.at(0), ports.at(1)}));
+    QCOMPARE(setup.lastError(), QStringLiteral("Service is installed, but not running!"));
+    QVERIFY(!services.isInstalled(QStringLiteral("TARVODB")));
 }
 
 // The dump is written as ".part", owner-only, and named only after success; the settings store
