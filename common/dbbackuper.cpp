@@ -136,9 +136,14 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("Could not create backup file '%1'!").arg(partFile()));
     QStringList args{m_optionFile->argument()};
     args << dumpOptions << (QStringLiteral("--result-file=") + partFile()) << dbName;
-    // The option file holds the password; the logged command shows only its path.
-    if (logCommand && debugLevel > 1)
-        qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
+    // The option file holds the password; the logged command shows only its path, and the
+    // password's text is masked wherever else it occurs (a database or folder of that name).
+    if (logCommand) {
+        QString command = program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+        if (!password.isEmpty())
+            command.replace(password, QStringLiteral("*****"));
+        qDebug().noquote() << "DBBackuper - command:" << command;
+    }
 
     m_process = new QProcess(this);
     connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::backuperError);
@@ -172,8 +177,7 @@ QString DBBackuper::failureText() const
 
 void DBBackuper::backuperError(QProcess::ProcessError error)
 {
-    if (debugLevel)
-        qDebug("DBBackuper::backuperError()");
+    qDebug("DBBackuper::backuperError()");
     // A crash ends the process as well: its end reports it, once (reported twice, the backup
     // plug-in would announce its run's end twice).
     if (error == QProcess::FailedToStart && m_process)
@@ -185,10 +189,8 @@ void DBBackuper::backuperReadyRead()
     if (!m_process)
         return;
     const QByteArray out = m_process->readAllStandardOutput();
-    if (debugLevel > 1) {
-        qDebug("DBBackuper::backuperReadyRead()");
-        qDebug().noquote() << "DBBackuper - Output:" << QString::fromLocal8Bit(out);
-    }
+    qDebug("DBBackuper::backuperReadyRead()");
+    qDebug().noquote() << "DBBackuper - Output:" << QString::fromLocal8Bit(out);
 }
 
 void DBBackuper::makeFolder(const QString &folder)
@@ -224,8 +226,7 @@ void DBBackuper::readErrorChunk()
 void DBBackuper::backuperStateChanged(QProcess::ProcessState newState)
 {
     static const char *const names[] = {"NotRunning", "Starting", "Running"};
-    if (debugLevel > 1)
-        qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
+    qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
 }
 
 void DBBackuper::backuperFinished(int exitCode, QProcess::ExitStatus status)

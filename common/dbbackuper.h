@@ -38,14 +38,14 @@ public:
     bool recordLastBackup = true;
     // Measured from the program's start.
     int timeoutMs = 1800000;
-    // 0: warnings and failures only; 1: the steps; 2: also the program's output and command.
-    // The program's debug level unless set.
+    // 0: warnings, failures, the command, the program's output and its errors; 1: also the
+    // other steps. The program's debug level unless set.
     quint8 debugLevel = 0;
     // A missing folder that cannot be made ends the run. When false it is made owner-only, a
     // failure is only logged and the dump program is started all the same (it fails on the
     // missing folder with its own complaint).
     bool folderFailureEnds = true;
-    // Log the command line (it never holds the password) at debug level 2.
+    // Log the command line (it never holds the password).
     bool logCommand = true;
 
     // Option text placed between the connection options and the result file; split into words

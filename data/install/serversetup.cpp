@@ -242,8 +242,9 @@ bool ServerSetup::startService(const QString &name, bool immediate)
     }
     if (immediate)
         return true;
+    // Waits until the service is up, not merely starting.
     const QDeadlineTimer deadline(60000);
-    while (!ServiceControl::instance()->isRunning(name)) {
+    while (!ServiceControl::instance()->isActive(name)) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(100);
@@ -284,7 +285,7 @@ bool ServerSetup::waitRunning(const QString &name, int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (!ServiceControl::instance()->isRunning(name)) {
+    while (!ServiceControl::instance()->isActive(name)) {
         if (t.elapsed() > ms)
             return false;
         QThread::msleep(100);
@@ -347,6 +348,9 @@ bool ServerSetup::initialiseDataFolder()
     return true;
 }
 
+// The server is started with --defaults-file on this file alone, so no my.cnf is written or
+// included: the machine's own my.cnf configures its own server. A file that cannot be read or
+// saved is false: a configuration not written would be counted as written.
 bool ServerSetup::setMysqlConfig(quint16 port, const QString &baseDir, const QString &dataDir, const QString &tmpDir)
 {
     if (g_debugLevel)
@@ -490,10 +494,10 @@ quint16 ServerSetup::installDBService(const QString &name, quint16 preferredPort
     QList<quint16> candidates;
     if (preferredPort)
         candidates << preferredPort;
-    for (quint16 p : std::as_const(dbPorts))
-        if (!candidates.contains(p))
-            candidates << p;
+    candidates << dbPorts;
     for (quint16 port : std::as_const(candidates)) {
+        // Skipped before anything is written: the unit reads "active" for the moment the server
+        // needs to fail on a port another program holds, so the start check could pass.
         if (!portFree(port)) {
             qInfo("ServerSetup::installDBService() - port %u is in use", unsigned(port));
             continue;
@@ -592,6 +596,8 @@ quint16 ServerSetup::installVirtoService(const QString &name)
         candidates << configured;
     candidates << httpPorts;
     for (quint16 port : std::as_const(candidates)) {
+        // Skipped: the unit reads "active" while the service retries its listen, so the start
+        // check would return a port another program holds.
         if (!portFree(port)) {
             qInfo("ServerSetup::installVirtoService() - port %u is in use", unsigned(port));
             continue;
@@ -941,6 +947,8 @@ bool ServerSetup::instalNginxGateway(quint16 virtoPort, const QString &serviceNa
         qWarning("ServerSetup::instalNginxGateway - instalSSLCertificate FAILED!");
     if (!setNginxVirtoPort(virtoPort, https))
         qWarning("ServerSetup::instalNginxGateway - setNginxVirtoPort FAILED!");
+    // Last: turning the redirect on needs virto.conf's $sslRedirectPort, and nginx refuses a
+    // configuration with an unknown variable.
     setNginxRedirect(m_sslRedirect);
     startNginxGateway();
     return true;
@@ -1027,6 +1035,7 @@ quint16 ServerSetup::getNginxListenPort(bool ssl) const
     quint16 port = 0;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine());
+        // A commented-out listen line would otherwise be read as the port.
         if (!line.contains(QLatin1String("listen")) || line.trimmed().startsWith(QLatin1Char('#')))
             continue;
         const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -1210,6 +1219,9 @@ bool ServerSetup::generateCSR(const QString &subject, QString *csrFile, QString 
 {
     if (g_debugLevel)
         qDebug("ServerSetup::generateCSR(%s)", qPrintable(subject));
+    // Beside the gateway's certificate in the data directory, not in the program folder: that
+    // folder is the package's, not writable for the installation, and a private key there would
+    // lie among files every user can read.
     const QString ssl = gatewayDir() + QStringLiteral("/ssl");
     QDir().mkpath(ssl);
     const QString key = ssl + QStringLiteral("/server.key");

@@ -165,6 +165,18 @@ bool SystemdServiceControl::isRunning(const QString &name)
 {
     if (!isValidName(name))
         return false;
+    // is-active prints the unit's state; it succeeds for "active" and "reloading" only.
+    QString out;
+    if (systemctl({QStringLiteral("is-active"), unitName(name)}, &out) == 0)
+        return true;
+    return out == QLatin1String("activating") || out == QLatin1String("deactivating")
+        || out == QLatin1String("reloading") || out == QLatin1String("refreshing");
+}
+
+bool SystemdServiceControl::isActive(const QString &name)
+{
+    if (!isValidName(name))
+        return false;
     return systemctl({QStringLiteral("is-active"), QStringLiteral("--quiet"), unitName(name)}) == 0;
 }
 

@@ -26,7 +26,10 @@ public:
     // False with a reason when services cannot be controlled on this machine.
     virtual bool isAvailable(QString *why = nullptr) const = 0;
     virtual bool isInstalled(const QString &name) = 0;
+    // True unless stopped: a start or stop still pending counts as running.
     virtual bool isRunning(const QString &name) = 0;
+    // Up and no longer starting: what a start waits for.
+    virtual bool isActive(const QString &name) { return isRunning(name); }
     // Path of the service's executable; empty when unknown.
     virtual QString executablePath(const QString &name) = 0;
     // The service's description; empty when unknown.
@@ -68,6 +71,7 @@ public:
     bool isAvailable(QString *why = nullptr) const override;
     bool isInstalled(const QString &name) override;
     bool isRunning(const QString &name) override;
+    bool isActive(const QString &name) override;
     QString executablePath(const QString &name) override;
     QString description(const QString &name) override;
     bool startsOnDemand(const QString &name) override;

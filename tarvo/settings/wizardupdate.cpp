@@ -5,6 +5,7 @@
 #include "pelkoapi.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
+#include "tarvodbsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,7 +202,11 @@ void WizardUpdate::dbUpdater_backup()
     begin(5);
     m_backuper = new DBBackuper(this);
     m_backuper->program = ServerPrograms::dumpProgram();
-    m_backuper->outPath = backupFolder;
+    // The folder of the installation's backups; without one the runner keeps its own default
+    // (an empty folder would fail every update at this step).
+    backupFolder = TarvoDbSettings(db).variableGet(QStringLiteral("maintenance.backup.path")).toString().trimmed();
+    if (!backupFolder.isEmpty())
+        m_backuper->outPath = backupFolder;
     m_backuper->dbName = db.databaseName();
     m_backuper->user = db.userName();
     m_backuper->password = password;

@@ -33,7 +33,7 @@ public:
     QString fromVersion;
     QString toVersion;
     QString serviceName = QStringLiteral("Virto");
-    QString backupFolder;
+    QString backupFolder;   // filled from "maintenance.backup.path" at the backup step
     QString pelkoBaseUrl;   // empty: the default
     QString tempParent;     // empty: the system's temporary folder
 

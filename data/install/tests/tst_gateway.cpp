@@ -67,6 +67,7 @@ class TstGateway : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void systemctlArgumentsAndRefusedStart();
+    void pendingServiceCountsAsRunning();
     void checkerAndRestarter();
     void unitsPassSystemdVerify();
     void gatewayFromTemplate();
@@ -114,8 +115,8 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
                                  QStringLiteral("[show][-p][LoadState][--value][Virto.service]"),
                                  QStringLiteral("[start][Virto.service]"),
                                  QStringLiteral("[show][-p][LoadState][--value][Virto.service]"),
-                                 QStringLiteral("[is-active][--quiet][Virto.service]"),
-                                 QStringLiteral("[is-active][--quiet][mariadb.service]")}));
+                                 QStringLiteral("[is-active][Virto.service]"),
+                                 QStringLiteral("[is-active][mariadb.service]")}));
 
     // The details: program, description and startup type.
     ServiceControl::setInstance(&control);
@@ -125,6 +126,41 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
     QCOMPARE(ServerSetup::serviceStatusText(QStringLiteral("a b"), true),
              QStringLiteral("The service 'a b' is not installed."));
     ServiceControl::setInstance(nullptr);
+}
+
+// Only a stopped service is not running: one still starting or stopping is left alone by the
+// checker and shown as running, but a start waits until it is up.
+void TstGateway::pendingServiceCountsAsRunning()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state"));
+    const QString log = dir.filePath(QStringLiteral("calls.txt"));
+    const QString stub = dir.filePath(QStringLiteral("systemctl"));
+    QVERIFY(writeFile(stub,
+                      "#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(log) + "'\nS='" + QFile::encodeName(state)
+                          + "'\ncase \"$1\" in is-active) X=$(cat \"$S\"); test \"$2\" = --quiet || echo \"$X\";\n"
+                            "case \"$X\" in active|reloading) exit 0;; esac; exit 3;; show) echo loaded;; esac\nexit 0\n",
+                      true));
+    SystemdServiceControl control;
+    control.setProgram(stub);
+    ServiceControl::setInstance(&control);
+    const QList<QPair<QByteArray, bool>> states{{"active", true},       {"reloading", true}, {"activating", true},
+                                                {"deactivating", true}, {"inactive", false}, {"failed", false}};
+    for (const auto &[text, running] : states) {
+        QVERIFY(writeFile(state, text + '\n'));
+        QCOMPARE(ServerSetup::isServiceRunning(QStringLiteral("Virto")), running);
+        QCOMPARE(control.isActive(QStringLiteral("Virto")), text == "active" || text == "reloading");
+        QCOMPARE(ServerSetup::serviceStatusText(QStringLiteral("Virto")),
+                 QStringLiteral("The service 'Virto' is installed and %1.").arg(running ? QStringLiteral("running")
+                                                                                         : QStringLiteral("not running")));
+    }
+    QVERIFY(writeFile(state, "activating\n"));
+    ServiceChecker checker(QStringLiteral("Virto"));
+    QSignalSpy started(&checker, &ServiceChecker::serviceStarted);
+    checker.checkAndStart();
+    QCOMPARE(started.size(), 0);
+    ServiceControl::setInstance(nullptr);
+    QVERIFY(readFile(log).count("start Virto.service") == 0);
 }
 
 // The shell's service workers on the one layer: the checker starts an installed, stopped

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void unitTextQuotesEveryWord();
     void backupChecks_data();
     void backupChecks();
-    void backupLogFollowsDebugLevel();
+    void backupCommandLogHidesPassword();
     void restoreChecks_data();
     void restoreChecks();
     void restoreTimeoutStopsTheClient();
@@ -49,6 +49,7 @@ private Q_SLOTS:
     void accountScriptQuotes_data();
     void accountScriptQuotes();
     void databaseServiceFromNothing();
+    void preferredPortTriedAgainAmongDefaults();
     void backupFileOnlyOnSuccess();
     void updateScripts_data();
     void updateScripts();
@@ -249,20 +250,25 @@ void captureLog(QtMsgType, const QMessageLogContext &, const QString &text)
 }
 } // namespace
 
-// The runner logs its command only as the program's debug level allows.
-void TstInstall::backupLogFollowsDebugLevel()
+// The runner logs its command at every debug level, and never the password: not even where
+// its text is also the database's name.
+void TstInstall::backupCommandLogHidesPassword()
 {
     QTemporaryDir dir;
     const quint16 level = Tarvo::debugLevel();
-    for (quint16 programLevel : {quint16(0), quint16(2)}) {
-        Tarvo::setDebugLevel(programLevel);
+    struct Case { quint16 level; QString dbName; QString password; };
+    const QList<Case> cases{{0, QStringLiteral("tarvo"), QStringLiteral("s3cret")},
+                            {2, QStringLiteral("tarvo"), QStringLiteral("s3cret")},
+                            {0, QStringLiteral("s3cret"), QStringLiteral("s3cret")}};
+    for (const Case &c : cases) {
+        Tarvo::setDebugLevel(c.level);
         DBBackuper b;
-        QCOMPARE(int(b.debugLevel), int(programLevel));
+        QCOMPARE(int(b.debugLevel), int(c.level));
         b.program = QStandardPaths::findExecutable(QStringLiteral("true"));
         b.outPath = dir.path();
-        b.dbName = QStringLiteral("tarvo");
+        b.dbName = c.dbName;
         b.user = QStringLiteral("tarvo");
-        b.password = QStringLiteral("s3cret");
+        b.password = c.password;
         b.recordLastBackup = false;
         QSignalSpy spy(&b, &DBBackuper::backupFinished);
         QStringList log;
@@ -272,11 +278,13 @@ void TstInstall::backupLogFollowsDebugLevel()
         QVERIFY(spy.count() || spy.wait(30000));
         qInstallMessageHandler(previous);
         capturedLog = nullptr;
-        const bool logged = std::any_of(log.cbegin(), log.cend(), [](const QString &l) {
+        const auto command = std::find_if(log.cbegin(), log.cend(), [](const QString &l) {
             return l.contains(QLatin1String("DBBackuper - command:"));
         });
-        QCOMPARE(logged, programLevel > 1);
-        QVERIFY(std::none_of(log.cbegin(), log.cend(), [](const QString &l) { return l.contains(QLatin1String("s3cret")); }));
+        QVERIFY2(command != log.cend(), qPrintable(log.join(QLatin1Char('\n'))));
+        QVERIFY(command->contains(QLatin1String("--result-file=")));
+        QVERIFY(command->endsWith(c.dbName == c.password ? QStringLiteral(" *****") : QLatin1Char(' ') + c.dbName));
+        QVERIFY(std::none_of(log.cbegin(), log.cend(), [&c](const QString &l) { return l.contains(c.password); }));
     }
     Tarvo::setDebugLevel(level);
 }
@@ -543,6 +551,38 @@ void TstInstall::databaseServiceFromNothing()
     QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), quint16(0));
     QCOMPARE(setup.lastError(), QStringLiteral("Service is already installed!"));
     ServiceControl::setInstance(nullptr);
+}
+
+// A preferred port that is also a default one is tried in its own turn again; every failed
+// start removes the service before the next try.
+void TstInstall::preferredPortTriedAgainAmongDefaults()
+{
+    QTemporaryDir dir(QStringLiteral("/tmp/tsp.XXXXXX"));
+    QVERIFY(dir.isValid());
+    // Each start is refused; the port it would have used is the one in the option file.
+    struct Refusing : ProcessServices
+    {
+        QString optionFile;
+        QList<quint16> tries;
+        bool start(const QString &, QString *error) override
+        {
+            OptionFileEditor e;
+            tries << (e.load(optionFile) ? e.value(QStringLiteral("mysqld"), QStringLiteral("port")).toUShort() : 0);
+            if (error)
+                *error = QStringLiteral("refused");
+            return false;
+        }
+    } services;
+    ServiceControl::setInstance(&services);
+    ServerSetup setup(dir.filePath(QStringLiteral("bin/server")), dir.path());
+    services.optionFile = setup.dbOptionFile();
+    const QList<quint16> ports = testFreePorts(2);
+    setup.dbPorts = {ports.at(0), ports.at(1)};
+    QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), ports.at(0)), quint16(0));
+    ServiceControl::setInstance(nullptr);
+    QCOMPARE(services.tries, QList<quint16>({ports.at(0), ports.at(0), ports.at(1)}));
+    QCOMPARE(setup.lastError(), QStringLiteral("Service is installed, but not running!"));
+    QVERIFY(!services.isInstalled(QStringLiteral("TARVODB")));
 }
 
 // The dump is written as ".part", owner-only, and named only after success; the settings store

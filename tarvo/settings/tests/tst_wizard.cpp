@@ -590,10 +590,15 @@ void TstWizard::updatePage()
 
     StubServices services;
     ServiceControl::setInstance(&services);
+    // The backup goes to the installation's backup folder, as the settings name it.
     QTemporaryDir backups;
+    QSqlQuery vars(db);
+    QVERIFY(vars.exec(QStringLiteral("CREATE TABLE vars (name VARCHAR(64) NOT NULL PRIMARY KEY, value BLOB NULL)")));
+    QVERIFY(vars.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES ('maintenance.backup.path', ?)")));
+    vars.addBindValue(backups.path().toUtf8());
+    QVERIFY(vars.exec());
     DialogWizard wizard(m_dir.filePath(QStringLiteral("upd.ini")));
     wizard.setDatabase(db, server.password, server.socket);
-    wizard.updateRun()->backupFolder = backups.path();
     wizard.updateRun()->pelkoBaseUrl = base + QStringLiteral("/v1");
     wizard.setUpdateVersions(QStringLiteral("22.1.0"), QStringLiteral("22.1.2"));
     wizard.showUpdatePage();
