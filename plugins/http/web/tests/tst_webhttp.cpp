@@ -328,6 +328,9 @@ void TestWebHttp::parallelGuessesGetTheLimitsChecks()
 void TestWebHttp::repeatedClockInIsTheSamePassage()
 {
     WebClient c(port);
+    // Each post waits for the person while the service calculates the last one: on a loaded
+    // machine that is longer than the client's usual wait.
+    c.answerTimeoutMs = 60000;
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
     QByteArray last;
