@@ -238,6 +238,12 @@ QString screenFileName(int state)
     }
 }
 
+// The day the one employee of the check started.
+qint64 employeeSince()
+{
+    return QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+}
+
 using WindowTest::deferredWorkDone;
 
 // The screen the window switched to is current and shown, and what it started has run.
@@ -741,6 +747,80 @@ private Q_SLOTS:
 
     void everyScreenAndDialog()
     {
+        openWindow();
+        if (QTest::currentTestFailed())
+            return;
+        addOneEmployee();
+        if (QTest::currentTestFailed())
+            return;
+        walkEveryScreen();
+        if (QTest::currentTestFailed())
+            return;
+        settingsRelanguaged();
+        if (QTest::currentTestFailed())
+            return;
+        screensRelanguaged();
+        if (QTest::currentTestFailed())
+            return;
+        employeeDialogAtFirstSize();
+        if (QTest::currentTestFailed())
+            return;
+        dayDialogOfAPerson();
+        if (QTest::currentTestFailed())
+            return;
+        dayRequestMenu();
+        if (QTest::currentTestFailed())
+            return;
+        // The import preview with all its parts shown: new names, a row that exists, a status.
+        QStandardItemModel importRows(0, PeopleWorkbook::ColumnCount);
+        for (const char *id : {"1", "2"}) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < PeopleWorkbook::ColumnCount; ++c)
+                items << new QStandardItem(c == PeopleWorkbook::ColId ? QString::fromLatin1(id) : QStringLiteral("Ada"));
+            importRows.appendRow(items);
+        }
+        nestedDialogs(importRows);
+        if (QTest::currentTestFailed())
+            return;
+        importAtSmallest(importRows);
+        if (QTest::currentTestFailed())
+            return;
+        menuBarEntries();
+        if (QTest::currentTestFailed())
+            return;
+        sidebarGroupsReached();
+        if (QTest::currentTestFailed())
+            return;
+        narrowSidebar();
+        if (QTest::currentTestFailed())
+            return;
+        everyScreenAtSmallest();
+        if (QTest::currentTestFailed())
+            return;
+        TarvoWindow &window = *m_window;
+        window.setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        m_dialogsSeen.removeDuplicates();
+        qInfo().noquote() << "dialogs checked:" << m_dialogsSeen.join(QLatin1String(", "));
+        for (const QString &f : qAsConst(m_checker.findings))
+            qInfo().noquote() << "FINDING" << f;
+        // Exceptions that no longer match anything are to be removed from the table.
+        for (int i = 0; i < exceptions().size(); ++i) {
+            if (!exceptionsUsed().contains(exceptionKey(exceptions().at(i))))
+                qInfo().noquote() << "UNUSED EXCEPTION" << exceptions().at(i).window << exceptions().at(i).widget
+                                  << exceptions().at(i).check;
+        }
+        QVERIFY2(m_checker.findings.isEmpty(),
+                 qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(m_checker.findings.size())));
+    }
+
+private:
+    // The steps of everyScreenAndDialog, in the order it takes them; the window they work on is
+    // m_window, the one employee added by addOneEmployee.
+
+    // The main window at the screen's size, every permission, the dialogs watched.
+    void openWindow()
+    {
         m_window = std::make_unique<TarvoWindow>(language());
         TarvoWindow &window = *m_window;
         WindowTest::prepare(&window);
@@ -754,10 +834,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window.sidebarWidget()->width(), int(Sidebar::wideWidth), 5000);
         m_watch = std::make_unique<WindowWatch>(this);
         qApp->installEventFilter(m_watch.get());
+    }
 
+    void addOneEmployee()
+    {
+        TarvoWindow &window = *m_window;
         // One employee, so that the lists have a row and the dialogs of a person open; the home
         // panels show his days, request and presence.
-        const qint64 since = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 since = employeeSince();
         QSqlQuery q(window.database());
         QVERIFY2(q.exec(QStringLiteral("INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Office', 0)")),
                  qPrintable(q.lastError().text()));
@@ -800,7 +884,13 @@ private Q_SLOTS:
                  "INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES (1, 'Day', 21600, 64800, 31, 1)",
                  "INSERT INTO branches (bid, name, address, note) VALUES (1, 'North', 'Main Street 1', 'store')"})
             QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+    }
 
+    // Every registered screen: its pages at the full screen, and the dialogs its buttons open.
+    void walkEveryScreen()
+    {
+        TarvoWindow &window = *m_window;
+        QScreen *screen = window.screen();
         int screens = 0;
         for (int state = GuiHome; state <= GuiBranches; ++state) {
             if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
@@ -837,7 +927,12 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(screens >= 15, qPrintable(QString::number(screens)));
+    }
 
+    void settingsRelanguaged()
+    {
+        TarvoWindow &window = *m_window;
+        QScreen *screen = window.screen();
         // The settings after a live change of the language (another one, then the run's again):
         // every page fits as after a start, and the dates take the language's form. The other
         // language is German (English in the German run), whose texts run longest: what the pages
@@ -879,200 +974,214 @@ private Q_SLOTS:
                 m_checker.add(QStringLiteral("FormOptions"), edit, QStringLiteral("language"),
                               QStringLiteral("the date shows \"%1\" after the language change").arg(edit->displayFormat()));
         shoot(&window, QStringLiteral("screen-settings-relanguaged"));
+    }
 
+    void screensRelanguaged()
+    {
+        TarvoWindow &window = *m_window;
+        QScreen *screen = window.screen();
+        QSqlQuery q(window.database());
         // The screens that fill in texts of their own (the monthly overview, the home screen, the
         // employees, the passages, the closure) after a live change to another language show the
         // texts they show when opened afresh in that language, and nothing in them is cut or covered.
-        {
-            // English to German, German to the Slovak source texts, Slovak to English.
-            const QString other = language() == QLatin1String("en")   ? QStringLiteral("DE")
-                                  : language() == QLatin1String("de") ? QStringLiteral("SK")
-                                                                      : QStringLiteral("EN");
-            // The screen shown, its deferred loading done and its lists loaded.
-            const auto loaded = [&](int state) {
-                if (!screenSettled(window, state))
-                    return false;
-                QWidget *form = window.centralWidget();
-                if (auto *overview = qobject_cast<FormDochMesPrehlad *>(form))
-                    return overview->filterWidget != nullptr;
-                // The home screen's panels hide their "load data" covers once their rows are shown.
-                if (auto *home = qobject_cast<FormDashboard *>(form)) {
-                    const QList<QWidget *> parts = home->findChildren<QWidget *>();
-                    return home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
-                           && std::none_of(parts.cbegin(), parts.cend(),
-                                           [](const QWidget *w) { return w->inherits("DataLoadWidget") && !w->isHidden(); });
-                }
-                return true;
-            };
-            const auto settle = [&](int state) {
-                window.setGuiState(GUIStates(state));
-                if (auto *home = qobject_cast<FormDashboard *>(window.centralWidget())) {
-                    // Its panels wait under their covers: loaded as F5 and the day issues' button load them.
-                    QTRY_VERIFY(home->isInitialized());
-                    home->refreshData();
-                    home->refreshDayIssuesSlot();
-                }
-                QTRY_VERIFY(loaded(state));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            };
-            const auto relanguage = [&](const QString &to, int state) {
-                window.changeLanguageTo(to, false);
-                QCoreApplication::processEvents();
-                QTRY_VERIFY(loaded(state));
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                QCoreApplication::processEvents();
-            };
-            // The employee with an employment type, whose name the list and the details show, and
-            // his passage in the lists of passages (of the people the administrator sees).
-            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
-            const QString peopleSeen = curAdmin.peopleUids;
-            curAdmin.peopleUids = QStringLiteral("1");
-            // And his month in the closure (the month it opens on).
-            QVERIFY(q.prepare(QStringLiteral("INSERT IGNORE INTO atten_month (uid, month, gid, days, locks, oks, checks, fond, work, "
-                                             "vouchers, diff, saldo) VALUES (1, ?, 1, 21, 0, 0, 0, 604800, 576000, 19, -28800, -28800)")));
-            q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyyMM")).toUInt());
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-            const QVariant monthRow = q.numRowsAffected() > 0 ? q.lastInsertId() : QVariant();
-            for (const int state : {int(GuiMonthlyOverview), int(GuiHome), int(GuiEmployees), int(GuiPassages), int(GuiClosure)}) {
-                summaryOptions(window.database(), state == GuiMonthlyOverview);
-                settle(state);
-                relanguage(other, state);
-                shownLanguage() = other.toLower();
-                const QString name = QString::fromLatin1(window.centralWidget()->metaObject()->className())
-                                     + QStringLiteral("-relanguaged");
-                m_current = name;
-                checkPages(&window, name, false);
-                shoot(&window, QStringLiteral("screen-%1-relanguaged").arg(screenFileName(state)));
-                const QMap<QString, QStringList> live = shownTexts(window.centralWidget());
-                // And in a window of the smallest screen.
-                window.setMinimumSize(960, 600);
-                window.resize(960, 600);
-                QCoreApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                checkPages(&window, QStringLiteral("Smallest-") + name, false);
-                shoot(&window, QStringLiteral("smallest-%1-relanguaged").arg(screenFileName(state)));
-                window.setMinimumSize(TarvoWindow::smallestSize());
-                window.setGeometry(screen->availableGeometry());
-                QCoreApplication::processEvents();
-                settle(state == GuiHome ? GuiEmployees : GuiHome);
-                settle(state);
-                const QMap<QString, QStringList> fresh = shownTexts(window.centralWidget());
-                // The home screen's lists keep their rows, headings and counts until their next load.
-                for (auto it = fresh.cbegin(); it != fresh.cend() && state != GuiHome; ++it)
-                    if (live.value(it.key()) != it.value())
-                        m_checker.add(name, nullptr, QStringLiteral("language"),
-                                      QStringLiteral("%1 shows \"%2\", opened afresh \"%3\"")
-                                          .arg(it.key(), live.value(it.key()).join(QLatin1Char('|')),
-                                               it.value().join(QLatin1Char('|'))));
-                relanguage(language().toUpper(), state);
-                shownLanguage() = language();
+        // English to German, German to the Slovak source texts, Slovak to English.
+        const QString other = language() == QLatin1String("en")   ? QStringLiteral("DE")
+                              : language() == QLatin1String("de") ? QStringLiteral("SK")
+                                                                  : QStringLiteral("EN");
+        // The screen shown, its deferred loading done and its lists loaded.
+        const auto loaded = [&](int state) {
+            if (!screenSettled(window, state))
+                return false;
+            QWidget *form = window.centralWidget();
+            if (auto *overview = qobject_cast<FormDochMesPrehlad *>(form))
+                return overview->filterWidget != nullptr;
+            // The home screen's panels hide their "load data" covers once their rows are shown.
+            if (auto *home = qobject_cast<FormDashboard *>(form)) {
+                const QList<QWidget *> parts = home->findChildren<QWidget *>();
+                return home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
+                       && std::none_of(parts.cbegin(), parts.cend(),
+                                       [](const QWidget *w) { return w->inherits("DataLoadWidget") && !w->isHidden(); });
             }
-            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 0 WHERE uid = 1")), qPrintable(q.lastError().text()));
-            curAdmin.peopleUids = peopleSeen;
-            if (monthRow.isValid()) {
-                QVERIFY(q.prepare(QStringLiteral("DELETE FROM atten_month WHERE id = ?")));
-                q.addBindValue(monthRow);
-                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            return true;
+        };
+        const auto settle = [&](int state) {
+            window.setGuiState(GUIStates(state));
+            if (auto *home = qobject_cast<FormDashboard *>(window.centralWidget())) {
+                // Its panels wait under their covers: loaded as F5 and the day issues' button load them.
+                QTRY_VERIFY(home->isInitialized());
+                home->refreshData();
+                home->refreshDayIssuesSlot();
             }
-            summaryOptions(window.database(), false);
-        }
-
-        // The employee dialog opens inside the window at the window's first size, centred on it
-        // (the form's own size is wider than the screen).
-        {
-            window.setGuiState(GuiEmployees);
-            QTRY_VERIFY(screenSettled(window, GuiEmployees));
-            window.setGeometry(QRect(QPoint(40, 25), QSize(1200, 750)));
+            QTRY_VERIFY(loaded(state));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        };
+        const auto relanguage = [&](const QString &to, int state) {
+            window.changeLanguageTo(to, false);
             QCoreApplication::processEvents();
-            auto *add = window.centralWidget()->findChild<QAbstractButton *>(QStringLiteral("butPridat"));
-            QVERIFY(add && add->isEnabled());
-            m_current = QStringLiteral("FormLudia/butPridat at 1200x750");
-            const int seen = m_dialogsSeen.count(QStringLiteral("DialogClovek"));
-            add->click();
-            QTRY_COMPARE(m_dialogsSeen.count(QStringLiteral("DialogClovek")), seen + 1);
+            QTRY_VERIFY(loaded(state));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        };
+        // The employee with an employment type, whose name the list and the details show, and
+        // his passage in the lists of passages (of the people the administrator sees).
+        QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
+        const QString peopleSeen = curAdmin.peopleUids;
+        curAdmin.peopleUids = QStringLiteral("1");
+        // And his month in the closure (the month it opens on).
+        QVERIFY(q.prepare(QStringLiteral("INSERT IGNORE INTO atten_month (uid, month, gid, days, locks, oks, checks, fond, work, "
+                                         "vouchers, diff, saldo) VALUES (1, ?, 1, 21, 0, 0, 0, 604800, 576000, 19, -28800, -28800)")));
+        q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyyMM")).toUInt());
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const QVariant monthRow = q.numRowsAffected() > 0 ? q.lastInsertId() : QVariant();
+        for (const int state : {int(GuiMonthlyOverview), int(GuiHome), int(GuiEmployees), int(GuiPassages), int(GuiClosure)}) {
+            summaryOptions(window.database(), state == GuiMonthlyOverview);
+            settle(state);
+            relanguage(other, state);
+            shownLanguage() = other.toLower();
+            const QString name = QString::fromLatin1(window.centralWidget()->metaObject()->className())
+                                 + QStringLiteral("-relanguaged");
+            m_current = name;
+            checkPages(&window, name, false);
+            shoot(&window, QStringLiteral("screen-%1-relanguaged").arg(screenFileName(state)));
+            const QMap<QString, QStringList> live = shownTexts(window.centralWidget());
+            // And in a window of the smallest screen.
+            window.setMinimumSize(960, 600);
+            window.resize(960, 600);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            checkPages(&window, QStringLiteral("Smallest-") + name, false);
+            shoot(&window, QStringLiteral("smallest-%1-relanguaged").arg(screenFileName(state)));
+            window.setMinimumSize(TarvoWindow::smallestSize());
             window.setGeometry(screen->availableGeometry());
             QCoreApplication::processEvents();
+            settle(state == GuiHome ? GuiEmployees : GuiHome);
+            settle(state);
+            const QMap<QString, QStringList> fresh = shownTexts(window.centralWidget());
+            // The home screen's lists keep their rows, headings and counts until their next load.
+            for (auto it = fresh.cbegin(); it != fresh.cend() && state != GuiHome; ++it)
+                if (live.value(it.key()) != it.value())
+                    m_checker.add(name, nullptr, QStringLiteral("language"),
+                                  QStringLiteral("%1 shows \"%2\", opened afresh \"%3\"")
+                                      .arg(it.key(), live.value(it.key()).join(QLatin1Char('|')),
+                                           it.value().join(QLatin1Char('|'))));
+            relanguage(language().toUpper(), state);
+            shownLanguage() = language();
         }
+        QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 0 WHERE uid = 1")), qPrintable(q.lastError().text()));
+        curAdmin.peopleUids = peopleSeen;
+        if (monthRow.isValid()) {
+            QVERIFY(q.prepare(QStringLiteral("DELETE FROM atten_month WHERE id = ?")));
+            q.addBindValue(monthRow);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        summaryOptions(window.database(), false);
+    }
 
+    void employeeDialogAtFirstSize()
+    {
+        TarvoWindow &window = *m_window;
+        QScreen *screen = window.screen();
+        // The employee dialog opens inside the window at the window's first size, centred on it
+        // (the form's own size is wider than the screen).
+        window.setGuiState(GuiEmployees);
+        QTRY_VERIFY(screenSettled(window, GuiEmployees));
+        window.setGeometry(QRect(QPoint(40, 25), QSize(1200, 750)));
+        QCoreApplication::processEvents();
+        auto *add = window.centralWidget()->findChild<QAbstractButton *>(QStringLiteral("butPridat"));
+        QVERIFY(add && add->isEnabled());
+        m_current = QStringLiteral("FormLudia/butPridat at 1200x750");
+        const int seen = m_dialogsSeen.count(QStringLiteral("DialogClovek"));
+        add->click();
+        QTRY_COMPARE(m_dialogsSeen.count(QStringLiteral("DialogClovek")), seen + 1);
+        window.setGeometry(screen->availableGeometry());
+        QCoreApplication::processEvents();
+    }
+
+    void dayDialogOfAPerson()
+    {
+        TarvoWindow &window = *m_window;
+        const qint64 since = employeeSince();
         // Dialogs no button of a screen opens by itself: the day of a person.
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
-        {
-            QPointer<DialogAtten> day = new DialogAtten(window.fundsRepository(), &window);
-            day->setAttribute(Qt::WA_DeleteOnClose);
-            day->personName = QStringLiteral("Nová Ada");
-            day->setPersonDay(uint(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch()), 1, uint(since), 0);
-            day->show();
-            QTRY_VERIFY_WITH_TIMEOUT(!day || !day->isVisible(), 20000);
-        }
+        QPointer<DialogAtten> day = new DialogAtten(window.fundsRepository(), &window);
+        day->setAttribute(Qt::WA_DeleteOnClose);
+        day->personName = QStringLiteral("Nová Ada");
+        day->setPersonDay(uint(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch()), 1, uint(since), 0);
+        day->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!day || !day->isVisible(), 20000);
         QVERIFY2(m_dialogsSeen.contains(QStringLiteral("DialogAtten")), qPrintable(m_dialogsSeen.join(QLatin1Char(' '))));
+    }
 
+    void dayRequestMenu()
+    {
+        TarvoWindow &window = *m_window;
+        QSqlQuery q(window.database());
+        const qint64 since = employeeSince();
         // The day's request menu: a new request of the day, its menu open over the dialog
         // (saved as DialogAtten-requestMenu.png, the whole screen).
-        {
-            const qint64 dayStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
-            QVERIFY(q.prepare(QStringLiteral("INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, ?)")));
-            q.addBindValue(dayStart + 9 * 3600);
-            q.addBindValue(dayStart + 11 * 3600);
-            q.addBindValue(QDateTime::currentSecsSinceEpoch());
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-            const QVariant rid = q.lastInsertId();
-            qApp->removeEventFilter(m_watch.get());
-            DialogAtten day(window.fundsRepository(), &window);
-            day.personName = QStringLiteral("Nová Ada");
-            day.setPersonDay(uint(dayStart), 1, uint(since), 0);
-            day.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&day));
-            QTableView *table = day.findChild<QTableView *>(QStringLiteral("tableRequests"));
-            QVERIFY(table);
-            QTRY_VERIFY(table->isVisible() && table->model()->rowCount() > 0);
-            table->setCurrentIndex(table->model()->index(0, 1));
-            emit table->customContextMenuRequested(table->visualRect(table->currentIndex()).center());
-            QMenu *menu = day.requests();
-            QVERIFY(menu);
-            QTRY_VERIFY(menu->isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
-            QCOMPARE(menu->actions().size(), 3);
-            // The request's row is seen below the table's header.
-            const QRect row = table->visualRect(table->currentIndex());
-            if (!table->viewport()->rect().contains(row))
-                m_checker.add(QStringLiteral("DialogAtten"), table, QStringLiteral("inside"),
-                              QStringLiteral("the request's row (%1 px high) is not seen in the table's %2 px")
-                                  .arg(row.height()).arg(table->viewport()->height()));
-            m_checker.checkWindow(menu, QStringLiteral("DialogAtten-requestMenu"));
-            for (QAction *a : menu->actions())
-                if (SourceLanguage::isSourceLanguage(a->text(), language()))
-                    m_checker.add(QStringLiteral("DialogAtten-requestMenu"), menu, QStringLiteral("language"), a->text());
-            const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
-            if (!dir.isEmpty()) {
-                QDir().mkpath(dir);
-                QVERIFY(window.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("DialogAtten-requestMenu.png"))));
-            }
-            menu->close();
-            day.close();
-            qApp->installEventFilter(m_watch.get());
-            QVERIFY(q.prepare(QStringLiteral("DELETE FROM requests WHERE rid = ?")));
-            q.addBindValue(rid);
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const qint64 dayStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, ?)")));
+        q.addBindValue(dayStart + 9 * 3600);
+        q.addBindValue(dayStart + 11 * 3600);
+        q.addBindValue(QDateTime::currentSecsSinceEpoch());
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const QVariant rid = q.lastInsertId();
+        qApp->removeEventFilter(m_watch.get());
+        DialogAtten day(window.fundsRepository(), &window);
+        day.personName = QStringLiteral("Nová Ada");
+        day.setPersonDay(uint(dayStart), 1, uint(since), 0);
+        day.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&day));
+        QTableView *table = day.findChild<QTableView *>(QStringLiteral("tableRequests"));
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible() && table->model()->rowCount() > 0);
+        table->setCurrentIndex(table->model()->index(0, 1));
+        emit table->customContextMenuRequested(table->visualRect(table->currentIndex()).center());
+        QMenu *menu = day.requests();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->actions().size(), 3);
+        // The request's row is seen below the table's header.
+        const QRect row = table->visualRect(table->currentIndex());
+        if (!table->viewport()->rect().contains(row))
+            m_checker.add(QStringLiteral("DialogAtten"), table, QStringLiteral("inside"),
+                          QStringLiteral("the request's row (%1 px high) is not seen in the table's %2 px")
+                              .arg(row.height()).arg(table->viewport()->height()));
+        m_checker.checkWindow(menu, QStringLiteral("DialogAtten-requestMenu"));
+        for (QAction *a : menu->actions())
+            if (SourceLanguage::isSourceLanguage(a->text(), language()))
+                m_checker.add(QStringLiteral("DialogAtten-requestMenu"), menu, QStringLiteral("language"), a->text());
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(window.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("DialogAtten-requestMenu.png"))));
         }
+        menu->close();
+        day.close();
+        qApp->installEventFilter(m_watch.get());
+        QVERIFY(q.prepare(QStringLiteral("DELETE FROM requests WHERE rid = ?")));
+        q.addBindValue(rid);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
 
+    // The import preview with all its parts shown, on the rows given.
+    DialogImportPeople *importPreview(QStandardItemModel *rows)
+    {
+        TarvoWindow &window = *m_window;
+        return new DialogImportPeople(rows, {QStringLiteral("Night")}, {QStringLiteral("Office")},
+                                      {QStringLiteral("East")}, {QStringLiteral("West")},
+                                      {QStringLiteral("Sales")}, {QStringLiteral("Stock")},
+                                      employmentTypeNames(), QStringLiteral("2 / 2"), nullptr, {0}, &window);
+    }
+
+    void nestedDialogs(QStandardItemModel &importRows)
+    {
+        TarvoWindow &window = *m_window;
         // Dialogs that the context menus of the lists and the buttons of other dialogs open.
         MasterGroupsRepo masterGroups;
         DepartsRepository departs;
-        // The import preview with all its parts shown: new names, a row that exists, a status.
-        QStandardItemModel importRows(0, PeopleWorkbook::ColumnCount);
-        for (const char *id : {"1", "2"}) {
-            QList<QStandardItem *> items;
-            for (int c = 0; c < PeopleWorkbook::ColumnCount; ++c)
-                items << new QStandardItem(c == PeopleWorkbook::ColId ? QString::fromLatin1(id) : QStringLiteral("Ada"));
-            importRows.appendRow(items);
-        }
-        const auto makeImport = [&]() {
-            return new DialogImportPeople(&importRows, {QStringLiteral("Night")}, {QStringLiteral("Office")},
-                                          {QStringLiteral("East")}, {QStringLiteral("West")},
-                                          {QStringLiteral("Sales")}, {QStringLiteral("Stock")},
-                                          employmentTypeNames(), QStringLiteral("2 / 2"), nullptr, {0}, &window);
-        };
         const QList<std::function<QDialog *()>> nested = {
             [&]() { return new DialogCustomShift(false, &window); },
             [&]() { return new DialogCustomShiftOptions(&window); },
@@ -1106,7 +1215,7 @@ private Q_SLOTS:
             [&]() { return new DialogDeparts(&departs, &window); },
             [&]() { return new DialogGroupsPlan(1, &window); },
             [&]() { return new DialogImpPeopleLastWarning(&window); },
-            [&]() { return makeImport(); },
+            [&]() { return importPreview(&importRows); },
             [&]() { return new DialogCSRSubject(&window); },
             [&]() { return new DialogSendTestEmail(QStringLiteral("tarvo@example.com"), &window); },
             [&]() { return new DialogRealOperation(0, &window); },
@@ -1123,24 +1232,29 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible(), 20000);
             delete d;
         }
+    }
 
+    void importAtSmallest(QStandardItemModel &importRows)
+    {
         // The import preview at its smallest fits a 960 x 600 screen, nothing in it cut or covered.
-        {
-            qApp->removeEventFilter(m_watch.get());
-            std::unique_ptr<QDialog> import(makeImport());
-            import->show();
-            QVERIFY(QTest::qWaitForWindowExposed(import.get()));
-            const QSize least = import->minimumSizeHint().expandedTo(import->minimumSize());
-            if (least.width() > 960 || least.height() > 600)
-                m_checker.add(QStringLiteral("Smallest-DialogImportPeople"), import.get(), QStringLiteral("screen"),
-                              QStringLiteral("the dialog needs %1x%2").arg(least.width()).arg(least.height()));
-            import->resize(least);
-            QTRY_COMPARE(import->size(), least);
-            checkPages(import.get(), QStringLiteral("Smallest-DialogImportPeople"));
-            shoot(import.get(), QStringLiteral("smallest-DialogImportPeople"));
-            qApp->installEventFilter(m_watch.get());
-        }
+        qApp->removeEventFilter(m_watch.get());
+        std::unique_ptr<QDialog> import(importPreview(&importRows));
+        import->show();
+        QVERIFY(QTest::qWaitForWindowExposed(import.get()));
+        const QSize least = import->minimumSizeHint().expandedTo(import->minimumSize());
+        if (least.width() > 960 || least.height() > 600)
+            m_checker.add(QStringLiteral("Smallest-DialogImportPeople"), import.get(), QStringLiteral("screen"),
+                          QStringLiteral("the dialog needs %1x%2").arg(least.width()).arg(least.height()));
+        import->resize(least);
+        QTRY_COMPARE(import->size(), least);
+        checkPages(import.get(), QStringLiteral("Smallest-DialogImportPeople"));
+        shoot(import.get(), QStringLiteral("smallest-DialogImportPeople"));
+        qApp->installEventFilter(m_watch.get());
+    }
 
+    void menuBarEntries()
+    {
+        TarvoWindow &window = *m_window;
         // The menu bar: every entry's text, and the windows and messages of the entries that
         // are not screens (the style sheet editor, the about box).
         window.setGuiState(GuiHome);
@@ -1181,7 +1295,11 @@ private Q_SLOTS:
                 if (SourceLanguage::isSourceLanguage(QTextDocumentFragment::fromHtml(text).toPlainText(), language()))
                     m_checker.add(QStringLiteral("MessageBox"), nullptr, QStringLiteral("language"), text);
         }
+    }
 
+    void sidebarGroupsReached()
+    {
+        TarvoWindow &window = *m_window;
         // Every entry of the sidebar can be reached with each group open, at the window's
         // smallest size.
         window.setGuiState(GuiHome);
@@ -1240,6 +1358,12 @@ private Q_SLOTS:
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
+    }
+
+    void narrowSidebar()
+    {
+        TarvoWindow &window = *m_window;
+        Sidebar *sidebar = window.sidebarWidget();
         // The narrow sidebar shows every entry's icon within the bar.
         // The bar reaches its narrow width a step before its animation ends, and the entries lose
         // their texts only at the end: wait for that.
@@ -1273,6 +1397,11 @@ private Q_SLOTS:
         shoot(&window, QStringLiteral("sidebar-narrow"));
         sidebar->toggle();
         QTRY_VERIFY_WITH_TIMEOUT(sidebar->width() == int(Sidebar::wideWidth) && !animating(), 5000);
+    }
+
+    void everyScreenAtSmallest()
+    {
+        TarvoWindow &window = *m_window;
         // Every screen and every page of its tabs and stacks at the smallest size: nothing outside
         // its parent or on top of another.
         for (int state = GuiHome; state <= GuiBranches; ++state) {
@@ -1309,21 +1438,9 @@ private Q_SLOTS:
             checkPages(&window, name, false, form);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
-        window.setGuiState(GuiHome);
-        QCoreApplication::processEvents();
-        m_dialogsSeen.removeDuplicates();
-        qInfo().noquote() << "dialogs checked:" << m_dialogsSeen.join(QLatin1String(", "));
-        for (const QString &f : qAsConst(m_checker.findings))
-            qInfo().noquote() << "FINDING" << f;
-        // Exceptions that no longer match anything are to be removed from the table.
-        for (int i = 0; i < exceptions().size(); ++i) {
-            if (!exceptionsUsed().contains(exceptionKey(exceptions().at(i))))
-                qInfo().noquote() << "UNUSED EXCEPTION" << exceptions().at(i).window << exceptions().at(i).widget
-                                  << exceptions().at(i).check;
-        }
-        QVERIFY2(m_checker.findings.isEmpty(),
-                 qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(m_checker.findings.size())));
     }
+
+private Q_SLOTS:
 
     // The day dialog on a 960 x 600 screen (940 x 600, as it opens there): every button below its
     // tables is reached by scrolling its content, and a click opens its dialog; in every language.
