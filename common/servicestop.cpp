@@ -36,6 +36,9 @@ quint64 g_nextKey = 0;
 std::thread g_thread;
 bool g_finish = false;
 
+// A statement running this long when the stop looks is taken for one waiting on a lock.
+constexpr int WaitingMs = 500;
+
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -70,8 +73,16 @@ void endStatements()
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (!db.isOpen() && !db.open())
                 continue;
-            // Ending one's own session's statement needs no privilege; a session gone is no error.
+            // Only a statement that has run for a while is one that waits: the short ones a run
+            // gives up with (a rollback, the person's mark cleared) are left to finish.
             QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.PROCESSLIST WHERE ID = ? AND COMMAND IN ('Query', 'Execute') "
+                                     "AND TIME_MS >= %1").arg(WaitingMs));
+            q.addBindValue(s.serverId);
+            if (q.exec() && !q.next())
+                continue;
+            q.finish();
+            // Ending one's own session's statement needs no privilege; a session gone is no error.
             if (!q.exec(QStringLiteral("KILL QUERY %1").arg(s.serverId)) && q.lastError().nativeErrorCode() != QLatin1String("1094"))
                 qWarning("ServiceStop: the statement of session %lld is not ended: %s", s.serverId,
                          qPrintable(q.lastError().text()));
