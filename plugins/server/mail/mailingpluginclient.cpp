@@ -80,8 +80,12 @@ bool MailingPluginClient::sendMail(uint mid, QString from, QString to, QString s
     }
     const int zero = body.indexOf('\0');
     const QString text = QString::fromUtf8(zero < 0 ? body : body.left(zero));
+    // Only a body that is markup from its first character goes as HTML: a text mail that carries
+    // what a person typed (a request's reason, "tlak <90 a >60", "<b>") stays text, so nothing
+    // typed becomes markup in the recipient's mail.
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    message.insert(text.contains(tag) ? QStringLiteral("html") : QStringLiteral("text"), text);
+    const bool markup = text.trimmed().startsWith(QLatin1Char('<')) && text.contains(tag);
+    message.insert(markup ? QStringLiteral("html") : QStringLiteral("text"), text);
     message.insert(QStringLiteral("auto_text"), true);
     message.insert(QStringLiteral("subject"), subject);
     message.insert(QStringLiteral("from_email"), from);

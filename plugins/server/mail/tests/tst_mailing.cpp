@@ -52,6 +52,7 @@ private slots:
     void failedSettingsReadKeepsTransport();
     void transportSetLaterSendsWaitingMail();
     void apiQueuedThenSent();
+    void apiTypedTextStaysText();
     void apiLateReplySendsOnce();
     void apiServerErrorLeavesRowPending();
     void tenantGetsWorkerAfterFirstMail();
@@ -60,7 +61,7 @@ private:
     bool startStub(const QStringList &args);
     Tenant &tenant(const QString &token);
     int queue(QSqlDatabase &db, const QString &from, const QString &to, const QString &subject,
-              const QByteArray &data = QByteArray());
+              const QByteArray &data = QByteArray(), const QString &body = QString());
     QString status(QSqlDatabase &db, int mid);
     QJsonObject received(const QString &server, const QString &to);
     QList<QJsonObject> apiRequests(const QString &kind);
@@ -251,7 +252,7 @@ QByteArray TestMailing::attachmentData() const
 }
 
 int TestMailing::queue(QSqlDatabase &db, const QString &from, const QString &to, const QString &subject,
-                       const QByteArray &data)
+                       const QByteArray &data, const QString &body)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO emails (`from`, `to`, subject, body, created, data) "
@@ -259,7 +260,7 @@ int TestMailing::queue(QSqlDatabase &db, const QString &from, const QString &to,
     q.addBindValue(from);
     q.addBindValue(to);
     q.addBindValue(subject);
-    q.addBindValue(QStringLiteral("Dobrý deň,\n.\nv prílohe je výkaz.\n").toUtf8());
+    q.addBindValue((body.isEmpty() ? QStringLiteral("Dobrý deň,\n.\nv prílohe je výkaz.\n") : body).toUtf8());
     q.addBindValue(data.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(data));
     if (!q.exec())
         qWarning() << q.lastError().text();
@@ -469,6 +470,25 @@ void TestMailing::apiQueuedThenSent()
     for (const QJsonObject &r : apiRequests("info"))
         asked = asked || r["id"].toString() == QStringLiteral("id-%1").arg(mid);
     QVERIFY(asked);
+}
+
+// A text mail that carries typed text with brackets goes as text; a body of markup as HTML.
+void TestMailing::apiTypedTextStaysText()
+{
+    auto &db = tenant("api").db;
+    const QString typed = QStringLiteral("Dobrý deň,\nPoznámka:\ntlak <90 a >60, <b>udalosť</b>\n");
+    const QString markup = QStringLiteral("<html><body><p>Výkaz</p></body></html>");
+    const int text = queue(db, "boss@firma.sk", "typed@example.sk", "typed", {}, typed);
+    const int html = queue(db, "boss@firma.sk", "markup@example.sk", "markup", {}, markup);
+    for (int mid : {text, html})
+        QTRY_COMPARE_WITH_TIMEOUT(status(db, mid).left(5), QStringLiteral("S 1 d"), 60000);
+    QMap<int, QJsonObject> sent;
+    for (const QJsonObject &r : apiRequests("send"))
+        sent[r["message"].toObject()["metadata"].toObject()["mid"].toInt()] = r["message"].toObject();
+    QCOMPARE(sent.value(text)["text"].toString(), typed);
+    QVERIFY(!sent.value(text).contains("html"));
+    QCOMPARE(sent.value(html)["html"].toString(), markup);
+    QVERIFY(!sent.value(html).contains("text"));
 }
 
 void TestMailing::apiLateReplySendsOnce()
