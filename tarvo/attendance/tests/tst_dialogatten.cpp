@@ -713,6 +713,20 @@ private slots:
         QCOMPARE(calculate.count(), 1);
     }
 
+    // A typed note is shown as typed, never taken for markup.
+    void noteShownAsTyped()
+    {
+        const QString typed = QStringLiteral("tlak <90 a >60, <b>udalosť</b>");
+        QVERIFY(exec(db, "UPDATE atten SET note = ? WHERE id = ?", {typed, dayId}));
+        {
+            DialogAtten dialog(nullptr);
+            dialog.setPersonDay(uint(m()), 1, 0, 0);
+            QCOMPARE(dialog.form()->labNote->text(), typed);
+            QCOMPARE(dialog.form()->labNote->textFormat(), Qt::PlainText);
+        }
+        QVERIFY(exec(db, "UPDATE atten SET note = NULL WHERE id = ?", {dayId}));
+    }
+
     // With forced notes both reasons are asked in a box of several lines that starts with the day's
     // note; an answer that keeps the note is refused for manual changes.
     void forcedReasonsOnSeveralLines()
