@@ -447,7 +447,6 @@ protected:
     uint branchId = 0;              // the catering page's branch (cookie), 0 for items without one
     // Administrators beyond 0 and 1 need the catering bit to see the page, as on the desktop.
     bool mayReadCatering() const;
-    // The first of the session's branches with a published item on `day`; 0 for none.
     void routeCatering();
     // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
     QList<QPair<uint, QString>> cateringBranches();
