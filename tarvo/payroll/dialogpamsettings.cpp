@@ -750,9 +750,11 @@ QList<uint> DialogPamSettings::idList() const
 void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
 {
     const QList<uint> ids = idList();
+    // The free list's exclusion leads with 0, as the stored list does: a person without a personal
+    // number (0) is never offered for assignment.
+    const QList<uint> excluded = QList<uint>{0} + ids;
     QString where = QStringLiteral("WHERE p.status=1");
-    if (!ids.isEmpty())
-        where += QStringLiteral(" AND p.pid NOT IN(%1)").arg(idPlaceholders(ids.size()));
+    where += QStringLiteral(" AND p.pid NOT IN(%1)").arg(idPlaceholders(excluded.size()));
     if (curGid)
         where += QStringLiteral(" AND (g.gid = %1)").arg(curGid);
     if (curBid)
@@ -767,7 +769,7 @@ void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
     free.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) fullname "
                                 "FROM people p ")
                  + groupJoin + branchJoin + QStringLiteral(" %1 GROUP BY p.uid ORDER BY p.pid").arg(where));
-    bindIds(free, ids);
+    bindIds(free, excluded);
     free.exec();
     freeModel->setQuery(std::move(free));
     if (freeModel->lastError().isValid())

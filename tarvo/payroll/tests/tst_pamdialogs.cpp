@@ -768,7 +768,10 @@ void TstPamDialogs::targetSafeMode()
 
 void TstPamDialogs::targetPeople()
 {
-    // A stored list with a person who left and an entry that is not a number.
+    // A stored list with a person who left and an entry that is not a number; a person without a
+    // personal number is offered on neither side.
+    QSqlDatabase db = QSqlDatabase::database();
+    exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (9, 0, 'Nora', 'Bez', 1)");
     GlobalSettings::variableSet(QStringLiteral("exportPam.Spin.selPeople"), QStringLiteral("13,1) OR (1=1"));
     DialogPamSettings dialog;
     QVERIFY(dialog.setCurrentPam(QStringLiteral("SPIN")));
@@ -788,6 +791,7 @@ void TstPamDialogs::targetPeople()
     QCOMPARE(ui->tableUsed->model()->rowCount(), 2);
     ui->butUlozit->click();
     QCOMPARE(var("exportPam.Spin.selPeople").toString(), QStringLiteral("13,1) OR (1=1,12"));
+    exec(db, "DELETE FROM people WHERE uid = 9");
 }
 
 void TstPamDialogs::peopleFilters()
