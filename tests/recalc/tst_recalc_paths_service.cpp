@@ -229,10 +229,24 @@ private slots:
     void tripsWebClockIn() { run(TripTable, [this] { webClockInPath(); }); }
     void tripsAccessPanel_data() { HandCases::tripCases(); }
     void tripsAccessPanel() { run(TripTable, [this] { accessPanelPath(); }); }
-    void tripsCardReaders_data() { HandCases::tripCases(); }
-    void tripsCardReaders() { run(TripTable, [this] { cardReadersPath(); }); }
+    // Each row waits for the readers' sync cycles: the rows in two entries, every other one each.
+    void tripsCardReaders_data() { HandCases::tripCases(); m_row = 0; }
+    void tripsCardReaders()
+    {
+        if (m_row++ % 2)
+            QSKIP("a row of tripsCardReadersSecond");
+        run(TripTable, [this] { cardReadersPath(); });
+    }
+    void tripsCardReadersSecond_data() { HandCases::tripCases(); m_row = 0; }
+    void tripsCardReadersSecond()
+    {
+        if (m_row++ % 2 == 0)
+            QSKIP("a row of tripsCardReaders");
+        run(TripTable, [this] { cardReadersPath(); });
+    }
 
 private:
+    int m_row = 0;
     // The current row of `table` as the entries of a case, then `path` on it; skips a row with a
     // step no way of the service takes.
     void run(Table table, const std::function<void()> &path);
