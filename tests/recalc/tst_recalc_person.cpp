@@ -585,21 +585,11 @@ void TestRecalcPerson::initTestCase()
     ProgramState::setState(ProgramState::Normal);
 }
 
-void TestRecalcPerson::handFigures_data()
-{
-    QTest::addColumn<quint32>("uid");
-    QTest::addColumn<QDate>("begin");
-    QTest::addColumn<QDate>("end");
-    QTest::addColumn<Steps>("steps");
-    QTest::addColumn<DayFigures>("days");
-    QTest::addColumn<QString>("month");  // work fund diff holidays sat sun night
-    QTest::addColumn<QString>("inters"); // the month's interruption records
-    QTest::addColumn<QString>("card");
-    QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
-    // The card as the print without overtime recalculates it, where it differs from the card.
-    QTest::addColumn<QString>("limited");
-    QTest::addColumn<QString>("february"); // February's month record, where the case reaches it
+namespace {
 
+// Night shifts by passages, into the next day and into February.
+void nightShiftRows()
+{
     // 1. The holiday and Sunday hours of a night shift are those worked on the holiday or the
     // Sunday, whichever day the shift is booked to: of the night of 5 January 6:00 lie on the 6th,
     // less the break deducted after six hours (04:00-04:30), 5:30; 2:00 of the night of Sunday
@@ -634,9 +624,11 @@ void TestRecalcPerson::handFigures_data()
         << "worked=06:30 vacation=00:00 overtime=00:00"
         << ""
         << "work=0:00 fund=7:30 diff=-7:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
+}
 
-    // 2 and 3 (business trips) follow.
-
+// Sick leave by a departure at midnight, and work inside a vacation set in the overview.
+void wholeDayAbsenceRows()
+{
     // 4. Sickness started by a departure on PN at 00:00 on Monday 18 January (the day dialog),
     // back on Wednesday 27th: each working day of the sick leave holds PN 8:00 as a whole-day PN
     // would, and no time that is not accepted; the weekend of 23-24 January takes none (one day
@@ -735,7 +727,11 @@ void TestRecalcPerson::handFigures_data()
         << "worked=03:45 vacation=40:00 overtime=00:00"
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "";
+}
 
+// A record entered by hand, a group's booking of nights, split days and absences between parts.
+void dayDialogRows()
+{
     // 13. A trip after the shift typed in the day dialog as a record, 17:00-23:00 on Tuesday
     // 12 January after 08:00-16:30 at work: the clerk's six hours count whole on the day, in the
     // month and in the records the exports sum.
@@ -828,7 +824,11 @@ void TestRecalcPerson::handFigures_data()
         << "worked=07:40 vacation=00:00 overtime=00:00"
         << ""
         << "";
+}
 
+// Passages corrected, a request approved and overtime accepted in the day dialog.
+void correctionRows()
+{
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
@@ -860,6 +860,30 @@ void TestRecalcPerson::handFigures_data()
         // The print without overtime keeps the day to its fund.
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
         << "";
+}
+
+} // namespace
+
+void TestRecalcPerson::handFigures_data()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<DayFigures>("days");
+    QTest::addColumn<QString>("month");  // work fund diff holidays sat sun night
+    QTest::addColumn<QString>("inters"); // the month's interruption records
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
+    // The card as the print without overtime recalculates it, where it differs from the card.
+    QTest::addColumn<QString>("limited");
+    QTest::addColumn<QString>("february"); // February's month record, where the case reaches it
+
+    nightShiftRows();
+    // 2 and 3 (business trips) follow.
+    wholeDayAbsenceRows();
+    dayDialogRows();
+    correctionRows();
 }
 
 void TestRecalcPerson::handFigures()

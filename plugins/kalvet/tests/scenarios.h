@@ -19,9 +19,9 @@ constexpr quint8 mondayTuesday = 0x7C;
 
 using Builder = std::function<void(Setup &)>;
 
-inline QHash<QString, Builder> builders()
+// Day shifts: clock changes, entry rounding, lunch and automatic breaks, flexible time, free days.
+inline void addDayBuilders(QHash<QString, Builder> &b)
 {
-    QHash<QString, Builder> b;
     // Days of a change of the clock worked as any other day (no free days): summer time begins
     // on 29 March 2026 at 02:00, ends on 25 October 2026 at 03:00.
     b["clock changes"] = [](Setup &s) {
@@ -131,6 +131,11 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-07 08:00");
         out(s.db, "2026-03-07 12:00");
     };
+}
+
+// Night shifts and the nights of a change of the clock.
+inline void addNightBuilders(QHash<QString, Builder> &b)
+{
     b["night shift"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
         GroupRecord &g = s.db.groupTable[1];
@@ -222,6 +227,11 @@ inline QHash<QString, Builder> builders()
     };
     b["clocks put back"] = [autumn](Setup &s) { autumn(s, false); };
     b["clocks put back, nominal hours"] = [autumn](Setup &s) { autumn(s, true); };
+}
+
+// A locked day, records entered by hand, a continuing vacation, breaks by passages, a visit.
+inline void addRecordBuilders(QHash<QString, Builder> &b)
+{
     b["locked day"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
         s.db.groupTable[1].days = mondayTuesday;
@@ -302,6 +312,11 @@ inline QHash<QString, Builder> builders()
         }
         out(s.db, "2026-03-02 16:00");
     };
+}
+
+// The break of a night shift, inserted, deducted or entered.
+inline void addNightBreakBuilders(QHash<QString, Builder> &b)
+{
     // A night group 22:00-06:00 with a fund of 7:30 and a break of 30 min after six hours;
     // three nights of February 2024, with the break entered by lunch passages when asked.
     const auto nightWithBreak = [](Setup &s, bool lunchPassages) {
@@ -348,6 +363,11 @@ inline QHash<QString, Builder> builders()
         s.settings.autoCreateBreak = true;
         manualAdr(s.db, Doctor, "2024-02-06 00:00", hm(1));
     };
+}
+
+// Absences entered from midnight and work inside a vacation.
+inline void addAbsenceBuilders(QHash<QString, Builder> &b)
+{
     // Sick leave entered as one row a day from midnight, 24 January to 9 February 2024, in a
     // group with a fixed shift of 08:00-16:30.
     b["whole-day rows from midnight"] = [](Setup &s) {
@@ -405,6 +425,11 @@ inline QHash<QString, Builder> builders()
     };
     b["work inside a vacation from its start"] = [workInVacation](Setup &s) { workInVacation(s, "08:00", "08:30"); };
     b["work inside a vacation"] = [workInVacation](Setup &s) { workInVacation(s, "08:10", "08:40"); };
+}
+
+// Business trips.
+inline void addTripBuilders(QHash<QString, Builder> &b)
+{
     // Leaving on a business trip at 13:00 on `left` (December 2024) and coming back at `back`,
     // with a departure a minute later.
     const auto trip = [](Setup &s, bool shifts, const QString &left, const QString &back) {
@@ -443,6 +468,11 @@ inline QHash<QString, Builder> builders()
             g.shiftRecords.insert(QStringLiteral("1_%1").arg(dow), sh);
         }
     };
+}
+
+// Groups given by the groups plan.
+inline void addPlannedGroupBuilders(QHash<QString, Builder> &b)
+{
     // The groups plan gives the person a group that is no person's own (10:00-18:00) from the
     // month of `since`; the passages of the day before and of the month's first working day.
     // With `shared`, a second person (without passages) has that group as his own.
@@ -491,6 +521,18 @@ inline QHash<QString, Builder> builders()
     b["another's group planned from a month starting on a working day"] = [plannedGroup](Setup &s) {
         plannedGroup(s, "202610", "2026-09-30", "2026-10-01", true);
     };
+}
+
+inline QHash<QString, Builder> builders()
+{
+    QHash<QString, Builder> b;
+    addDayBuilders(b);
+    addNightBuilders(b);
+    addRecordBuilders(b);
+    addNightBreakBuilders(b);
+    addAbsenceBuilders(b);
+    addTripBuilders(b);
+    addPlannedGroupBuilders(b);
     return b;
 }
 

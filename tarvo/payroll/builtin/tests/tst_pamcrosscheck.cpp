@@ -596,16 +596,17 @@ void TstPamCrossCheck::runPlugin(const Target &t)
     m_pluginResults.insert(t.name, QStringLiteral("%1 %2").arg(a.result).arg(a.output.value(QStringLiteral("errorString")).toString()));
 }
 
-QList<Target> TstPamCrossCheck::targets()
-{
-    // Codes: work 101, vacation 103, doctor 108, sick leave 115 unless a format needs its own.
-    const QMap<int, QString> std{{1, "101"}, {3, "103"}, {8, "108"}, {15, "115"}};
-    const QList<Check> absences{{"leave.h", {"103"}}, {"doctor.h", {"108"}}, {"sick.h", {"115"}}};
-    QList<Target> t;
-    auto csv = [](const char *pattern, QChar sep, int id, int code, int hours, int days = -1, int skip = 0, bool cp = true) {
-        return [=](const QString &folder) { return delimited(onlyFile(folder, QLatin1String(pattern)), sep, id, code, hours, days, skip, cp); };
-    };
+namespace {
 
+// A reader of the one file matching `pattern`, its fields split by `sep`.
+auto csv(const char *pattern, QChar sep, int id, int code, int hours, int days = -1, int skip = 0, bool cp = true)
+{
+    return [=](const QString &folder) { return delimited(onlyFile(folder, QLatin1String(pattern)), sep, id, code, hours, days, skip, cp); };
+}
+
+// The built-in writers from Taloma to Txt.
+void addEarlyBuiltinTargets(QList<Target> &t, const QMap<int, QString> &std, const QList<Check> &absences)
+{
     // --- built-in targets, in driver order ---
     // Where two items select the same days (overtime 25 % and 0-100 % of several lists), only the
     // first is coded.
@@ -716,6 +717,11 @@ QList<Target> TstPamCrossCheck::targets()
                 },
                 {{"work", {"P"}}, {"leave.h", {"D"}}, {"doctor.h", {"L"}}, {"sick.h", {"PN"}}, {"night", {"NOC"}},
                  {"holiday.work", {"Sviatky odp."}}}};
+}
+
+// The built-in writers from the Optimal clones to Qi.
+void addLaterBuiltinTargets(QList<Target> &t, const QMap<int, QString> &std, const QList<Check> &absences)
+{
     // Codes below 1000 give runs of days, 1001 to 1030 hours a row.
     for (const char *clone : {"Optimal", "Optimal2", "Optimal3"}) {
         t << Target{QStringLiteral("B ") + QLatin1String(clone), {{1, "1001"}, {3, "103"}, {8, "1008"}, {15, "115"}},
@@ -840,7 +846,11 @@ QList<Target> TstPamCrossCheck::targets()
                  {"leave.days", {"103", "503"}, false, true}, {"doctor.h", {"108"}}, {"sick.h", {"115", "515"}},
                  {"sick.d", {"115", "515"}, true}, {"sick.d", {"115", "515"}, false, true}, {"night", {"903"}},
                  {"ot.daily", {"904"}}, {"holiday.work", {"905"}}, {"vouchers", {"906"}}}};
+}
 
+// The plug-ins.
+void addPluginTargets(QList<Target> &t, const QList<Check> &absences)
+{
     // --- plug-ins ---
     const QMap<int, QString> pstd{{1, "101"}, {3, "103"}, {8, "108"}, {15, "115"}};
     t << Target{"P Ulvar", {{3, "0100"}, {8, "0112"}, {15, "0200"}}, {}, {}, {},
@@ -947,7 +957,11 @@ QList<Target> TstPamCrossCheck::targets()
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
                              {"holiday.work", {"906"}}} + absences};
+}
 
+// The items many formats share: the shortfall of short days, the Saturday and Sunday hours.
+void addSharedItems(QList<Target> &t)
+{
     // Item 0 sends each short day's own shortfall (code 900): the running balance would count
     // every earlier day's again, and the month starts below zero.
     const QSet<QString> shortfall{"B Taloma", "B Tessal",  "B HOUR",     "B Abra",     "B Cora",  "B Zudiv",
@@ -984,6 +998,20 @@ QList<Target> TstPamCrossCheck::targets()
             x.items.insert(1, code.isEmpty() ? QStringLiteral("SO") : code);
             x.items.insert(2, code.isEmpty() ? QStringLiteral("NE") : code);
         }
+}
+
+} // namespace
+
+QList<Target> TstPamCrossCheck::targets()
+{
+    // Codes: work 101, vacation 103, doctor 108, sick leave 115 unless a format needs its own.
+    const QMap<int, QString> std{{1, "101"}, {3, "103"}, {8, "108"}, {15, "115"}};
+    const QList<Check> absences{{"leave.h", {"103"}}, {"doctor.h", {"108"}}, {"sick.h", {"115"}}};
+    QList<Target> t;
+    addEarlyBuiltinTargets(t, std, absences);
+    addLaterBuiltinTargets(t, std, absences);
+    addPluginTargets(t, absences);
+    addSharedItems(t);
     return t;
 }
 
