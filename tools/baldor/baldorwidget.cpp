@@ -386,6 +386,9 @@ void BaldorWidget::makeDumpFinished(bool success, QString result)
 
 bool BaldorWidget::fixDump(const QString &file)
 {
+    // Both files in binary mode: text mode reads CR LF as LF (and on Windows writes LF as CR LF),
+    // which would change the routine, trigger and view bodies the dump carries verbatim, string
+    // literals in them included. Apart from the fixes the dump is copied byte for byte.
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return false;
