@@ -9559,6 +9559,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>von</translation>
     </message>
     <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
         <source>do</source>
         <translation>bis</translation>
     </message>

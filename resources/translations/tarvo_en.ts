@@ -9559,6 +9559,10 @@ This cannot be undone!</translation>
         <translation>from</translation>
     </message>
     <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
         <source>do</source>
         <translation>to</translation>
     </message>

@@ -7725,6 +7725,10 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>do</source>
         <translation type="unfinished"></translation>
     </message>

@@ -146,12 +146,28 @@ void DialogTimezone::setZone(const TimezoneRecord &z)
 {
     m_zone = z;
     setProperty("editState", z.zid ? QStringLiteral("edit") : QStringLiteral("add"));
-    setWindowTitle(z.zid ? tr("Upraviť časovú zónu") : tr("Pridať časovú zónu"));
+    setTitle();
     ui->editName->setText(z.name);
     ui->timeFrom->setTime(QTime(int(z.from_time / 3600), int(z.from_time % 3600 / 60)));
     ui->timeTo->setTime(QTime(int(z.to_time / 3600 % 24), int(z.to_time % 3600 / 60)));
     m_daysModel->setDays(z.days);
     ui->cbStatus->setChecked(z.status);
+}
+
+void DialogTimezone::setTitle()
+{
+    setWindowTitle(m_zone.zid ? tr("Upraviť časovú zónu") : tr("Pridať časovú zónu"));
+}
+
+void DialogTimezone::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // The texts put back the form's own title; a filled dialog keeps its add or edit title.
+        if (property("editState").isValid())
+            setTitle();
+    }
+    QDialog::changeEvent(e);
 }
 
 void DialogTimezone::on_butUlozit_clicked()

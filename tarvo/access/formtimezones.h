@@ -57,10 +57,15 @@ public:
     TimezoneRecord zone() const { return m_zone; }
     Ui::DialogTimezone *form() const { return ui; }
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private Q_SLOTS:
     void on_butUlozit_clicked();
 
 private:
+    void setTitle();
+
     Ui::DialogTimezone *ui;
     DaysInWeekModel *m_daysModel;
     TimezoneRecord m_zone;

@@ -242,7 +242,8 @@ void BaldorWidget::on_butMigrateLocal_clicked()
     const QString source = tr("Local DB '%1'").arg(localDb.databaseName());
     const QString target = tr("Hosting DB '%1'").arg(ostrelDb.databaseName());
     if (UiServices::askYesNo(this, windowTitle(),
-                             tr("Are you sure you want migrate %1 into %2?\n\nAll data in %2 will be lost!").arg(source, target)))
+                             tr("Are you sure you want migrate %1 into %2?\n\nAll data in %2 will be lost!").arg(source, target),
+                             QMessageBox::No, QMessageBox::Warning))
         startMigration();
 }
 
@@ -252,7 +253,8 @@ void BaldorWidget::on_butMigrateOstrel_clicked()
     const QString source = tr("Hosting DB '%1'").arg(ostrelDb.databaseName());
     const QString target = tr("Local DB '%1'").arg(localDb.databaseName());
     if (UiServices::askYesNo(this, windowTitle(),
-                             tr("Are you sure you want migrate %1 into %2?\n\nAll data in %2 will be lost!").arg(source, target)))
+                             tr("Are you sure you want migrate %1 into %2?\n\nAll data in %2 will be lost!").arg(source, target),
+                             QMessageBox::No, QMessageBox::Warning))
         startMigration();
 }
 
@@ -384,6 +386,9 @@ void BaldorWidget::makeDumpFinished(bool success, QString result)
 
 bool BaldorWidget::fixDump(const QString &file)
 {
+    // Both files in binary mode: text mode reads CR LF as LF (and on Windows writes LF as CR LF),
+    // which would change the routine, trigger and view bodies the dump carries verbatim, string
+    // literals in them included. Apart from the fixes the dump is copied byte for byte.
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -19,6 +19,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QtTest>
 
 using AccessTestDb::all;
@@ -54,6 +55,20 @@ QStringList rows(QAbstractItemModel *m, int columns)
     }
     return out;
 }
+
+// English for a few of the zone dialog's texts.
+class ZoneTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "DialogTimezone") != 0)
+            return QString();
+        static const QHash<QString, QString> english = {{"Zrušiť", "Cancel"}, {"Pridať časovú zónu", "Add time zone"}};
+        return english.value(QString::fromUtf8(source));
+    }
+};
 
 } // namespace
 
@@ -149,6 +164,15 @@ void TestAccessWindows::zoneAddAndEdit()
     onModal<DialogTimezone>([](DialogTimezone *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Pridať časovú zónu"));
         QCOMPARE(d->property("editState").toString(), QStringLiteral("add"));
+        // A language change sets the texts again; the add title and the time format stay.
+        ZoneTranslator english;
+        QCoreApplication::installTranslator(&english);
+        QTRY_COMPARE(d->form()->butZrusit->text(), QStringLiteral("Cancel"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Add time zone"));
+        QCOMPARE(d->form()->timeFrom->displayFormat(), QStringLiteral("HH:mm"));
+        QCoreApplication::removeTranslator(&english);
+        QTRY_COMPARE(d->form()->butZrusit->text(), QStringLiteral("Zrušiť"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Pridať časovú zónu"));
         d->form()->editName->setText(QStringLiteral("Nočná"));
         d->form()->timeFrom->setTime(QTime(22, 0));
         d->form()->timeTo->setTime(QTime(0, 0));

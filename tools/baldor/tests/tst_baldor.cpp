@@ -321,6 +321,11 @@ void TestBaldor::versionMismatch()
     ui.messages.clear();
     QVERIFY(!runMigration(widget->findChild<QPushButton *>("butMigrateLocal")));
     QVERIFY2(ui.messages.last().text.contains("migration does not start!"), qPrintable(ui.texts().join('\n')));
+    // Both confirmations warn, with No the default.
+    QCOMPARE(ui.messages.size(), 2);
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(ui.messages.first().defaultButton, QMessageBox::No);
+    QVERIFY(ui.messages.first().text.contains("will be lost!"));
     QVERIFY(widget->findChild<QPlainTextEdit *>("logLocal")->toPlainText().endsWith("Invalid database versions!"));
     QCOMPARE(hostedScalar("SELECT COUNT(*) FROM people WHERE name = 'Cloud'"), QStringLiteral("1"));
     // Hosted to local asks; No keeps everything.
@@ -329,6 +334,10 @@ void TestBaldor::versionMismatch()
     widget->findChild<QPushButton *>("butMigrateOstrel")->click();
     QCOMPARE(done.size(), 1);
     QVERIFY(ui.messages.last().text.contains("start migration anyway?"));
+    const RecordingUiServices::Message &ask = ui.messages.at(ui.messages.size() - 2);
+    QCOMPARE(ask.icon, QMessageBox::Warning);
+    QCOMPARE(ask.defaultButton, QMessageBox::No);
+    QVERIFY(ask.text.contains("will be lost!"));
     QVERIFY(TestDb::exec(hosted, QStringLiteral("UPDATE vars SET value = '%1' WHERE name = 'ver_db'")
                                      .arg(localScalar("SELECT value FROM vars WHERE name = 'ver_db'"))));
 }
