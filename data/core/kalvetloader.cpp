@@ -43,6 +43,8 @@ IKalvetPlugin *loadPlugin()
             delete loader;
             continue;
         }
+        // The interface id carries no version: an older plug-in casts all the same, and calls
+        // through its other interface and engine layout crash the program.
         const QString minimum = requiredVersion(QStringLiteral("Kalvet"));
         if (!minimum.isEmpty() && !versionAtLeast(candidate->version(), minimum)) {
             qCritical("KalvetLoader: plug-in version %s is below the required %s", qPrintable(candidate->version()),

@@ -483,7 +483,7 @@ bool ShiftsModel::saveData()
 {
     if (Tarvo::debugLevel())
         qDebug().noquote() << "ShiftsModel::saveData()";
-    if (m_readOnly || m_groupId == 0)
+    if (m_readOnly)
         return false;
     QList<ShiftTreeItem *> rows;
     for (int i = 0; i < m_root->childCount(); ++i) {
@@ -511,8 +511,11 @@ bool ShiftsModel::saveData()
         r.break_auto = it->data(ColBreakAuto).toUInt();
         r.calculate_meal_unit = it->data(ColMeal).toBool();
     }
-    if (m_records.isEmpty())
+    if (m_records.isEmpty()) {
+        // Not sent: a statement without a value list is invalid SQL.
+        qCritical().noquote() << "ShiftsModel::saveData() ERROR:\nno shift records to write";
         return false;
+    }
     // Every record belongs to this group, also those of another mode (a clone copies them).
     QStringList tuples;
     for (auto it = m_records.begin(); it != m_records.end(); ++it)

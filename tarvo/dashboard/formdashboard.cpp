@@ -558,7 +558,7 @@ void FormDashboard::load(int parts, bool issueCounts, bool wait)
     }
     m_pendingParts |= parts;
     m_pendingCounts = m_pendingCounts || issueCounts;
-    if (!m_loading)
+    if (!m_loading && !m_holdLoads)
         sendLoad();
 }
 
@@ -846,7 +846,13 @@ void FormDashboard::calculateAttenFrom(uint day, bool force)
     if (debugFrom(2))
         qDebug("FormDashboard::calculateAttenFrom(%i, %s)", int(day), force ? "TRUE" : "FALSE");
     emit sigCalculateFrom(m_dialogUid ? m_dialogUid : m_currentUid, day, force);
-    load(DashboardRequest::Passages | DashboardRequest::Presence);
+    // Both reloads go to the loader as one load: the passages do not wait for the presence.
+    m_holdLoads = true;
+    refreshPresent();
+    refreshEntrances();
+    m_holdLoads = false;
+    if (m_initialized && m_pendingParts && !m_loading)
+        sendLoad();
 }
 
 void FormDashboard::attendanceRecalculated()

@@ -263,6 +263,7 @@ private:
     std::unique_ptr<RowSetConnection> m_view; // answers the models' statements with the loaded rows
     TabCaptions *m_tabCaptions = nullptr;
     bool m_loading = false;
+    bool m_holdLoads = false; // loads asked for are only queued, then sent as one
     bool m_setupCursor = false; // the constructor's wait cursor, until the end of `init`
     int m_pendingCursors = 0;   // wait cursors of the loads asked for and not yet sent
     int m_sentCursors = 0;      // those of the load being read, restored when it is shown

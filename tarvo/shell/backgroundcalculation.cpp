@@ -98,6 +98,7 @@ void BackgroundCalculation::initKalvet()
         qDebug("TarvoWindow::initKalvet()");
     const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("realOperation"), QStringLiteral("AutoCalcInterval")});
+    KalvetLoader::debugLevel = quint8(Tarvo::debugLevel() & 0xff);
     m_kalvet = KalvetLoader::loadPlugin();
     TarvoGlobals::kalvetVersion = m_kalvet ? m_kalvet->version() : QString();
     if (!m_kalvet) {

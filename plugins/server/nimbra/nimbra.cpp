@@ -129,6 +129,8 @@ void Nimbra::doSync()
 
 QMap<QString, QString> Nimbra::getVerInfo() const
 {
+    // "files": no vendor library goes beside the plug-in; the readers' client that takes its place
+    // is built in (cvioaccess) and named instead.
     QMap<QString, QString> info{{QStringLiteral("VER"), getVersion()},
                                 {QStringLiteral("ostrelType"), QStringLiteral("PLG.Nimbra")},
                                 {QStringLiteral("TARVODB"), QStringLiteral("20.03.05")},

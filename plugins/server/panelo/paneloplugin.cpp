@@ -84,6 +84,8 @@ void PaneloPlugin::resume()
 
 QMap<QString, QString> PaneloPlugin::getVerInfo() const
 {
+    // "files": no vendor library goes beside the plug-in; the panel client that takes their place
+    // is built in (panelsdk) and named instead.
     QMap<QString, QString> info{{QStringLiteral("VER"), getVersion()},
                                 {QStringLiteral("ostrelType"), QStringLiteral("PLG.Panelo")},
                                 {QStringLiteral("TARVODB"), QStringLiteral("20.03.05")},

@@ -184,6 +184,7 @@ private slots:
     void headingsWholeWithoutDays();
     void markingFromTheDayDialogUsesItsDay();
     void dayRowChangeFromTheDayDialog();
+    void dayDialogRecalculationReloadsBoth();
     void setCheckedBoxes();
     void requestsPanelComesBack();
     void presencePanel();
@@ -888,6 +889,52 @@ void TestDashboard::dayRowChangeFromTheDayDialog()
     QCOMPARE(scalar(QStringLiteral("SELECT work FROM atten WHERE id = 5")), 25200);
     QCOMPARE(calculate.count(), 1);
     QCOMPARE(calculate.last(), (QVariantList{1u, uint(dayTs), true}));
+}
+
+// A recalculation asked by the day dialog goes to the window and reloads the people present and
+// the passages, logged by each, as one load (its passages shown before its presence).
+void TestDashboard::dayDialogRecalculationReloadsBoth()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '31')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (1, 1, 1, 1, ?, 0)"),
+                 {QDateTime::currentSecsSinceEpoch() - 600}));
+    QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = 1 WHERE uid = 1")));
+    std::unique_ptr<FormDashboard> form(makeForm());
+    form->setCurrentPersonDay(1, daysAgo(2));
+    QVERIFY(settled(form.get()));
+    int order = 0;
+    int passagesAt = -1;
+    int presenceAt = -1;
+    connect(form->entranceModel(), &QAbstractItemModel::modelReset, [&]() { passagesAt = ++order; });
+    connect(form->presentModel(), &QAbstractItemModel::modelReset, [&]() { presenceAt = ++order; });
+    QSignalSpy calculate(form.get(), &FormDashboard::sigCalculateFrom);
+    static QStringList logged;
+    logged.clear();
+    const quint16 level = Tarvo::debugLevel();
+    auto restoreLog = qScopeGuard([level, previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                                                              const QString &m) { logged << m; })]() {
+        qInstallMessageHandler(previous);
+        Tarvo::setDebugLevel(level);
+    });
+    Tarvo::setDebugLevel(2);
+    form->calculateAttenFrom(uint(daysAgo(2)), true);
+    QCOMPARE(calculate.count(), 1);
+    QCOMPARE(calculate.last(), (QVariantList{1u, uint(daysAgo(2)), true}));
+    QVERIFY(form->isLoading());
+    QVERIFY(settled(form.get()));
+    QCOMPARE(passagesAt, 1);
+    QCOMPARE(presenceAt, 2);
+    QCOMPARE(form->entranceModel()->rowCount(), 1);
+    QCOMPARE(form->presentModel()->rowCount(), 1);
+    const QStringList expected{QStringLiteral("FormDashboard::calculateAttenFrom(%1, TRUE)").arg(int(daysAgo(2))),
+                               QStringLiteral("FormDashboard::refreshPresent()"),
+                               QStringLiteral("FormDashboard::refreshEntrances()")};
+    int at = -1;
+    for (const QString &line : expected) {
+        const int found = int(logged.indexOf(line, at + 1));
+        QVERIFY2(found > at, qPrintable(line));
+        at = found;
+    }
 }
 
 void TestDashboard::setCheckedBoxes()

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -112,6 +113,8 @@ private slots:
     void shiftsModelEditing();
     void shiftsModelTreeShapes();
     void shiftsModelNoShiftsAndSaving();
+    void shiftsModelSaveRefused_data();
+    void shiftsModelSaveRefused();
     void breakThresholdEditsAsTime();
     void shiftEditorWidget();
 
@@ -363,6 +366,31 @@ void TestGroups::shiftsModelNoShiftsAndSaving()
     reload.setGroupId(uint(gid));
     QVERIFY(reload.loadData());
     QCOMPARE(reload.shift(QStringLiteral("2_2")).fixed_entry, 14u * 3600);
+}
+
+// A save that cannot write is false and says so: shifts of no group, or nothing to write.
+void TestGroups::shiftsModelSaveRefused_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("no group") << false << true;
+    QTest::newRow("no records") << true << false;
+}
+
+void TestGroups::shiftsModelSaveRefused()
+{
+    QFETCH(bool, group);
+    QFETCH(bool, built);
+    const int gid = group ? addGroup(QStringLiteral("Prázdna")) : 0;
+    QVERIFY(!group || gid > 0);
+    ShiftsModel m;
+    m.setGroupId(uint(gid));
+    if (built)
+        m.refresh();
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression(QStringLiteral("^ShiftsModel::saveData\\(\\) ERROR:\n")));
+    QVERIFY(!m.saveData());
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM shifts")), 0);
 }
 
 void TestGroups::shiftEditorWidget()

@@ -2,10 +2,12 @@
 // worker in one database and by the running service's job API in another gives the same result
 // tables, fund moves and statuses included; the worker reads its settings and people as given.
 #include "../../../benchmarks/common/resultdigest.h"
+#include "backgroundcalculation.h"
 #include "company.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
+#include "processglobals.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "testdatabase.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -97,6 +100,25 @@ private slots:
         QCOMPARE(none.count(), 1);
         QCOMPARE(start.count(), 0);
         QCOMPARE(count(db, "atten"), qint64(0));
+    }
+
+    // The window hands the low byte of its debug level to the loader before it loads.
+    void windowGivesTheLoaderItsDebugLevel()
+    {
+        const quint16 level = Tarvo::debugLevel();
+        const quint8 loaderLevel = KalvetLoader::debugLevel;
+        const auto restore = qScopeGuard([level, loaderLevel]() {
+            Tarvo::setDebugLevel(level);
+            KalvetLoader::debugLevel = loaderLevel;
+        });
+        Tarvo::setDebugLevel(0x0203);
+        KalvetLoader::debugLevel = 0;
+        BackgroundCalculation calc(0, nullptr);
+        calc.setDatabase(db);
+        calc.initKalvet();
+        QCOMPARE(KalvetLoader::debugLevel, quint8(3));
+        QCOMPARE(calc.plugin(), plugin);
+        QVERIFY(calc.isReady());
     }
 
     // The worker and the service calculate the same company into equal result tables.
