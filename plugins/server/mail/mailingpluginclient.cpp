@@ -23,6 +23,8 @@ MailingPluginClient::MailingPluginClient(QObject *parent)
     ini.beginGroup(QStringLiteral(MAIL_PLUGIN_NAME));
     apiUrl = QUrl(ini.value(QStringLiteral("apiUrl"), QStringLiteral("https://mandrillapp.com")).toString());
     apiKey = ini.value(QStringLiteral("apiKey")).toString();
+    // The delivered key is the build's setting; while it serves, a warning asks for the
+    // installation's own (a key every installation shares is no one's credential).
     if (apiKey.isEmpty()) {
         apiKey = QStringLiteral(TARVO_MANDRILL_BUILTIN_KEY);
         builtInKey = !apiKey.isEmpty();

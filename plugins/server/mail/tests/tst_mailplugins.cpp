@@ -1,4 +1,5 @@
 // Both deliverables of the mail source, loaded as the service loads them.
+#include "datadirhelper.h"
 #include "mailingpluginclient.h"
 #include "serverinterface.h"
 #include "smtpkit.h"
@@ -7,6 +8,10 @@
 #include <QElapsedTimer>
 #include <QPluginLoader>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -22,7 +27,8 @@ class TestMailPlugins : public QObject
 private slots:
     void deliverables_data();
     void deliverables();
-    void apiWithoutKeySendsNothing();
+    void apiKeyOfTheIniOrTheBuild_data();
+    void apiKeyOfTheIniOrTheBuild();
     void sessionGivesUpWhenItsThreadStops();
 };
 
@@ -62,22 +68,68 @@ void TestMailPlugins::deliverables()
     QVERIFY(!server->start());
 }
 
-void TestMailPlugins::apiWithoutKeySendsNothing()
+void TestMailPlugins::apiKeyOfTheIniOrTheBuild_data()
 {
-    // No apiKey in virto.ini and none built in: the mail is not offered to the API and stays
-    // pending ("neterror" leaves its row as it is).
+    QTest::addColumn<QString>("iniKey");
+    QTest::newRow("none in virto.ini: the build's") << QString();
+    QTest::newRow("the installation's own") << QStringLiteral("own-key-1");
+}
+
+// The key sent is virto.ini's, else the build's with a warning once; a build without one sends
+// nothing and the mail stays pending ("neterror" leaves its row as it is).
+void TestMailPlugins::apiKeyOfTheIniOrTheBuild()
+{
+    QFETCH(QString, iniKey);
+    const QString builtIn = QStringLiteral(TARVO_MANDRILL_BUILTIN_KEY);
+    QTcpServer api;
+    QVERIFY(api.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    connect(&api, &QTcpServer::newConnection, &api, [&api, &request]() {
+        QTcpSocket *socket = api.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, &request]() {
+            request += socket->readAll();
+            // The whole request is there: its headers and the body of their Content-Length.
+            const qsizetype end = request.indexOf("\r\n\r\n");
+            const QRegularExpression length(QStringLiteral("content-length: *(\\d+)"), QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch m = length.match(QString::fromLatin1(request.left(end)));
+            if (end >= 0 && m.hasMatch() && request.size() - end - 4 >= m.captured(1).toLongLong())
+                socket->disconnectFromHost();
+        });
+    });
     QTemporaryDir data;
     qputenv("VIRTO_DATA_DIR", data.path().toUtf8());
+    QCOMPARE(DataDirHelper::getDataDir(false), data.path());
+    {
+        QSettings ini(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("MailingPlugin/apiUrl"), QStringLiteral("http://127.0.0.1:%1").arg(api.serverPort()));
+        if (!iniKey.isEmpty())
+            ini.setValue(QStringLiteral("MailingPlugin/apiKey"), iniKey);
+    }
+    const QString expected = iniKey.isEmpty() ? builtIn : iniKey;
     MailingPluginClient client;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no API key: mails wait in the queue")));
+    if (iniKey.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(builtIn.isEmpty() ? QStringLiteral("no API key: mails wait in the queue")
+                                                                                : QStringLiteral("the built-in API key is in use")));
     client.takeInUse();
     client.takeInUse();
     QSignalSpy done(&client, &MailingPluginClient::sentDone);
-    QVERIFY(!client.sendMail(7, QStringLiteral("boss@firma.sk"), QStringLiteral("to@example.sk"), QStringLiteral("s"),
-                             QByteArray("body"), QByteArray()));
-    QCOMPARE(done.count(), 1);
+    const bool sent = client.sendMail(7, QStringLiteral("boss@firma.sk"), QStringLiteral("to@example.sk"), QStringLiteral("s"),
+                                      QByteArray("body"), QByteArray());
+    QCOMPARE(sent, !expected.isEmpty());
+    if (expected.isEmpty()) {
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("neterror"));
+        QVERIFY(request.isEmpty());
+        return;
+    }
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("network error")));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
+    // (the manager may send the request again on a closed connection: the first is read)
+    const qsizetype end = request.indexOf("\r\n\r\n");
+    const QRegularExpression length(QStringLiteral("content-length: *(\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    const QByteArray body = request.mid(end + 4, length.match(QString::fromLatin1(request.left(end))).captured(1).toInt());
+    QCOMPARE(QJsonDocument::fromJson(body).object().value(QStringLiteral("key")).toString(), expected);
     QCOMPARE(done.at(0).at(0).toUInt(), 7u);
-    QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("neterror"));
 }
 
 void TestMailPlugins::sessionGivesUpWhenItsThreadStops()
