@@ -29,6 +29,7 @@
 #include "ui_formdashboard.h"
 
 #include <QApplication>
+#include <QMutex>
 #include <QColor>
 #include <QDateTime>
 #include <QHeaderView>
@@ -56,6 +57,48 @@
 #include "globalsettings.h"
 #include "pamtargets.h"
 #include "payrolldialogs.h"
+
+
+namespace {
+
+// The log lines of one check, kept under a lock (the loader's thread logs too); the handler and
+// the debug level before it come back at its end.
+class LogCapture
+{
+public:
+    explicit LogCapture(quint16 level) : m_level(Tarvo::debugLevel())
+    {
+        {
+            QMutexLocker lock(&s_lock);
+            s_lines.clear();
+        }
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+        Tarvo::setDebugLevel(level);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        Tarvo::setDebugLevel(m_level);
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&s_lock);
+        return s_lines;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&s_lock);
+        s_lines << message;
+    }
+    static inline QMutex s_lock;
+    static inline QStringList s_lines;
+    quint16 m_level;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
 
 namespace {
 
@@ -908,15 +951,7 @@ void TestDashboard::dayDialogRecalculationReloadsBoth()
     connect(form->entranceModel(), &QAbstractItemModel::modelReset, [&]() { passagesAt = ++order; });
     connect(form->presentModel(), &QAbstractItemModel::modelReset, [&]() { presenceAt = ++order; });
     QSignalSpy calculate(form.get(), &FormDashboard::sigCalculateFrom);
-    static QStringList logged;
-    logged.clear();
-    const quint16 level = Tarvo::debugLevel();
-    auto restoreLog = qScopeGuard([level, previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                                                              const QString &m) { logged << m; })]() {
-        qInstallMessageHandler(previous);
-        Tarvo::setDebugLevel(level);
-    });
-    Tarvo::setDebugLevel(2);
+    const LogCapture log(2);
     form->calculateAttenFrom(uint(daysAgo(2)), true);
     QCOMPARE(calculate.count(), 1);
     QCOMPARE(calculate.last(), (QVariantList{1u, uint(daysAgo(2)), true}));
@@ -931,7 +966,7 @@ void TestDashboard::dayDialogRecalculationReloadsBoth()
                                QStringLiteral("FormDashboard::refreshEntrances()")};
     int at = -1;
     for (const QString &line : expected) {
-        const int found = int(logged.indexOf(line, at + 1));
+        const int found = int(log.lines().indexOf(line, at + 1));
         QVERIFY2(found > at, qPrintable(line));
         at = found;
     }
@@ -1778,15 +1813,7 @@ void TestDashboard::waitCursorWhileLoading()
 
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
                  {daysAgo(1) + 9 * 3600}));
-    static QStringList logged;
-    logged.clear();
-    const quint16 level = Tarvo::debugLevel();
-    auto restoreLog = qScopeGuard([level, previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                                                              const QString &m) { logged << m; })]() {
-        qInstallMessageHandler(previous);
-        Tarvo::setDebugLevel(level);
-    });
-    Tarvo::setDebugLevel(2);
+    const LogCapture log(2);
     const auto ask = [&form, entry]() {
         switch (entry) {
         case 0:
@@ -1826,7 +1853,7 @@ void TestDashboard::waitCursorWhileLoading()
         QCOMPARE(cursorShown(), -1);
     }
     if (entry == 0)
-        QVERIFY(logged.contains(QStringLiteral("FormDashboard::refreshAttenData()")));
+        QVERIFY(log.lines().contains(QStringLiteral("FormDashboard::refreshAttenData()")));
 }
 
 // A day-issues reload asked while one is read: dropped when that one answers it, read after it
