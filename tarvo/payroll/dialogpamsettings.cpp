@@ -750,8 +750,8 @@ QList<uint> DialogPamSettings::idList() const
 void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
 {
     const QList<uint> ids = idList();
-    // The free list's exclusion leads with 0, as the stored list does: a person without a personal
-    // number (0) is never offered for assignment.
+    // The free list's exclusion always holds 0: a person without a personal number (0) is offered
+    // on neither side (the stored list holds only whole numbers above 0).
     const QList<uint> excluded = QList<uint>{0} + ids;
     QString where = QStringLiteral("WHERE p.status=1");
     where += QStringLiteral(" AND p.pid NOT IN(%1)").arg(idPlaceholders(excluded.size()));
