@@ -97,7 +97,8 @@ bool MailingPluginClient::sendMail(uint mid, QString from, QString to, QString s
                               {QStringLiteral("message"), message},
                               {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Reply-To"), from}}}};
     QNetworkReply *reply = post(QStringLiteral("/api/1.0/messages/send.json"), QJsonDocument(request).toJson(QJsonDocument::Indented));
-    // Each reply answers for the message of its own request.
+    // Each reply answers for the message of its own request: a failed info request answered for
+    // `currentMid` would free a send still in flight, and its row would be sent twice.
     reply->setProperty("mid", mid);
     return true;
 }
@@ -156,7 +157,8 @@ void MailingPluginClient::replyFinished(QNetworkReply *reply)
     }
     const QJsonObject o = QJsonDocument::fromJson(data).object();
     if (o.value(QStringLiteral("status")).toString().isEmpty()) {
-        // Only an answer about the message that was asked for changes its row.
+        // Only an answer about the message that was asked for changes its row (a late answer
+        // about another message would set that message's state on this row).
         const QString id = o.value(QStringLiteral("_id")).toString();
         if (id != reply->property("apiId").toString()) {
             qWarning("%s::replyFinished() - INFO answers for another message!", MAIL_CLIENT_NAME);
