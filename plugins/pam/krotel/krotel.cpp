@@ -75,7 +75,7 @@ QString Krotel::hoursField(double value)
     return fixed2(value).rightJustified(5);
 }
 
-QMap<int, double> Krotel::krotelItemDaily(int kind, uint uid)
+QMap<int, double> Krotel::getItemDaily(QSqlQuery, int kind, uint uid)
 {
     struct Kind
     {
@@ -166,7 +166,7 @@ void Krotel::buildRecords(const QVariantHash &, uint uid)
         const QString code = items.value(kind).toString();
         if (code.isEmpty())
             continue;
-        const QMap<int, double> days = krotelItemDaily(kind, uid);
+        const QMap<int, double> days = getItemDaily(QSqlQuery(ldb), kind, uid);
         for (auto it = days.cbegin(); it != days.cend(); ++it) {
             const QString date = dayText(it.key(), format);
             if (it.value() > 0 && !record(code, date, date, hoursField(it.value())))
