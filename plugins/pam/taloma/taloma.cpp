@@ -403,12 +403,10 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
     }
 
     QMap<uint, QVector<Record>> interruptions, computed;
-    if (!m_admitted.isEmpty()) {
-        const QList<uint> admitted(m_admitted.cbegin(), m_admitted.cend());
-        const QHash<uint, double> monthWork = readMonthWork(admitted, monthKey);
-        readInterruptions(admitted, inters, interruptions);
-        readDayItems(admitted, monthKey, items, monthWork, computed);
-    }
+    const QList<uint> admitted(m_admitted.cbegin(), m_admitted.cend());
+    const QHash<uint, double> monthWork = readMonthWork(admitted, monthKey);
+    readInterruptions(admitted, inters, interruptions);
+    readDayItems(admitted, monthKey, items, monthWork, computed);
 
     return writeRecords(path, interruptions, computed, out);
 }
