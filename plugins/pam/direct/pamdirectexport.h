@@ -29,7 +29,7 @@ public:
     static QString separatorError(const QString &separator, const QStringList &codes, const QHash<QString, QString> &ids);
 
     // Whether the output file can be opened for writing. A file the check had to create is removed
-    // again: a run that ends without writing leaves nothing behind.
+    // again: left empty by a run that failed later, it passed for a month with no hours.
     static bool outputWritable(const QString &path);
 
 protected:

@@ -613,7 +613,8 @@ bool PamExportFrame::insertFields(const QStringList &fields, int personPid)
     const bool withPid = exportWithPid();
     const QString key = QStringLiteral("%1:%2").arg(testMode ? 1 : 0).arg(fields.size());
     const auto failed = [this, &fields](const QSqlQuery &q) {
-        qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + q.lastError().text();
+        qWarning().noquote() << logHead(insertLogMethod()) + QStringLiteral(" ::: SQLite ERROR: (INSERT INTO [export]) :: ")
+                                    + q.lastError().text();
         if (exportError.isEmpty())
             exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!")
                               .arg(fields.join(QLatin1Char(';')), q.lastError().text());

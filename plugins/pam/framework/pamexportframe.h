@@ -133,6 +133,8 @@ protected:
     virtual QString exportColumns() const;
     // Whether the export table has a "pid" column after its items (filled by insertFields).
     virtual bool exportWithPid() const { return false; }
+    // The method named in the log line of a failed insert into the export table.
+    virtual const char *insertLogMethod() const { return "insertToExport()"; }
     // Texts that no code or payroll id may hold: ";" of the export records and the file's
     // separator, unless a format keeps its fields apart.
     virtual QStringList refusedSeparators() const;

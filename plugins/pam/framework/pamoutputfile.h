@@ -8,6 +8,8 @@
 // the system code page (Windows-1250) or UTF-8, CR LF line ends unless the format says
 // otherwise, through a save file so that a failed or cancelled run leaves the previous file
 // intact. A character outside the code page becomes "?" and its person is remembered.
+// Windows-1250 and CR LF on every machine: the payroll programs read their files so, and a file
+// written in a UTF-8 locale with LF reached them with garbled names and run-together lines.
 class PamOutputFile
 {
 public:

@@ -246,8 +246,8 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     // An unread export table fails the run (-1): taken as "no data" it reported a failure as a
     // run with nothing to export.
     if (!writeContent(content, count, notes, error)) {
-        qWarning().noquote() << logHead("") + writerName() + QStringLiteral(" ::: SQLite ERROR: (SELECT * FROM export ) :: ")
-                                    + error;
+        qWarning().noquote() << logHead("") + writerName() + QStringLiteral(" ::: SQLite ERROR: ") + writerQueryLabel()
+                                    + QStringLiteral(" :: ") + error;
         out.insert(QStringLiteral("errorString"),
                    QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!").arg(error));
         return -1;

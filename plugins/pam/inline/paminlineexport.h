@@ -76,4 +76,6 @@ protected:
     static bool saveFile(const QString &path, const QByteArray &content, QVariantHash &out);
     // The writer's name in its log lines ("runExport()").
     virtual QString writerName() const { return QStringLiteral("runExport()"); }
+    // The statement named in the writer's log line when the export table cannot be read.
+    virtual QString writerQueryLabel() const { return QStringLiteral("(SELECT * FROM export )"); }
 };

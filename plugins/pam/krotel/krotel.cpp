@@ -75,7 +75,7 @@ QString Krotel::hoursField(double value)
     return fixed2(value).rightJustified(5);
 }
 
-QMap<int, double> Krotel::krotelItemDaily(int kind, uint uid)
+QMap<int, double> Krotel::getItemDaily(QSqlQuery, int kind, uint uid)
 {
     struct Kind
     {
@@ -141,7 +141,7 @@ void Krotel::buildRecords(const QVariantHash &, uint uid)
 
     {
         QSqlQuery &q = staged(QStringLiteral("SELECT kod, sum, sumDays, begDay, endDay, month FROM lintersSpans WHERE "
-                                             "uid=? AND kod <> '' ORDER BY begDay, id"));
+                                             "uid=? ORDER BY begDay, id"));
         q.addBindValue(uid);
         if (!q.exec())
             qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM lintersSpans ) :: ")
@@ -153,7 +153,8 @@ void Krotel::buildRecords(const QVariantHash &, uint uid)
             const QString code = q.value(0).toString();
             const int month = q.value(5).toInt();
             const auto day = [&](int dom) { return QDate(exportDate.year(), month, dom).toString(format); };
-            // A part of one day (less than its fund) has no last day.
+            // A part of one day (less than its fund) has no last day. Such entries keep
+            // endDay = begDay, so testing endDay for 0 would give them a last day.
             const bool partDay = q.value(2).toDouble() < 1;
             if (!record(code, day(q.value(3).toInt()), partDay ? QString() : day(q.value(4).toInt()),
                         withoutHours(code) ? QStringLiteral("      ") : hoursField(sum)))
@@ -165,7 +166,7 @@ void Krotel::buildRecords(const QVariantHash &, uint uid)
         const QString code = items.value(kind).toString();
         if (code.isEmpty())
             continue;
-        const QMap<int, double> days = krotelItemDaily(kind, uid);
+        const QMap<int, double> days = getItemDaily(QSqlQuery(ldb), kind, uid);
         for (auto it = days.cbegin(); it != days.cend(); ++it) {
             const QString date = dayText(it.key(), format);
             if (it.value() > 0 && !record(code, date, date, hoursField(it.value())))

@@ -29,8 +29,8 @@ public:
     static QString hoursField(double value);
 
     // Day of month -> value of one of Krotel's ten kinds (0 absence ... 7 second shift, 8 and 9
-    // meal vouchers) for one person.
-    QMap<int, double> krotelItemDaily(int kind, uint uid);
+    // meal vouchers) for one person, read from the staging tables (`query` is not used).
+    QMap<int, double> getItemDaily(QSqlQuery query, int kind, uint uid);
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.KROTEL"); }

@@ -28,6 +28,8 @@ protected:
     // line), so that an older file of the same name does not pass for this run's.
     bool namesDroppedWithoutFile() const override { return false; }
     bool writesFileWithoutLines() const override { return true; }
+    const char *insertLogMethod() const override { return "runExport()"; }
+    QString writerQueryLabel() const override { return QStringLiteral("(SELECT item0 FROM export )"); }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
 };

@@ -132,7 +132,7 @@ bool Taloma::checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query,
             m_pamPid.insert(uid, pamPid);
             continue;
         }
-        const QVariant begin = query.value(3), end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
         if (!end.isNull() && end.toLongLong() < qint64(m_begin))
             continue; // left before the period
         if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(m_begin) && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(m_end)))
@@ -198,8 +198,8 @@ void Taloma::readInterruptions(const QList<uint> &admitted, const QVariantHash &
     const QString inList = idPlaceholders(admitted.size());
     QSqlQuery q(central());
     q.setForwardOnly(true);
-    // Days whose stored work is above 0: a work row of another day gives no value, the month
-    // holds only the leave beside it (its work line would pay the day twice).
+    // Interruption 1 (work) only on days whose stored work is above 0: on another day the month
+    // pays only the leave beside it, and a work line too would pay that day twice.
     QHash<uint, QSet<qint64>> workDays;
     q.prepare(QStringLiteral("SELECT uid, date FROM atten WHERE date >= ? AND date < ? AND work > 0 AND uid IN (%1)").arg(inList));
     q.addBindValue(m_begin);
@@ -210,6 +210,8 @@ void Taloma::readInterruptions(const QList<uint> &admitted, const QVariantHash &
     while (q.next())
         workDays[q.value(0).toUInt()].insert(q.value(1).toLongLong());
 
+    // Live rows only (del = 0): the calculation keeps a set-aside vacation as del = 2, and reading
+    // it beside the work that replaced it paid the day twice.
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND del = 0 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
                   .arg(inList));
@@ -253,10 +255,13 @@ void Taloma::readDayItems(const QList<uint> &admitted, uint monthKey, const QVar
               cHid = r.indexOf(QStringLiteral("hid")), cDiff = r.indexOf(QStringLiteral("diff")),
               cShift = r.indexOf(QStringLiteral("shift"));
     // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
+    // Taken from the day a shift is booked to, a night's hours went to the wrong day.
     PremiumDays::Days premium;
     if (!PremiumDays::read(central(), admitted, m_begin, m_readEnd, premium))
         qWarning() << "Taloma: the hours of the days by calendar day could not be read";
-    // Standby by calendar day: a night's standby on the days it falls on.
+    // Standby by calendar day: a night's standby on the days it falls on. Taken whole on the day
+    // it began, a month's last night went to that month and a locked month exported other hours
+    // than it locked.
     QList<quint32> uids;
     for (uint uid : admitted)
         uids << quint32(uid);
@@ -303,7 +308,8 @@ void Taloma::readDayItems(const QList<uint> &admitted, uint monthKey, const QVar
             add(9, true, monthWork.value(uid), QDate(day.year(), day.month(), 1));
         }
     }
-    // The part past midnight on a day without a valid day row of its own, after the person's days.
+    // The part past midnight on a day without a valid day row of its own, after the person's days;
+    // left out, those standby hours were lost from the file.
     QList<QPair<quint32, qint64>> rest;
     for (auto it = standby.cbegin(); it != standby.cend(); ++it)
         if (it.value().standby > 0 && !standbyWritten.contains(it.key()))
@@ -390,18 +396,17 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
     QHash<QString, QString> ids;
     for (uint uid : m_admitted)
         ids.insert(QString::number(uid), m_pamPid.value(uid));
+    // A comma in a code or payroll id splits its line and shifts the hours into another column.
     if (const QString bad = separatorError(QStringLiteral(","), codes, ids); !bad.isEmpty()) {
         out.insert(QStringLiteral("errorString"), bad);
         return -1;
     }
 
     QMap<uint, QVector<Record>> interruptions, computed;
-    if (!m_admitted.isEmpty()) {
-        const QList<uint> admitted(m_admitted.cbegin(), m_admitted.cend());
-        const QHash<uint, double> monthWork = readMonthWork(admitted, monthKey);
-        readInterruptions(admitted, inters, interruptions);
-        readDayItems(admitted, monthKey, items, monthWork, computed);
-    }
+    const QList<uint> admitted(m_admitted.cbegin(), m_admitted.cend());
+    const QHash<uint, double> monthWork = readMonthWork(admitted, monthKey);
+    readInterruptions(admitted, inters, interruptions);
+    readDayItems(admitted, monthKey, items, monthWork, computed);
 
     return writeRecords(path, interruptions, computed, out);
 }

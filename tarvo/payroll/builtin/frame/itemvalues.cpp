@@ -266,7 +266,8 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
 {
     if (item.kind == Item::Premium) {
         // The days of the condition with their calendar-day hours in place of the work (the
-        // first value column), those above 0 kept.
+        // first value column), those above 0 kept: the row's work booked a night's hours on the
+        // day the shift began.
         const Item days{item.condition, item.column};
         if (!selectItem(x, days, uid, order))
             return false;
@@ -290,7 +291,8 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
     }
     if (item.kind == Item::Standby) {
         // The days of the condition and the calendar days with standby, in date order: uid,
-        // date, the day's standby seconds and whole hours by calendar day.
+        // date, the day's standby seconds and whole hours by calendar day. Per row a month's last
+        // night went wholly to that month, and a locked month exported other hours than it locked.
         const Item days{item.condition, "0"};
         if (!selectItem(x, days, uid, order))
             return false;

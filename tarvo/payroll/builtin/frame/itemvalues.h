@@ -32,7 +32,8 @@ namespace ItemValues {
 // the whole hours of its span; booked per row, a standby across midnight at the month's end went
 // wholly to the month it began in). A Premium item (holiday, Saturday or Sunday hours) reads its column
 // "work" (further columns may follow) as the day's worked hours on its calendar day
-// (PremiumDays) and keeps the days where they are above 0.
+// (PremiumDays) and keeps the days where they are above 0 (taken from the day a shift is booked
+// to, a night's hours went to the wrong day and a locked month exported other hours than it locked).
 struct Item
 {
     enum Kind { Plain, Absolute, Standby, Premium };
