@@ -612,6 +612,7 @@ void FormDochUzavierka::on_editDiffLimit_textEdited(const QString &text)
     if (!ClosureStates::mayWrite() || !closureModel)
         return;
     WaitCursor cursor;
+    // A negative text ("-1:00") wrapped round as uint to a limit of some 136 years.
     const int limit = qMax(0, timeStringToSecs(text));
     closureModel->setSaldoLimit(uint(limit));
     GlobalSettings::variableSet(QStringLiteral("closureSaldoLimit"), uint(limit));
