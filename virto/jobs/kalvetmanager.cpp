@@ -141,7 +141,9 @@ void KalvetManager::checkTenants()
         } else {
             db = QSqlDatabase::cloneDatabase(tenant, name);
         }
-        // Only the check connection stays open while the tenant is checked.
+        // Only the check connection stays open while the tenant is checked: else every tenant
+        // checked keeps an idle connection of this thread, and many tenants use up the server's
+        // connection limit.
         tenant.close();
         if (!db.isValid()) {
             qWarning() << "KalvetManager: Database for token" << DBManager::tokenId(token) << "is NOT valid - recalculate skipped!";
