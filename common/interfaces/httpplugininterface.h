@@ -21,7 +21,8 @@ public:
     // The plug-in's own worker, created on the first call; later calls return the same one.
     virtual HttpPluginWorker *getWorker() = 0;
     // The largest request body a route of the plug-in takes, in bytes; a larger one is refused
-    // (413) before it is read. Negative: the server's own limit.
+    // (413) before it is read, so a client cannot make the server buffer a body without end.
+    // Negative: the server's own limit.
     virtual qint64 maxBodySize(const QString &path) const
     {
         Q_UNUSED(path);

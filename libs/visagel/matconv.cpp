@@ -37,8 +37,8 @@ cv::Mat MatConv::QImageToCvMat(const QImage &image)
     case QImage::Format_Indexed8:
         return copyRows(image, CV_8UC1);
     case QImage::Format_Grayscale8:
-        // Taken as it is: a grey JPEG decodes to this format, and a photo of a grey camera would
-        // otherwise be reported as an error instead of being looked at.
+        // Taken as it is: a grey JPEG decodes to this format (to Indexed8 before Qt 5.5), so without
+        // it every photo of a grey camera is refused and its person is never recognised.
         return copyRows(image, CV_8UC1);
     default:
         break;

@@ -20,6 +20,7 @@ QString KalvetJob::key() const
     return QString::fromLatin1(QStringLiteral("%1~%2~%3").arg(calcType).arg(calcId).arg(token).toLocal8Bit().toHex());
 }
 
+// The token is the tenant's access secret: the log shows only its id.
 QString KalvetJob::text() const
 {
     return QStringLiteral("%1|%2|%3 # %4/%5 # %6|%7|%8|%9|%10|#%11")
@@ -334,6 +335,7 @@ QString JobsManager::jobRow(const KalvetJob &job, bool withToken)
                       .arg(job.finished ? stamp(job.finished, full) : QString(19, QLatin1Char(' ')))
                       .arg(duration)
                       .arg(job.workerId, 6);
+    // The status page shows the token's id, never the token (the tenant's access secret).
     if (withToken)
         row += QStringLiteral(" %1 |").arg(DBManager::tokenId(job.token), 16);
     return row;

@@ -25,7 +25,8 @@ KalvetManager::KalvetManager(IKalvetPlugin *calcInterface, DBManager *dbManager,
 
 KalvetManager::~KalvetManager()
 {
-    // The manager's thread is ending: the pool goes now, waiting for its workers.
+    // The manager's thread is ending: the pool goes now, waiting for its workers. A deferred
+    // delete posted now would never run, and the workers would outlive their pool.
     delete pool;
     pool = nullptr;
     // The connections this thread registered are closed and removed here, in their thread.
@@ -141,7 +142,9 @@ void KalvetManager::checkTenants()
         } else {
             db = QSqlDatabase::cloneDatabase(tenant, name);
         }
-        // Only the check connection stays open while the tenant is checked.
+        // Only the check connection stays open while the tenant is checked: else every tenant
+        // checked keeps an idle connection of this thread, and many tenants use up the server's
+        // connection limit.
         tenant.close();
         if (!db.isValid()) {
             qWarning() << "KalvetManager: Database for token" << DBManager::tokenId(token) << "is NOT valid - recalculate skipped!";
@@ -227,6 +230,8 @@ void KalvetManager::checkOutOfDateAtten(QSqlDatabase &db)
         u.bindValue(QStringLiteral(":lastCalc"), it.value());
         u.bindValue(QStringLiteral(":lastCalc2"), it.value());
         u.bindValue(QStringLiteral(":uid"), it.key());
+        // A deadlock with a running calculation would leave the marked day out of the
+        // recalculation queued below, its figures wrong until a later check.
         if (SqlRetry::exec(u, "KalvetManager::checkOutOfDateAtten()"))
             updated += u.numRowsAffected();
         else

@@ -45,6 +45,9 @@ bool SupplierRepository::run(QSqlQuery &q, const char *label, const char *text)
     return false;
 }
 
+// The page's branch list is the only other check: a dialog left open across a rights change, or
+// a caller that passes any branch id, would let an administrator rewrite another branch's
+// control addresses and supplier links.
 bool SupplierRepository::branchAllowed(uint bid, const char *label)
 {
     if (m_access.mayWriteBranch(bid))

@@ -437,7 +437,8 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller,
         const QJsonArray list = it.value().toArray();
         for (const QJsonValue &v : list) {
             const uint day = v.isString() ? v.toString().toUInt() : uint(qMax(0.0, v.toDouble()));
-            // A day is the local midnight that begins it.
+            // A day is the local midnight that begins it: another second of the day would write a
+            // second plan record for the same day, and the day would be counted twice.
             if (day == 0 || qint64(day) != tsDayStart(day))
                 continue;
             PlanDayCell cell;
@@ -455,11 +456,14 @@ bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, ui
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return false;
     }
-    // A selection with a person who is not the administrator's is refused whole, never trimmed.
+    // A selection with a person who is not the administrator's is refused whole, never trimmed:
+    // a posted form can name anybody, and a trimmed write would report a plan only half written.
     if (foreign) {
         addAlert(t("Označené dni patria zamestnancovi, ktorého nespravujete!"), QStringLiteral("error"));
         return false;
     }
+    // A locked day lies in a closed month: a plan written there would change figures already
+    // handed over.
     for (const PlanDayCell &c : cells) {
         uint locked = 0;
         if (!findLockedDay(c.uid, {c.date}, &locked)) {
@@ -473,11 +477,14 @@ bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, ui
     }
     if (!gid)
         return true;
+    // A posted group that does not exist would give the records no group's rules: the days
+    // would be calculated with the default group's fund.
     const GroupRecord group = loadGroupById(gid);
     if (group.gid != gid) {
         addAlert(t("Skupina neexistuje!"), QStringLiteral("error"));
         return false;
     }
+    // A shift the group does not have would plan the days free without a word.
     // Without a shift named the records take the days' own plan or the group's reference fund.
     bool hasShift = anyShift;
     for (const ShiftRecord &s : group.shiftRecords)
@@ -486,7 +493,8 @@ bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, ui
         addAlert(t("Zmena %1 nepatrí do skupiny %2!").arg(shift).arg(Web::esc(group.name)), QStringLiteral("error"));
         return false;
     }
-    // Each person of the group in the month of the day planned.
+    // Each person of the group in the month of the day planned: a person planned with another
+    // group's shift would be calculated with a fund and breaks that are not his.
     for (const PlanDayCell &c : cells) {
         const QDate d = QDateTime::fromSecsSinceEpoch(c.date).date();
         const GroupRecord own = loadPersonGroup(c.uid, groupsPlanEnabled ? uint(d.year() * 100 + d.month()) : 0);
@@ -706,6 +714,8 @@ bool WebWorker::processPlanEntranceForm()
     const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
     const uint gid = postData.value(QStringLiteral("gid")).toUInt();
     const uint iid = postData.value(QStringLiteral("iid")).toUInt();
+    // A shift above 255 would wrap to another shift in its byte; group or type 0 would write
+    // records of no group or of no interruption.
     if (!shiftOk || shift > 255 || !gid || !iid) {
         addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
         return false;
@@ -713,6 +723,8 @@ bool WebWorker::processPlanEntranceForm()
     bool foreign = false;
     const QList<PlanDayCell> cells = planCells(postData.value(QStringLiteral("days")), "processPlanEntranceForm", &foreign);
     // An interruption type that exists; the records take the group's shift of the number.
+    // Types from 1000 are the system's own marks: a record of one would be left out of every
+    // interruption sum and report.
     QSqlQuery type(db);
     type.prepare(QStringLiteral("SELECT COUNT(*) FROM inters WHERE iid = ?"));
     type.addBindValue(iid);

@@ -437,7 +437,7 @@ QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth, bool *failed)
         q.bindValue(QStringLiteral(":month"), forMonth);
     q.bindValue(QStringLiteral(":uid"), uid);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbGetPerson() SQl ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbGetPerson() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         if (failed)
             *failed = true;
         return p;
@@ -462,7 +462,7 @@ QVariantHash WebWorker::dbGetGroupData(uint uid)
                              "WHERE gid = (SELECT gid FROM people WHERE uid = :uid LIMIT 1)"));
     q.bindValue(QStringLiteral(":uid"), uid);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbGetGroupData() SQl ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbGetGroupData() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return data;
     }
     if (q.next()) {

@@ -102,13 +102,17 @@ bool MailingPluginSmtpClient::sendMail(uint mid, QString from, QString to, QStri
         emit sentDone(mid, QStringLiteral("bad"), QString());
         return false;
     }
-    // Every address of the envelope and the headers has the plain form before any connection.
+    // Every address of the envelope and the headers has the plain form before any connection:
+    // the address goes into "RCPT TO:<...>" as it is, so a '>' would add SMTP parameters of the
+    // writer's choosing (NOTIFY, ORCPT), and a list would send the mail to more people.
     if (!isValidEmail(to) || !isValidEmail(from)) {
         qWarning("%s::sendMail(mid: %u) - an address is not of the form name@domain!", MAIL_SMTP_NAME, mid);
         emit sentDone(mid, QStringLiteral("bad"), QString());
         return false;
     }
 #ifndef MAIL_MANDRILL
+    // The settings' sender goes into "MAIL FROM:<...>" the same way; an empty one would send the
+    // mail with the null sender kept for bounces, so no failure report could ever come back.
     if (settings.useReplyTo && !isValidEmail(settings.globalEmail)) {
         qWarning("%s::sendMail(mid: %u) - the sender address of the settings is not of the form name@domain!",
                  MAIL_SMTP_NAME, mid);
